@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/crypto/Base64.h"
+#include "platform/crypto/Gzip.h"
+
+using namespace platform::crypto;
+
+TEST(Base64, EncodesTheStandardVectors) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+    };
+    for (const auto& [plain, encoded] : cases) {
+        EXPECT_EQ(Base64Encode(plain), encoded);
+        auto back = Base64Decode(encoded);
+        ASSERT_TRUE(back.has_value()) << encoded;
+        EXPECT_EQ(std::string(back->begin(), back->end()), plain);
+    }
+}
+
+TEST(Base64, RejectsMalformedText) {
+    for (const char* bad : {"Zg=", "Zm9v!A==", "Zg==Zg==", "Z===", "Zm=v", "Zm9\n"}) {
+        EXPECT_FALSE(Base64Decode(bad).has_value()) << bad;
+    }
+}
+
+TEST(Gzip, RoundTripsAndRejectsDamage) {
+    std::string text;
+    for (int i = 0; i < 500; ++i) text += "cell " + std::to_string(i) + ";";
+    Bytes plain(text.begin(), text.end());
+    Bytes packed = GzipCompress(plain);
+    ASSERT_GE(packed.size(), 18u);
+    EXPECT_EQ(packed[0], 0x1f);
+    EXPECT_EQ(packed[1], 0x8b);
+    auto back = GzipDecompress(packed);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, plain);
+
+    Bytes cut(packed.begin(), packed.begin() + packed.size() / 2);
+    EXPECT_FALSE(GzipDecompress(cut).has_value());
+    Bytes garbage = {1, 2, 3, 4, 5};
+    EXPECT_FALSE(GzipDecompress(garbage).has_value());
+    EXPECT_FALSE(GzipDecompress(Bytes{}).has_value());
+}
+
+TEST(Gzip, StopsPastTheInflateCap) {
+    Bytes zeros(1 << 20, 0);
+    Bytes packed = GzipCompress(zeros);
+    EXPECT_FALSE(GzipDecompress(packed, 1000).has_value());
+    EXPECT_TRUE(GzipDecompress(packed, 1 << 20).has_value());
+}
