@@ -1,0 +1,5 @@
+#include "platform/store/PlayerPrefs.h"
+
+namespace platform {
+void PlayerPrefs::FlushIfDirty() {}
+}  // namespace platform

@@ -1,0 +1,5 @@
+#include "platform/tween/TweenManager.h"
+
+namespace platform {
+void TweenManager::Update(float) {}
+}  // namespace platform
