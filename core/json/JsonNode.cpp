@@ -24,19 +24,22 @@ JsonNode::Kind JsonNode::GetKind() const {
 bool JsonNode::GetBool() const { return *value->get_ptr<const Json::boolean_t*>(); }
 
 std::optional<int64_t> JsonNode::GetInteger() const {
-    if (const auto* i = value->get_ptr<const Json::number_integer_t*>()) return static_cast<int64_t>(*i);
-    if (const auto* u = value->get_ptr<const Json::number_unsigned_t*>()) {
-        if (*u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
-        return static_cast<int64_t>(*u);
+    if (value->type() == Json::value_t::number_integer) return value->get<int64_t>();
+    if (value->type() == Json::value_t::number_unsigned) {
+        const uint64_t u = value->get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
+        return static_cast<int64_t>(u);
     }
     return std::nullopt;
 }
 
 double JsonNode::GetNumber() const {
-    if (const auto* f = value->get_ptr<const Json::number_float_t*>()) return *f;
-    if (const auto* i = value->get_ptr<const Json::number_integer_t*>()) return static_cast<double>(*i);
-    if (const auto* u = value->get_ptr<const Json::number_unsigned_t*>()) return static_cast<double>(*u);
-    return 0.0;
+    switch (value->type()) {
+        case Json::value_t::number_float: return value->get<double>();
+        case Json::value_t::number_integer: return static_cast<double>(value->get<int64_t>());
+        case Json::value_t::number_unsigned: return static_cast<double>(value->get<uint64_t>());
+        default: return 0.0;
+    }
 }
 
 std::string_view JsonNode::GetString() const { return *value->get_ptr<const Json::string_t*>(); }

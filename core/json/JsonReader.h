@@ -85,9 +85,9 @@ private:
                                std::string(EnumRegistry::TypeName<T>()));
             out = *value;
         } else if constexpr (Integer<T>) {
-            const std::optional<int64_t> v = node.GetKind() == Kind::Integer ? node.GetInteger() : std::nullopt;
-            if (!v) Fail(path, "expected an integer");
-            if (*v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+            if (node.GetKind() != Kind::Integer) Fail(path, "expected an integer");
+            const std::optional<int64_t> v = node.GetInteger();
+            if (!v || *v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
                 (*v > 0 && static_cast<uint64_t>(*v) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
                 Fail(path, "integer out of range");
             out = static_cast<T>(*v);
