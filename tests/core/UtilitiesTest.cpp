@@ -7,6 +7,8 @@
 #include "core/enums/EnumInfo.h"
 #include "core/util/Debug.h"
 #include "core/util/Extensions.h"
+#include "core/util/Singleton.h"
+#include "core/util/TypeName.h"
 #include "core/util/StopWatch.h"
 #include "platform/log/Log.h"
 
@@ -54,4 +56,19 @@ TEST(Debug, GoesToTheErrorLog) {
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 2);
     EXPECT_TRUE(log.Contains("stage 12 missing"));
     EXPECT_TRUE(log.Contains("bad table row"));
+}
+
+namespace {
+struct SoundBox : Singleton<SoundBox> {
+    static inline int made = 0;
+    SoundBox() { ++made; }
+};
+}  // namespace
+
+TEST(Singleton, MakesOneInstanceAndKeepsIt) {
+    SoundBox* first = SoundBox::Instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(SoundBox::Instance(), first);
+    EXPECT_EQ(SoundBox::made, 1);
+    EXPECT_NE(TypeName::Of<SoundBox>().find("SoundBox"), std::string::npos);
 }
