@@ -222,7 +222,7 @@ void TableDataManager::Load_ADPresent() {
     if (!m_ADPresents.empty()) return;
     LoadRows(m_ADPresents, {"Table/17_adbonus", "Load_Character error :"}, [](RowReader& r, ADPresentData& a) {
         a.index = r.Int();
-        a.item_type = r.Int();
+        a.item_type = static_cast<ItemType>(r.Int());
         a.decs = r.Text();
         a.prob = r.Int();
     });

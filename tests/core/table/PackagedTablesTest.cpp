@@ -153,7 +153,11 @@ TEST_F(PackagedTables, WorldMapRowsFitTheWorld) {
                             [](const GoldBoxStage& g) { return g.stage <= 40; }),
               5);
     for (const GateWay& g : t.m_GateWay) EXPECT_LE(g.needstar, 3 * (g.stage - 1)) << g.stage;
-    for (const ADPresentData& a : t.m_ADPresents) EXPECT_TRUE(a.item_type >= 1 && a.item_type <= 6) << a.index;
+    for (const ADPresentData& a : t.m_ADPresents) {
+        const int kind = static_cast<int>(a.item_type);
+        EXPECT_TRUE(kind >= static_cast<int>(ItemType::Butterfly) && kind <= static_cast<int>(ItemType::Rainbow))
+            << a.index;
+    }
     EXPECT_EQ(ADPresentData::total_prob, 100);
 }
 

@@ -117,8 +117,9 @@ TEST_F(TableLoad, AdvertBonusDrawsFollowTheRunningSums) {
 
     const struct {
         int roll;
-        int itemType;
-    } draws[] = {{0, 2}, {9, 2}, {10, 5}, {39, 5}, {40, 6}, {99, 6}};
+        ItemType itemType;
+    } draws[] = {{0, ItemType::Line_X},  {9, ItemType::Line_X},   {10, ItemType::Bomb},
+                 {39, ItemType::Bomb},   {40, ItemType::Rainbow}, {99, ItemType::Rainbow}};
     for (const auto& d : draws) {
         const ADPresentData* hit = tables.GetADPresent(d.roll);
         ASSERT_NE(hit, nullptr) << d.roll;
