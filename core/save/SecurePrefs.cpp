@@ -48,10 +48,5 @@ std::string SecurePrefs::GetString(std::string_view key, std::string_view def) {
     const std::string* text = Find(key);
     return text ? *text : std::string(def);
 }
-bool SecurePrefs::HasKey(std::string_view key) { return Entries().find(key) != Entries().end(); }
-void SecurePrefs::DeleteKey(std::string_view key) {
-    auto it = Entries().find(key);
-    if (it != Entries().end()) Entries().erase(it);
-}
 void SecurePrefs::DeleteAll() { Entries().clear(); }
 void SecurePrefs::Save() {}

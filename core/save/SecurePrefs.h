@@ -20,8 +20,6 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     // The text under the key; a missing or empty entry gives `def`.
     static std::string GetString(std::string_view key, std::string_view def);
-    static bool HasKey(std::string_view key);
-    static void DeleteKey(std::string_view key);
     // Erases every entry.
     static void DeleteAll();
     // Writes the store to storage now.

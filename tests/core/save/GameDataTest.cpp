@@ -248,5 +248,5 @@ TEST_F(GameDataTest, CollectionDataWritesItsEightCountersOnly) {
     const char* keys[] = {"AddMoveLevel", "AddGoldLevel", "AddScoreLevel", "AddPanelLevel",
                           "Normal",       "Stage",        "Making",        "Challenge"};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(SecurePrefs::GetInt(keys[i], -1), i + 1) << keys[i];
-    EXPECT_FALSE(SecurePrefs::HasKey("MyGold"));
+    EXPECT_EQ(SecurePrefs::GetInt("MyGold", -1), -1);
 }

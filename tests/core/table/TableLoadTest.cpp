@@ -175,7 +175,7 @@ TEST_F(TableLoad, LanguageCodesMatchExactlyAndAreStoredEitherWay) {
     } cases[] = {{"de", Language::DE}, {"DE", Language::DE}, {"zh_CN", Language::ZH_CN}, {"zh-cn", Language::ZH_CN},
                  {"pl", Language::PL}, {"", Language::PL}, {"ko", Language::KO}};
     for (const auto& c : cases) {
-        SecurePrefs::DeleteKey("CurrenLanguage");
+        SecurePrefs::SetInt("CurrenLanguage", -1);
         TableDataManager::LocalTextSetting(c.code);
         EXPECT_EQ(TableDataManager::currentLanguage, c.expected) << c.code;
         EXPECT_EQ(SecurePrefs::GetInt("CurrenLanguage", -1), static_cast<int>(c.expected)) << c.code;
