@@ -14,6 +14,7 @@
 #include "platform/object/World.h"
 #include "platform/random/Random.h"
 #include "platform/render/HeadlessBackend.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/store/TextAssets.h"
 
 namespace {
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     }
     if (!assets.empty()) platform::TextAssets::SetRoot(assets);
     platform::Log::SetFileFolder(dataDir);
+    if (!platform::PlayerPrefs::Open(dataDir)) platform::Log::Warning("preferences could not be opened; starting with none");
 
     const uint32_t seed = o.seed ? *o.seed : std::random_device{}();
     platform::Random::SetSeed(seed);
@@ -84,5 +86,7 @@ int main(int argc, char** argv) {
         if (!platform::World::Step()) break;
     }
     platform::World::Shutdown();
+    platform::PlayerPrefs::Save();
+    platform::PlayerPrefs::Close();
     return 0;
 }
