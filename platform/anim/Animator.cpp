@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/log/Log.h"
+#include "platform/time/Time.h"
 
 namespace platform {
 
@@ -196,5 +197,12 @@ void Animator::Rebind() {
     for (auto& [name, p] : params) p.value = p.initial;
     if (!states.empty()) Enter(states.front().get(), 0.f);
 }
+
+}  // namespace platform
+
+namespace platform {
+
+void Animator::Update() { Advance(Time::deltaTime()); }
+void Animator::OnDisable() { Rebind(); }
 
 }  // namespace platform

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "platform/anim/AnimatorState.h"
+#include "platform/object/Component.h"
 
 namespace platform {
 
 // A state machine of named, timed states driven by parameters (bool, int, float, trigger). The code that builds
 // a template registers the states, parameters and transitions; the first state added is the default one.
-// Time advances by Advance(seconds); state events run when a play passes their time.
-class Animator {
+// On a scene object it advances by the frame time while shown and goes back to its default state when hidden
+// (Rebind), so a pooled copy shown again starts clean. State events run when a play passes their time.
+class Animator : public Component {
 public:
     enum class Test { IfTrue, IfFalse, Trigger, Greater, Less, Equals, NotEqual };
     struct Condition {
@@ -31,9 +33,7 @@ public:
     };
 
     Animator();
-    ~Animator();
-    Animator(const Animator&) = delete;
-    Animator& operator=(const Animator&) = delete;
+    ~Animator() override;
 
     // Registers a state; a name registered twice keeps the first. The first state becomes the default state.
     AnimatorState& AddState(const std::string& name, float length, bool loop = false);
@@ -70,6 +70,10 @@ public:
     void Advance(float dt);
     // Back to the default state at its beginning with every parameter at its declared value.
     void Rebind();
+
+protected:
+    void Update() override;
+    void OnDisable() override;
 
 private:
     struct Parameter;

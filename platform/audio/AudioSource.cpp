@@ -5,6 +5,8 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
 
 namespace platform {
 
@@ -26,6 +28,10 @@ void AudioSource::SetVolume(float v) {
 }
 
 void AudioSource::Play() {
+    if (gameObject() && !isActiveAndEnabled()) {
+        Log::Warning("AudioSource on hidden object \"" + gameObject()->name() + "\" cannot play");
+        return;
+    }
     if (!clip) {
         Stop();
         return;
@@ -40,6 +46,8 @@ void AudioSource::Stop() {
 bool AudioSource::IsPlaying() const {
     return voice != 0 && generation == Audio::Generation() && Audio::Backend().IsPlaying(voice);
 }
+
+void AudioSource::OnDisable() { Stop(); }
 
 float AudioSource::ClipLength() const { return clip ? clip->Length() : -1.f; }
 

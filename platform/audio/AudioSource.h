@@ -1,16 +1,16 @@
 #pragma once
+#include "platform/object/Component.h"
 
 namespace platform {
 
 class AudioClip;
 
-// Plays one clip at a time on a voice of the current backend: once or looping, at a volume.
-class AudioSource {
+// Plays one clip at a time on a voice of the current backend: once or looping, at a volume. On a scene object it
+// plays only while shown and stops when hidden; a source on no object (tools, tests) always plays.
+class AudioSource : public Component {
 public:
     AudioSource() = default;
-    ~AudioSource();
-    AudioSource(const AudioSource&) = delete;
-    AudioSource& operator=(const AudioSource&) = delete;
+    ~AudioSource() override;
 
     // The clip the next Play starts; setting another clip does not stop the one playing.
     void SetClip(AudioClip* clip) { this->clip = clip; }
@@ -21,7 +21,7 @@ public:
     void SetVolume(float volume);
     float Volume() const { return volume; }
 
-    // Starts the clip from its beginning; without a clip it stops instead.
+    // Starts the clip from its beginning; without a clip it stops instead. Refused (warning) while hidden.
     void Play();
     // Stops playing; nothing happens when idle.
     void Stop();
@@ -31,6 +31,9 @@ public:
     float ClipLength() const;
     // The backend's voice id of this source (0 before first use); the recording backend reports by it.
     int Voice() const { return voice; }
+
+protected:
+    void OnDisable() override;
 
 private:
     int EnsureVoice();
