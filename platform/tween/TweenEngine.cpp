@@ -111,6 +111,8 @@ void TweenEngine::Release(uint32_t index) {
 }
 
 void TweenEngine::Compact() {
+    if (!activeDirty) return;
+    activeDirty = false;
     std::erase_if(active, [this](uint32_t i) {
         const TweenNode& n = Node(i);
         return n.state != TweenNodeState::Alive || n.parent >= 0;
@@ -160,7 +162,19 @@ void TweenEngine::Update(float dt, float unscaledDt) {
             step = n.delayElapsed - n.delay;
             n.delayElapsed = n.delay;
         }
-        Goto(index, std::min(n.position + std::max(step, 0.f), FullDuration(n)), true);
+        step = std::max(step, 0.f);
+        if (!n.isSequence && n.started) {
+            // The common case: a running tween staying inside its current loop.
+            const float loopStart = n.duration * static_cast<float>(n.completedLoops);
+            const float next = n.position + step;
+            if (next < loopStart + n.duration) {
+                n.position = next;
+                ApplyValue(n, n.completedLoops, (next - loopStart) / n.duration);
+                if (n.onUpdate) Fire(index, &TweenNode::onUpdate);
+                continue;
+            }
+        }
+        Goto(index, std::min(n.position + step, FullDuration(n)), true);
     }
     --depth;
     if (depth == 0) Compact();
@@ -396,6 +410,7 @@ void TweenEngine::Kill(uint32_t index, bool complete) {
     n.state = TweenNodeState::Dead;
     ++n.generation;
     pendingRelease.push_back(index);
+    activeDirty = true;
     if (n.isSequence) --liveSequences;
     else --liveTweens;
     if (n.isSequence) {
@@ -476,6 +491,7 @@ void TweenEngine::Nest(const TweenHandle& sequence, const TweenHandle& child, fl
     }
     at = std::max(at, 0.f);
     c->parent = static_cast<int32_t>(sequence.index);
+    activeDirty = true;
     c->paused = false;
     SequenceChild entry;
     entry.index = child.index;

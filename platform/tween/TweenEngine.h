@@ -90,6 +90,7 @@ private:
     int liveSequences = 0;
     int depth = 0;                         // > 0 while callbacks may be running
     bool ready = false;
+    bool activeDirty = false;              // a slot was killed or nested since the last compaction
 };
 
 }  // namespace platform

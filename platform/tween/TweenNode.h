@@ -30,43 +30,42 @@ struct TweenPathData {
 enum class TweenNodeState : uint8_t { Free, Alive, Dead };
 enum class TweenValueMode : uint8_t { Plain, Rotation, Path };
 
-// Pool slot of a tween or sequence (internal to the tween library).
+// Pool slot of a tween or sequence (internal to the tween library). The fields an update reads come first.
 struct TweenNode {
     uint32_t generation = 1;
     TweenNodeState state = TweenNodeState::Free;
     bool isSequence = false;
+    bool started = false;
+    bool completed = false;
+    bool paused = false;
+    bool unscaled = false;
+    bool snapping = false;
+    uint8_t components = 1;
+    TweenValueMode mode = TweenValueMode::Plain;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = Ease::OutQuad;
     int32_t parent = -1;               // owning sequence, -1 at top level
-    const void* target = nullptr;
-
     float duration = 0.f;              // one loop (a sequence: its timeline length)
     float delay = 0.f;
     float delayElapsed = 0.f;
     float position = 0.f;              // over all loops, without the delay
     int loops = 1;                     // -1: endless
     int completedLoops = 0;
-    LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::OutQuad;
     float overshoot = 0.f;
     float period = 0.f;
-    bool started = false;
-    bool completed = false;
-    bool paused = false;
-    bool autoKill = true;
-    bool unscaled = false;
+    float start[4] = {0, 0, 0, 0};
+    float change[4] = {0, 0, 0, 0};
+    TweenManager::Setter setter;
+    TweenCallback onUpdate;
 
-    uint8_t components = 1;
-    TweenValueMode mode = TweenValueMode::Plain;
-    RotateMode rotateMode = RotateMode::Fast;
+    const void* target = nullptr;
+    bool autoKill = true;
     bool relative = false;
     bool fromApplied = false;
-    bool snapping = false;
-    float start[4] = {0, 0, 0, 0};
+    RotateMode rotateMode = RotateMode::Fast;
     float end[4] = {0, 0, 0, 0};
-    float change[4] = {0, 0, 0, 0};
     TweenManager::Getter getter;
-    TweenManager::Setter setter;
-
-    TweenCallback onStart, onUpdate, onStepComplete, onComplete, onKill;
+    TweenCallback onStart, onStepComplete, onComplete, onKill;
 
     std::unique_ptr<TweenPathData> path;
 
