@@ -279,7 +279,8 @@ void TweenEngine::RenderSequence(uint32_t index, int loop, float local, bool fir
         TweenNode* child = Find(c.index, c.generation);
         if (!child) continue;
         const float childLocal = time - c.start;
-        if (childLocal < 0.f && !child->started) continue;
+        // Entries start only when the timeline reaches them playing forward.
+        if (!child->started && (childLocal < 0.f || !fire)) continue;
         const float position = std::clamp(childLocal, 0.f, FullDuration(*child));
         if (child->started && position == child->position) continue;
         Goto(c.index, position, fireChildren);
