@@ -169,8 +169,8 @@ void TweenEngine::Update(float dt, float unscaledDt) {
             const float next = n.position + step;
             if (next < loopStart + n.duration) {
                 n.position = next;
-                ApplyValue(n, n.completedLoops, (next - loopStart) / n.duration);
-                if (n.onUpdate) Fire(index, &TweenNode::onUpdate);
+                ApplyValue(index, n.completedLoops, (next - loopStart) / n.duration);
+                if (n.onUpdate && n.state == TweenNodeState::Alive) Fire(index, &TweenNode::onUpdate);
                 continue;
             }
         }
@@ -220,7 +220,8 @@ void TweenEngine::Startup(TweenNode& n) {
     }
 }
 
-void TweenEngine::ApplyValue(TweenNode& n, int loop, float t) {
+void TweenEngine::ApplyValue(uint32_t index, int loop, float t) {
+    TweenNode& n = Node(index);
     if (n.loopType == LoopType::Yoyo && (loop & 1)) t = 1.f - t;
     const float e = Easing::Evaluate(n.ease, t, n.overshoot, n.period);
     float value[4];
@@ -237,7 +238,15 @@ void TweenEngine::ApplyValue(TweenNode& n, int loop, float t) {
     if (n.snapping) {
         for (int c = 0; c < n.components; ++c) value[c] = std::round(value[c]);
     }
-    if (n.setter) n.setter(value);
+    if (!n.setter) return;
+    const uint32_t outer = applying;
+    applying = index;
+    n.setter(value);
+    applying = outer;
+}
+
+void TweenEngine::KillApplying() {
+    if (applying != NoSlot) Kill(applying, false);
 }
 
 void TweenEngine::Render(uint32_t index, int loop, float local, bool fire) {
@@ -246,7 +255,7 @@ void TweenEngine::Render(uint32_t index, int loop, float local, bool fire) {
         RenderSequence(index, loop, local, fire);
         return;
     }
-    ApplyValue(n, loop, n.duration > 0.f ? local / n.duration : 1.f);
+    ApplyValue(index, loop, n.duration > 0.f ? local / n.duration : 1.f);
 }
 
 void TweenEngine::RenderSequence(uint32_t index, int loop, float local, bool fire) {
@@ -318,7 +327,7 @@ void TweenEngine::GoBack(uint32_t index, float position) {
     if (n.isSequence) {
         RenderSequence(index, loop, local, false);
     } else {
-        ApplyValue(n, loop, n.duration > 0.f ? local / n.duration : 0.f);
+        ApplyValue(index, loop, n.duration > 0.f ? local / n.duration : 0.f);
     }
 }
 

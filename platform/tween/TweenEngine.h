@@ -35,6 +35,8 @@ public:
     void Restart(uint32_t index);
     void ApplyFrom(uint32_t index, bool relative);
     bool IsPlaying(uint32_t index);
+    // Kills the tween whose setter is running (a setter that finds its target gone).
+    void KillApplying();
 
     void Nest(const TweenHandle& sequence, const TweenHandle& child, float at);
     void AddCallback(const TweenHandle& sequence, float at, TweenCallback callback);
@@ -68,7 +70,7 @@ private:
     void RenderSequence(uint32_t index, int loop, float local, bool fire);
     void RewindChildren(uint32_t index);
     void Startup(TweenNode& n);
-    void ApplyValue(TweenNode& n, int loop, float t);
+    void ApplyValue(uint32_t index, int loop, float t);
     void Fire(uint32_t index, TweenCallback TweenNode::*hook);
     void Grow(int& capacity, int live, const char* what);
     enum class Action { Kill, KillCompleted, Complete };
@@ -90,7 +92,9 @@ private:
     int liveSequences = 0;
     int depth = 0;                         // > 0 while callbacks may be running
     bool ready = false;
-    bool activeDirty = false;              // a slot was killed or nested since the last compaction
+    bool activeDirty = false;
+    static constexpr uint32_t NoSlot = UINT32_MAX;
+    uint32_t applying = NoSlot;            // the tween whose setter is running              // a slot was killed or nested since the last compaction
 };
 
 }  // namespace platform

@@ -66,6 +66,7 @@ Sequence TweenManager::CreateSequence(const void* target) {
 int TweenManager::Kill(const void* target, bool complete) { return TweenEngine::Get().KillTarget(target, complete); }
 int TweenManager::Complete(const void* target) { return TweenEngine::Get().CompleteTarget(target); }
 bool TweenManager::IsTweening(const void* target) { return TweenEngine::Get().IsTweening(target); }
+void TweenManager::KillApplying() { TweenEngine::Get().KillApplying(); }
 int TweenManager::KillAll(bool complete) { return TweenEngine::Get().KillAll(complete); }
 
 }  // namespace platform

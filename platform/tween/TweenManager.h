@@ -74,6 +74,9 @@ public:
     // Kills everything (scene teardown); with complete everything first jumps to its end.
     static int KillAll(bool complete = false);
 
+    // Called from inside a setter whose target no longer exists: kills the tween being applied (nothing else).
+    static void KillApplying();
+
     // Untyped forms of the above: `components` floats (1 to 4) per value.
     static Tween ToRaw(int components, Getter getter, Setter setter, const float* end, float duration,
                        const void* target);
