@@ -85,13 +85,16 @@ TEST_F(SequenceFixture, ZeroLengthEntriesAndEmptySequencesCompleteOnTheNextUpdat
 
 TEST_F(SequenceFixture, LoopsRestartChildrenAndReplayCallbacks) {
     Sequence s = TweenManager::CreateSequence();
-    s.Append(To(10.f, 1.f).SetEase(Ease::Linear)).InsertCallback(0.5f, Mark("mid")).SetLoops(2).OnStepComplete(
-        Mark("step"));
-    Quarters(5);
+    s.Append(To(10.f, 1.f).SetEase(Ease::Linear))
+        .Append(To(20.f, 1.f).SetEase(Ease::Linear))   // same target: the rewind must end on the first start
+        .InsertCallback(0.5f, Mark("mid"))
+        .SetLoops(2)
+        .OnStepComplete(Mark("step"));
+    Quarters(9);
     EXPECT_FLOAT_EQ(value, 2.5f);
-    Quarters(3);
-    EXPECT_FLOAT_EQ(value, 10.f);
-    EXPECT_EQ(events, (std::vector<std::string>{"mid@2", "step@4", "mid@6", "step@8"}));
+    Quarters(7);
+    EXPECT_FLOAT_EQ(value, 20.f);
+    EXPECT_EQ(events, (std::vector<std::string>{"mid@2", "step@8", "mid@10", "step@16"}));
 }
 
 TEST_F(SequenceFixture, YoyoPlaysBackWithoutFiringChildCallbacks) {
