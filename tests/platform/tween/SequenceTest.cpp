@@ -90,7 +90,9 @@ TEST_F(SequenceFixture, LoopsRestartChildrenAndReplayCallbacks) {
         .InsertCallback(0.5f, Mark("mid"))
         .SetLoops(2)
         .OnStepComplete(Mark("step"));
-    Quarters(9);
+    Quarters(8);
+    EXPECT_FLOAT_EQ(value, 0.f);   // exactly at the start of the second loop
+    Quarters(1);
     EXPECT_FLOAT_EQ(value, 2.5f);
     Quarters(7);
     EXPECT_FLOAT_EQ(value, 20.f);
