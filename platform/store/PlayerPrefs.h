@@ -1,11 +1,45 @@
 #pragma once
+#include <string>
+#include <string_view>
 
 namespace platform {
 
-// The preference store. (Placeholder: the store fills this in.)
+// The preference store: a flat map from text names to text values, kept in one file of the data folder.
+// Typed values are kept as text (ints in decimal, floats in shortest round-trip form). Until Open is called the
+// store lives in memory only. Main thread only.
 class PlayerPrefs {
 public:
-    // Writes the store to disk when it changed since the last write; called at the end of each frame (step 7).
+    static constexpr const char* kFileName = "prefs.txt";
+
+    // Writes pending changes of a store already open, then loads the store of `folder` (created when missing).
+    // A damaged file is renamed aside with a ".damaged-<time>" suffix and reported; the store then starts empty.
+    // When it cannot be set aside, the store stays in memory and never writes over it. False in either case.
+    static bool Open(const std::string& folder);
+    // The default folder (UserFolders::Data()).
+    static std::string DefaultFolder();
+    // The folder of the open store; empty while the store lives in memory.
+    static const std::string& Folder();
+    // Writes pending changes, then forgets the file and empties the map (quit, and tests).
+    static void Close();
+
+    static void SetString(std::string_view key, std::string_view value);
+    // The stored text, or `defaultValue` when there is none.
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetInt(std::string_view key, int value);
+    // The stored value when it is a decimal 32-bit integer, else `defaultValue`.
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetFloat(std::string_view key, float value);
+    // The stored value when it reads as a number, else `defaultValue`.
+    static float GetFloat(std::string_view key, float defaultValue = 0.f);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    // Erases every entry.
+    static void DeleteAll();
+
+    // Writes the store to its file now (temp file, fsync, rename, folder fsync). False when the write failed; the
+    // changes stay pending and the next write tries again.
+    static bool Save();
+    // Writes the store when it changed since the last write; called at the end of each frame.
     static void FlushIfDirty();
 };
 
