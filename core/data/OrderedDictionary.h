@@ -10,6 +10,7 @@ template <class V>
 class OrderedDictionary {
 public:
     using Entry = std::pair<std::string, V>;
+    using ValueType = V;
 
     // Sets the value of `key`; a new key goes to the end, an existing one keeps its place.
     void Set(std::string_view key, V value) {

@@ -1,0 +1,118 @@
+#include "core/data/DataManager.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "core/data/MysteryData.h"
+#include "core/data/S_TreeData.h"
+#include "core/data/TutorialSaveInfo.h"
+#include "core/data/WorldData.h"
+#include "platform/log/Log.h"
+#include "platform/store/TextAssets.h"
+
+namespace {
+constexpr int kSetLetters = 26;
+constexpr std::string_view kSTreeMissing = "S_TreeData.txt 파일이 존재하지 않습니다.";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+template <class Table>
+std::optional<Table> CheckedTable(std::optional<Table> table, std::string_view path) {
+    if (!table) return table;
+    if (const std::optional<std::string> fault = RecordValidator::Check(*table)) {
+        platform::Log::Error(std::string(path) + ": " + *fault);
+        return std::nullopt;
+    }
+    return table;
+}
+}  // namespace
+
+std::optional<std::string> DataManager::LoadAsset(std::string_view path) { return platform::TextAssets::Load(path); }
+
+void DataManager::LogReadFailure(std::string_view path, const std::string& error) {
+    platform::Log::Error(std::string(path) + " does not read: " + error);
+}
+
+bool DataManager::WriteTextFile(const std::string& path, const std::string& text) {
+    std::string target = path;
+    for (char& c : target)
+        if (c == '\\') c = '/';
+    std::error_code ec;
+    const std::filesystem::path file(target);
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    const std::filesystem::path temp = file.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << kByteOrderMark << text;
+        out.flush();
+        if (!out) {
+            platform::Log::Error("cannot write " + target);
+            std::filesystem::remove(temp, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        platform::Log::Error("cannot write " + target + ": " + ec.message());
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+std::optional<Stage> DataManager::ParseStage(std::string_view json, std::string* error) {
+    std::optional<Stage> stage = JsonReader::Read<Stage>(json, error);
+    if (!stage) return std::nullopt;
+    if (std::optional<std::string> fault = RecordValidator::Check(*stage)) {
+        if (error) *error = std::move(*fault);
+        return std::nullopt;
+    }
+    return stage;
+}
+
+std::optional<Stage> DataManager::UnpackStage(std::string_view data, std::string* error) {
+    bool wasPacked = false;
+    const std::string json = StageTextPacker::UnContraction(data, wasPacked);
+    std::optional<Stage> stage = ParseStage(json, error);
+    if (!stage && !wasPacked && error) *error = "not Base64 of a gzip stream, nor stage JSON: " + *error;
+    return stage;
+}
+
+std::string DataManager::ContractionStage(const Stage& csd) { return Contraction(ToPrettyJson(csd)); }
+
+std::optional<Stage> DataManager::LoadStage(int stage, int /*set*/) {
+    return LoadFromResource<Stage>(std::string(Path_StageAsset) + std::to_string(stage));
+}
+
+bool DataManager::SaveStage(int stage, const Stage& csd, int set) {
+    if (set < 0 || set >= kSetLetters) {
+        platform::Log::Error("SaveStage: set " + std::to_string(set) + " has no letter A-Z");
+        return false;
+    }
+    const char letter = static_cast<char>('A' + set);
+    return SaveToFile(std::string(Path_Stage) + letter + "/" + std::to_string(stage) + ".txt", csd);
+}
+
+std::optional<Stage> DataManager::UnContractionStage(std::string_view data) { return UnpackStage(data, nullptr); }
+
+std::optional<WorldData> DataManager::LoadWorld(int /*set*/) { return LoadFromResource<WorldData>(Path_World); }
+
+std::optional<MysteryData> DataManager::LoadMysteryData(int /*set*/) {
+    return CheckedTable(LoadFromResource<MysteryData>(Path_Mystery), Path_Mystery);
+}
+
+std::optional<S_TreeData> DataManager::LoadSTreeData(int /*set*/) {
+    std::optional<S_TreeData> table = CheckedTable(LoadFromResource<S_TreeData>(Path_STree), Path_STree);
+    if (!table) platform::Log::Error(kSTreeMissing);
+    return table;
+}
+
+std::optional<TutorialSaveInfo> DataManager::LoadTutorial(int stage) {
+    return LoadFromResource<TutorialSaveInfo>(std::string(Path_Tutorial) + std::to_string(stage));
+}
+
+bool DataManager::SaveTutorial(int stage, const TutorialSaveInfo& info, int /*set*/) {
+    return SaveToFile(std::string(Path_Tutorial_Save) + std::string(Path_Tutorial) + std::to_string(stage) + ".txt",
+                      info);
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <optional>
+#include <string>
+
+struct MysteryData;
+struct S_TreeData;
+struct Stage;
+
+// Checks that a loaded record is safe to play from. Each Check gives the first fault found as text, or
+// none for a sound record.
+class RecordValidator {
+public:
+    // Stage: every enum value named; drop directions absent or one entry per cell (required with
+    // `isUseGravity`); focus cells and stele origin cells inside the board; conveyer-belt layers carrying a
+    // readable belt record; at most four goals.
+    static std::optional<std::string> Check(const Stage& stage);
+    // Weight tables: one row per setting, one weight per outcome, no negative weight.
+    static std::optional<std::string> Check(const MysteryData& table);
+    static std::optional<std::string> Check(const S_TreeData& table);
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace platform {
+
+// What the frame loop needs of a display: events in, pictures out. The headless backend does nothing; a window
+// backend polls its window, draws the scene and presents it.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Frame step 1: takes the pending window events and hands them to the input layer. True when the user asked
+    // to quit (window closed).
+    virtual bool PollEvents() = 0;
+    // Frame step 8: draws the current scene.
+    virtual void Draw() = 0;
+    // Shows what Draw produced.
+    virtual void Present() = 0;
+    // True when frames follow real time (a window); false for fixed steps with no sleeping.
+    virtual bool RealTime() const = 0;
+    virtual const char* Name() const = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/data/DataManager.h"
+#include "core/data/StageTextPacker.h"
+#include "StageSamples.h"
+
+namespace {
+// The packed text before its gzip and Base64 layer.
+std::string Shrunk(const std::string& prettyJson) {
+    const auto text = StageTextPacker::UnZip(DataManager::Contraction(prettyJson));
+    EXPECT_TRUE(text);
+    return text.value_or("");
+}
+
+// Unpacking as a plain series of replace-all steps, one substitution after the other.
+std::string UnpackStepByStep(const std::string& packed) {
+    std::string text = StageTextPacker::UnZip(packed).value_or(packed);
+    StageTextPacker::ReplaceAll(text, R"("!")", R"(*6{*7"p": "39P",*7"d": -1,*7"v": 0*6})");
+    text = DataManager::KeyToString(DataManager::IntToEnum(std::move(text)));
+    StageTextPacker::ReplaceAll(text, "*", "^<>");
+    for (int tabs = 7; tabs >= 1; --tabs)
+        StageTextPacker::ReplaceAll(text, tabs == 1 ? ">" : ">" + std::to_string(tabs), std::string(tabs, '\t'));
+    StageTextPacker::ReplaceAll(text, "^", "\r");
+    StageTextPacker::ReplaceAll(text, "<", "\n");
+    return text;
+}
+
+std::string Crlf(std::string text) {
+    StageTextPacker::ReplaceAll(text, "\n", "\r\n");
+    return text;
+}
+}  // namespace
+
+TEST(StageTextPacker, TwoCellExamplePacksByteForByte) {
+    const std::string json = Crlf(
+        "{\n\t\"panels\": \n\t\t[\n\t\t\t{\n\t\t\t\t\"listinfo\": \n\t\t\t\t\t[\n\t\t\t\t\t\t{\n"
+        "\t\t\t\t\t\t\t\"paneltype\": \"Default_Empty\",\n\t\t\t\t\t\t\t\"defence\": -1,\n\t\t\t\t\t\t\t\"value\": 0\n"
+        "\t\t\t\t\t\t}\n\t\t\t\t\t]\n\t\t\t},\n\t\t\t{\n\t\t\t\t\"listinfo\": \n\t\t\t\t\t[]\n\t\t\t}\n\t\t],\n"
+        "\t\"isUseGravity\": true\n}");
+    const std::string packed = R"({*"ps": *2[*3{*4"i": *5["!"*5]*3},*3{*4"i": *5[]*3}*2],*"isug": "t"^<})";
+    EXPECT_EQ(Shrunk(json), packed);
+    EXPECT_EQ(DataManager::UnContraction(DataManager::Contraction(json)), json);
+    // The shrunk text alone (no gzip layer) unpacks as well.
+    EXPECT_EQ(DataManager::UnContraction(packed), json);
+}
+
+TEST(StageTextPacker, WrittenStageShrinksAsExpected) {
+    Stage s;
+    s.panels[0].listinfo = {{PanelType::Default_Empty, -1, 0, ""}};
+    s.KeySpawnLine[0] = true;
+    s.KeySpawnLineY[0] = false;
+    s.TimeBombSpawnLine[0] = true;
+    s.missionInfo = {{MissionType::Stele, MissionKind::Stele, 3}};
+    const std::string shrunk = Shrunk(DataManager::ToPrettyJson(s));
+    const char* parts[] = {
+        R"(*"ps": *2[*3{*4"i": *5["!"*5]*3},*3{*4"i": *5[]*3},)",  // an empty layer, then a cell without layers
+        R"(*"items": *2[*3"1I",*3"1I",)",                             // Normal pieces
+        R"(*"colors": *2[*3"0I",)",                                    // ColorType None is coded by the first pass
+        R"(*"ksl": *2[*3"t",*3"f",)", R"(*"kslY": *2[*3"f",*3"t",)",    // the two key lines keep their own keys
+        R"(*"tbs;": *2[*3"t",)",                                       // the key with a semicolon
+        R"(*"mt": "0D",)",
+        R"(*"mi": *2[*3{*4"type": "36P",*4"kind": "36P",*4"count": 3*3}*2],)",  // Stele of both enums
+        R"(*"tf": 15,)", R"(*"ms": "0M",)", R"(*"sts": "Basic",)",  // S_TreeSettingType takes part in no pass
+        R"(*"jt": *2[*3"3I",)", R"(*"jtc": *2[*3"7C",)",
+    };
+    for (const char* part : parts) EXPECT_NE(shrunk.find(part), std::string::npos) << part;
+    EXPECT_EQ(shrunk.find('\t'), std::string::npos);
+    EXPECT_EQ(shrunk.find('\n'), std::string::npos);
+}
+
+TEST(StageTextPacker, ConveyerBeltDataComesBackCharacterForCharacter) {
+    Stage s;
+    const ConveyerBeltInfo belt{ConveyerBeltType::Start, ConveyerBeltDir::Bottom, ConveyerBeltDir::Top, 12};
+    s.panels[3].listinfo = {{PanelType::ConveyerBelt, 1, 0, DataManager::ToPrettyJson(belt)}};
+    const std::string json = DataManager::ToPrettyJson(s);
+    const std::string shrunk = Shrunk(json);
+    EXPECT_NE(shrunk.find(R"("ad": "{\r\n\t"T": "0E",\r\n\t"DI": "3B",\r\n\t"DO": "1B",\r\n\t"wi": 12\r\n}")"),
+              std::string::npos)
+        << shrunk;
+    const std::string back = DataManager::UnContraction(DataManager::Contraction(json));
+    EXPECT_EQ(back, json);
+    const auto stage = DataManager::ParseStage(back);
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(JsonReader::Read<ConveyerBeltInfo>(stage->panels[3].listinfo[0].addData), belt);
+}
+
+TEST(StageTextPacker, PlainJsonPassesThroughUnpacking) {
+    const std::string json = DataManager::ToPrettyJson(RichStage());
+    EXPECT_EQ(DataManager::UnContraction(json), json);
+}
+
+TEST(StageTextPacker, RichStageRoundTripsAndFastUnpackMatchesTheStepwiseForm) {
+    const Stage stage = RichStage();
+    const std::string json = DataManager::ToPrettyJson(stage);
+    const std::string packed = DataManager::Contraction(json);
+    EXPECT_EQ(DataManager::UnContraction(packed), json);
+    EXPECT_EQ(UnpackStepByStep(packed), json);
+    EXPECT_LT(packed.size(), json.size() / 4);
+    const auto back = DataManager::UnContractionStage(packed);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, stage);
+}
+
+TEST(StageTextPacker, UnknownCodesAndNearMissesAreLeftAlone) {
+    // Codes beyond a table, leading zeros, unknown letters and unquoted codes are not codes.
+    const std::string text = R"({"a": "26I", "b": "01I", "c": "3Z", "n": 3I, "e": "40A", "x": "41A", "g": "tt"})";
+    EXPECT_EQ(DataManager::UnContraction(text),
+              R"({"a": "26I", "b": "01I", "c": "3Z", "n": 3I, "e": "Stele", "x": "41A", "g": "tt"})");
+    EXPECT_EQ(UnpackStepByStep(text), DataManager::UnContraction(text));
+}
+
+TEST(StageTextPacker, GzipLayerRoundTripsAndRejectsOtherText) {
+    const std::string text = "\xEC\x8A\xA4\xED\x85\x8C\xEC\x9D\xB4\xEC\xA7\x80 stage";
+    const std::string zipped = StageTextPacker::Zip(text);
+    EXPECT_EQ(StageTextPacker::UnZip(zipped), text);
+    // White space inside the Base64 text is ignored.
+    EXPECT_EQ(StageTextPacker::UnZip(zipped.substr(0, 4) + "\r\n " + zipped.substr(4)), text);
+    // A byte-order mark inside the stream is skipped.
+    EXPECT_EQ(StageTextPacker::UnZip(StageTextPacker::Zip("\xEF\xBB\xBF{}")), "{}");
+    for (const std::string& bad : {std::string("{}"), std::string("Zm9vYmFy"), zipped.substr(0, zipped.size() - 8),
+                                  std::string("")})
+        EXPECT_FALSE(StageTextPacker::UnZip(bad)) << bad;
+}
