@@ -19,12 +19,12 @@
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/random/Random.h"
-#include "platform/tween/Tween.h"
 #include "tools/AutoPlayManager.h"
 
 namespace {
 constexpr float Pitch = MatchDefine::BoardWidth;
 constexpr float HalfPitch = MatchDefine::BoardWidth * 0.5f;
+constexpr float CreateScaleTime = 0.13f;
 
 Board* CellAt(int x, int y) {
     MatchManager* mm = MatchManager::Instance();
@@ -492,6 +492,8 @@ void Board::ResetStatics() {
     List_Seed.clear();
 }
 
+void Board::Brust(bool /*rangebrust*/, float /*delay*/, bool /*sound*/, bool /*comboscore*/) {}
+
 // ---- pieces -----------------------------------------------------------------------------------------------------
 
 void Board::PlaceItem(Item* item, bool falling) {
@@ -502,11 +504,17 @@ void Board::PlaceItem(Item* item, bool falling) {
         t->SetLocalScale({0.3f, 0.3f, 0.3f});
         platform::Ref<Item> created(item);
         platform::Ref<Board> self(this);
-        platform::Tween::Scale(t, platform::Vector3::one(), 0.13f).OnComplete([created, self] {
-            if (Item* c = created.Get()) c->m_CreateAnim = false;
-            if (Board* b = self.Get())
-                if (Item* current = b->m_Item.Get()) current->m_CreateAnim = false;
-        });
+        // Scale-in of the spawned piece; on completion neither the new piece nor the cell's piece is scaling in.
+        Invoke(
+            [created, self] {
+                if (Item* c = created.Get()) {
+                    c->transform()->SetLocalScale(platform::Vector3::one());
+                    c->m_CreateAnim = false;
+                }
+                if (Board* b = self.Get())
+                    if (Item* current = b->m_Item.Get()) current->m_CreateAnim = false;
+            },
+            CreateScaleTime);
     } else {
         t->SetPosition(GetBoardPos());
     }
@@ -541,7 +549,7 @@ Item* Board::CreateItem(ItemType type, ColorType color) {
 
 void Board::MysteryChange(ColorType color) {
     if (!ItemMgr) ItemMgr = ItemManager::Instance;
-    const MysteryData* table = ItemMgr ? ItemMgr->m_MysteryData.get() : nullptr;
+    const MysteryData* table = ItemMgr ? (ItemMgr->m_MysteryData ? &*ItemMgr->m_MysteryData : nullptr) : nullptr;
     const int row = m_CSD ? static_cast<int>(m_CSD->Mystery_SettingType) : 0;
     const bool pieceOnly = m_IsConveyerBeltBoard;
 

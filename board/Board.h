@@ -194,6 +194,9 @@ public:
     // Empties every registry without touching the pool (scene teardown).
     static void ResetStatics();
 
+    // Bursts the cell's piece, or its top layer, after `delay` (the burst pipeline completes it).
+    void Brust(bool rangebrust, float delay, bool sound, bool comboscore);
+
     // Replaces the cell's piece by a new one of `type` (None: nothing, null); the old piece counts for its goal
     // unless a bear is replaced by a plain piece. `falling` scales it in from the feed side.
     Item* GenItem(ItemType type, ColorType color, int val, bool falling, bool score, bool copy);

@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,9 +86,9 @@ public:
 
     // Focus and hint state, drop arrows.
     bool m_IsFocus = false;
-    std::vector<Item*> List_FocusItem;
+    std::vector<platform::Ref<Item>> List_FocusItem;
     bool m_HintOffer = false;
-    std::vector<Item*> List_HintItem;
+    std::vector<platform::Ref<Item>> List_HintItem;
     std::vector<Board*> bds;
     std::vector<Board*> li_board_x;
     std::vector<Board*> li_board_y;
@@ -109,8 +110,8 @@ public:
     void StartGame(int stage, int set);
     void StartGame(const std::string& key);
     void StartGame();
-    // Starts the stage of `stage` (null: nothing changes). Takes ownership of the record.
-    virtual void StartGame(std::unique_ptr<Stage> stage);
+    // Starts the stage of the record (none: logged, and the stage in play stays as it was).
+    virtual void StartGame(std::optional<Stage> stage);
     // Hides the field and switches to the world map (or to `state`).
     void EndGame();
     void EndGame(GAMESTATE state);
@@ -163,6 +164,8 @@ public:
     void BonusTime();
     // The animated recolouring (completed with the swap rules).
     virtual platform::Routine Co_Shuffling();
+    // A floating score for a cell (completed with the score rules).
+    virtual void ScoreTextShow(int Score, Board* board, ColorType color);
 
     // Drop-start and drop-head rules over the cells (used by PanelSetting).
     std::vector<Board*> FindListDropBoards(Board* b) const;
@@ -187,6 +190,7 @@ private:
 
 #include "board/Board.h"
 #include "board/panels/Panel.h"
+#include "core/data/Stage.h"
 
 template <class T>
 std::vector<Board*> MatchManager::GetItemBoards() const {

@@ -5,7 +5,7 @@
 
 // The play configuration: the stage a start without arguments names.
 struct GamePlayConfig {
-    static inline GameMode GameMode = ::GameMode::Stage;
+    static inline ::GameMode GameMode = ::GameMode::Stage;
     static inline int CrruntStageIndex = 0;
     static inline std::string CrruntStageKey;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "board/items/ItemObj.h"
@@ -8,8 +8,8 @@
 
 class Item;
 class MatchManager;
-struct MysteryData;
-struct S_TreeData;
+#include "core/data/MysteryData.h"
+#include "core/data/S_TreeData.h"
 
 // The piece factory: one template per kind, pooled creation, and the spawn counters of the collectibles.
 class ItemManager : public platform::Component {
@@ -27,14 +27,14 @@ public:
     bool Donut_Create = false;
     int TimeBomb_Interval = 0, TimeBomb_SpawnCnt = 0;
     bool TimeBomb_Create = false;
-    std::unique_ptr<MysteryData> m_MysteryData;
+    std::optional<MysteryData> m_MysteryData;
     int Mystery_Interval = 0, Mystery_SpawnCnt = 0;
     bool Mystery_Create = false;
     int Chameleon_Interval = 0, Chameleon_SpawnCnt = 0;
     bool Chameleon_Create = false;
     int Key_Interval = 0, Key_SpawnCnt = 0;
     bool Key_Create = false;
-    std::unique_ptr<S_TreeData> m_S_TreeData;
+    std::optional<S_TreeData> m_S_TreeData;
 
     // A piece of that kind lent from the pool under the game field; null when the kind has no template.
     Item* CreateItem(ItemType type);
