@@ -75,7 +75,9 @@ std::optional<Stage> DataManager::UnpackStage(std::string_view data, std::string
     bool wasPacked = false;
     const std::string json = StageTextPacker::UnContraction(data, wasPacked);
     std::optional<Stage> stage = ParseStage(json, error);
-    if (!stage && !wasPacked && error) *error = "not Base64 of a gzip stream, nor stage JSON: " + *error;
+    const size_t first = data.find_first_not_of(" \t\r\n");
+    const bool looksLikeJson = first != std::string_view::npos && data[first] == '{';
+    if (!stage && !wasPacked && !looksLikeJson && error) *error = "not Base64 of a gzip stream: " + *error;
     return stage;
 }
 

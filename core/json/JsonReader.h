@@ -81,8 +81,8 @@ private:
             Expect(node, Kind::String, path, "a name");
             const std::optional<T> value = EnumRegistry::Parse<T>(node.GetString());
             if (!value)
-                Fail(path, "\"" + std::string(node.GetString()) + "\" is not a " +
-                               std::string(EnumRegistry::TypeName<T>()));
+                Fail(path, "unknown " + std::string(EnumRegistry::TypeName<T>()) + " name \"" +
+                               std::string(node.GetString()) + "\"");
             out = *value;
         } else if constexpr (Integer<T>) {
             if (node.GetKind() != Kind::Integer) Fail(path, "expected an integer");

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/audio/Audio.h"
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/StaticResets.h"
@@ -77,6 +78,7 @@ void World::Start(std::unique_ptr<Backend> backend) {
     s.quit = false;
     s.running = true;
     Time::Reset();
+    Audio::Update(0, 0.0);
 }
 
 void World::Shutdown() {
@@ -107,6 +109,7 @@ bool World::Step() {
 
     Time::SetPhase(FramePhase::Input);
     Time::BeginFrame(s.clock->Tick());
+    Audio::Update(Time::frameCount(), Time::timeAsDouble());
     if (s.backend->PollEvents()) s.quit = true;
     s.input.Run();
 
