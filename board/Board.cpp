@@ -33,7 +33,7 @@ Board* CellAt(int x, int y) {
 
 void ReturnToPool(platform::GameObject* object) {
     if (!object) return;
-    if (ObjectPool* pool = ObjectPool::Instance()) pool->Restore(object);
+    if (ObjectPool* pool = ObjectPool::Instance) pool->Restore(object);
 }
 }  // namespace
 

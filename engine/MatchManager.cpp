@@ -144,7 +144,7 @@ void MatchManager::Start() {
 }
 
 void MatchManager::BoardCreate() {
-    ObjectPool* pool = ObjectPool::Instance();
+    ObjectPool* pool = ObjectPool::Instance;
     platform::GameObject* field = GameField.Get();
     if (!pool || !m_ListBoard.empty()) return;
     for (int i = 0; i < MatchDefine::CellCount; ++i) {
@@ -272,7 +272,7 @@ void MatchManager::StartGame(std::optional<Stage> stage) {
         platform::Log::Error("MatchManager: no stage record for stage " + std::to_string(m_StageIndex));
         return;
     }
-    if (ObjectPool* pool = ObjectPool::Instance()) pool->Restore_All();
+    if (ObjectPool* pool = ObjectPool::Instance) pool->Restore_All();
     platform::StaticResets::RunAll();
     m_Step = nullptr;  // no step runs behind the goal popup
 

@@ -26,7 +26,7 @@ void GameManager::GPGS_AchivenmentCompare(AchievementType /*type*/, int /*value*
 void GameManager::GameStart(int stage, int set) { StartCoroutine(Co_GameStart(stage, set)); }
 
 platform::Routine GameManager::Co_GameStart(int stage, int set) {
-    if (ObjectPool* pool = ObjectPool::Instance()) pool->Restore_All();
+    if (ObjectPool* pool = ObjectPool::Instance) pool->Restore_All();
     co_await platform::WaitFrames(3);
     GamePlayConfig::GameMode = GameMode::Stage;
     if (MatchManager* mm = MatchManager::Instance()) mm->StartGame(stage, set);

@@ -47,7 +47,7 @@ void Item::CombineBrust(ItemType combinetype, Complete /*complete*/) { m_Conbine
 void Item::MissionApply() {}
 
 void Item::Destroy() {
-    if (ObjectPool::Instance()) ObjectPool::Instance()->Restore(gameObject());
+    if (ObjectPool::Instance) ObjectPool::Instance->Restore(gameObject());
 }
 
 void Item::SetSprite(int index) {

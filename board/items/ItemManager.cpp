@@ -22,7 +22,7 @@ void ItemManager::Start() { MatchMgr = MatchManager::Instance(); }
 Item* ItemManager::CreateItem(ItemType type) {
     for (const ItemObj& row : List_Item) {
         if (row.m_ItemType != type) continue;
-        ObjectPool* pool = ObjectPool::Instance();
+        ObjectPool* pool = ObjectPool::Instance;
         MatchManager* mm = MatchManager::Instance();
         platform::GameObject* field = mm ? mm->GameField.Get() : nullptr;
         if (!pool) return nullptr;
