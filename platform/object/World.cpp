@@ -90,6 +90,7 @@ void World::Shutdown() {
     StaticResets::RunAll();
     RoutineScheduler::Clear();
     InvokeScheduler::Clear();
+    TweenManager::KillAll();
     PlayerPrefs::FlushIfDirty();
     s.input = HookList{};
     s.draw = HookList{};
@@ -124,7 +125,7 @@ bool World::Step() {
     InvokeScheduler::RunDue();
 
     Time::SetPhase(FramePhase::Tweens);
-    TweenManager::Update(Time::deltaTime());
+    TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime());
 
     Time::SetPhase(FramePhase::EndOfFrame);
     RoutineScheduler::ResumeEndOfFrame();
