@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/input/Input.h"
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/StaticResets.h"
@@ -76,6 +77,7 @@ void World::Start(std::unique_ptr<Backend> backend) {
     s.clock = s.backend->RealTime() ? FrameClock::Real() : FrameClock::Fixed();
     s.quit = false;
     s.running = true;
+    Input::Reset();
     Time::Reset();
 }
 
@@ -86,6 +88,7 @@ void World::Shutdown() {
     scene.Unload(false);
     scene.SetName("");
     StaticResets::RunAll();
+    Input::Reset();
     RoutineScheduler::Clear();
     InvokeScheduler::Clear();
     PlayerPrefs::FlushIfDirty();
@@ -108,6 +111,7 @@ bool World::Step() {
     Time::SetPhase(FramePhase::Input);
     Time::BeginFrame(s.clock->Tick());
     if (s.backend->PollEvents()) s.quit = true;
+    Input::Deliver();
     s.input.Run();
 
     Time::SetPhase(FramePhase::Update);
