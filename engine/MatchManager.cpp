@@ -51,6 +51,7 @@
 #include "platform/sdk/Attribution.h"
 #include "platform/store/Settings.h"
 #include "platform/time/WaitFor.h"
+#include "platform/tween/TweenManager.h"
 #include "services/FirebaseManager.h"
 #include "ui/GameManager.h"
 #include "ui/GamePlayConfig.h"
@@ -742,14 +743,20 @@ void MatchManager::GoToEditor() { platform::SceneManager::LoadScene("EditorMode"
 void MatchManager::FocusInit() {
     m_IsFocus = false;
     for (const auto& item : List_FocusItem)
-        if (Item* it = item.Get()) it->transform()->SetLocalScale(platform::Vector3::one());
+        if (Item* it = item.Get()) {
+            platform::TweenManager::Kill(it->transform());
+            it->transform()->SetLocalScale(platform::Vector3::one());
+        }
     List_FocusItem.clear();
 }
 
 void MatchManager::HintInit() {
     m_HintOffer = false;
     for (const auto& item : List_HintItem)
-        if (Item* it = item.Get()) it->transform()->SetLocalScale(platform::Vector3::one());
+        if (Item* it = item.Get()) {
+            platform::TweenManager::Kill(it->transform());
+            it->transform()->SetLocalScale(platform::Vector3::one());
+        }
     List_HintItem.clear();
 }
 
