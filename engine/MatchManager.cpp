@@ -46,7 +46,6 @@
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/StaticResets.h"
-#include "core/sound/SoundManager.h"
 #include "platform/random/Random.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/store/Settings.h"
@@ -87,6 +86,10 @@ bool GamePlayFirst() {
     GameData* gd = Save();
     return gd && gd->GamePlayFirst;
 }
+
+// Stage music. The sound manager is not in the game yet: the clip is chosen (the draw is kept) and nothing plays.
+void PlayStageMusic(const char* /*clip*/) {}
+void StopStageMusic(float /*fadeSeconds*/) {}
 
 // The stage stored as packed stage text under a secure key; none when nothing (or nothing readable) is stored.
 std::optional<Stage> LoadStageByKey(const std::string& key) {
@@ -197,7 +200,7 @@ void MatchManager::SetMatchState(MatchState state) {
             BonusTime();
             break;
         case MatchState::GameClear: {
-            if (SoundManager* sm = SoundManager::Instance()) sm->StopBGM(true, ClearMusicFade);
+            StopStageMusic(ClearMusicFade);
             if (Popup_Manager* pm = Popup_Manager::INSTANCE) {
                 pm->popup_index = SlotClear;
                 pm->Popup_Push();
@@ -277,8 +280,7 @@ void MatchManager::StartGame(std::optional<Stage> stage) {
     platform::StaticResets::RunAll();
     m_Step = nullptr;  // no step runs behind the goal popup
 
-    if (SoundManager* sm = SoundManager::Instance())
-        sm->PlayBGM(platform::Random::RangeInclusive(0, 1) == 0 ? "play_bgm1" : "play_bgm2", true, true, 1.0f);
+    PlayStageMusic(platform::Random::RangeInclusive(0, 1) == 0 ? "play_bgm1" : "play_bgm2");
 
     m_CSD = std::make_unique<Stage>(std::move(*stage));
     if (!m_CSD->isUseGravity) m_CSD->CreateGravity(DROP_DIR::U);
