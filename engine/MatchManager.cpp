@@ -26,6 +26,7 @@
 #include "core/pool/ObjectPool.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
+#include "core/sound/SoundManager.h"
 #include "engine/MissionManager.h"
 #include "engine/StageStatics.h"
 #include "engine/steps/BearJumpStep.h"
@@ -87,9 +88,8 @@ bool GamePlayFirst() {
     return gd && gd->GamePlayFirst;
 }
 
-// Stage music. The sound manager is not in the game yet: the clip is chosen (the draw is kept) and nothing plays.
-void PlayStageMusic(const char* /*clip*/) {}
-void StopStageMusic(float /*fadeSeconds*/) {}
+void PlayStageMusic(const char* clip) { SoundManager::Instance()->PlayBGM(clip, true, true, 1.0f); }
+void StopStageMusic(float fadeSeconds) { SoundManager::Instance()->StopBGM(true, fadeSeconds); }
 
 // The stage stored as packed stage text under a secure key; none when nothing (or nothing readable) is stored.
 std::optional<Stage> LoadStageByKey(const std::string& key) {
