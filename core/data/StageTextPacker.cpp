@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "core/crypto/Compression.h"
 #include "core/enums/ColorType.h"
 #include "core/enums/ConveyerBeltDir.h"
 #include "core/enums/ConveyerBeltType.h"
@@ -14,8 +15,6 @@
 #include "core/enums/MysterySettingType.h"
 #include "core/enums/PanelType.h"
 #include "core/enums/SQR_DIR.h"
-#include "platform/crypto/Base64.h"
-#include "platform/crypto/Gzip.h"
 
 namespace {
 
@@ -244,26 +243,6 @@ std::string StageTextPacker::KeyToString(std::string data) {
     return data;
 }
 
-std::string StageTextPacker::Zip(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    return platform::crypto::Base64Encode(platform::crypto::GzipCompress(bytes, text.size()));
-}
-
-std::optional<std::string> StageTextPacker::UnZip(std::string_view text) {
-    std::string compact;
-    compact.reserve(text.size());
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') compact += c;
-    if (compact.empty()) return std::nullopt;
-    const std::optional<platform::crypto::Bytes> zipped = platform::crypto::Base64Decode(compact);
-    if (!zipped) return std::nullopt;
-    const std::optional<platform::crypto::Bytes> raw = platform::crypto::GzipDecompress(*zipped);
-    if (!raw) return std::nullopt;
-    size_t skip = 0;
-    if (raw->size() >= 3 && (*raw)[0] == 0xEF && (*raw)[1] == 0xBB && (*raw)[2] == 0xBF) skip = 3;
-    return std::string(raw->begin() + static_cast<ptrdiff_t>(skip), raw->end());
-}
-
 std::string StageTextPacker::Contraction(std::string_view prettyJson) {
     std::string text = EnumToInt(std::string(prettyJson));
     text = StringToKey(std::move(text));
@@ -274,7 +253,7 @@ std::string StageTextPacker::Contraction(std::string_view prettyJson) {
     for (const auto& [from, to] : kWhitespace) ReplaceAll(text, from, to);
     ReplaceAll(text, "^<>", "*");
     ReplaceAll(text, kEmptyLayer, kEmptyLayerToken);
-    return Zip(text);
+    return Compression::ZipTest(text);
 }
 
 std::string StageTextPacker::UnContraction(std::string_view packed) {
@@ -283,7 +262,7 @@ std::string StageTextPacker::UnContraction(std::string_view packed) {
 }
 
 std::string StageTextPacker::UnContraction(std::string_view packed, bool& wasPacked) {
-    std::optional<std::string> text = UnZip(packed);
+    std::optional<std::string> text = Compression::UnZipTest(packed);
     wasPacked = text.has_value();
     if (!text) text.emplace(packed);
     ReplaceAll(*text, kEmptyLayerToken, kEmptyLayer);
