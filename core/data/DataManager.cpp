@@ -64,7 +64,7 @@ std::optional<Stage> DataManager::ParseStage(std::string_view json, std::string*
 
 std::optional<Stage> DataManager::UnpackStage(std::string_view data, std::string* error) {
     bool wasPacked = false;
-    const std::string json = StageTextPacker::UnContraction(data, wasPacked);
+    const std::string json = StageTextPacker::UnContractionForReading(data, wasPacked);
     std::optional<Stage> stage = ParseStage(json, error);
     const size_t first = data.find_first_not_of(" \t\r\n");
     const bool looksLikeJson = first != std::string_view::npos && data[first] == '{';

@@ -18,6 +18,8 @@ public:
     static std::string UnContraction(std::string_view packed);
     // As above; `wasPacked` tells whether the text was Base64 of a gzip stream.
     static std::string UnContraction(std::string_view packed, bool& wasPacked);
+    // The same JSON without the layout between its values (for a reader: quicker, same record).
+    static std::string UnContractionForReading(std::string_view packed, bool& wasPacked);
 
     // The ten enum passes, forwards and backwards, in pass order.
     static std::string EnumToInt(std::string data);
@@ -40,6 +42,7 @@ public:
     static void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 
 private:
+    static std::string Unpack(std::string_view packed, bool& wasPacked, bool keepLayout);
     static std::string EnumPass(std::string data, std::span<const EnumEntry> entries, std::string_view key,
                                 bool escaped, bool forwards);
 };

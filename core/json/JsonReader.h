@@ -124,8 +124,9 @@ private:
             }
         } else if constexpr (Record<T>) {
             Expect(node, Kind::Object, path, "an object");
+            size_t cursor = 0;
             T::JsonFields(out, [&](const char* name, auto& field) {
-                if (const std::optional<JsonNode> member = node.Find(name))
+                if (const std::optional<JsonNode> member = node.Find(name, cursor))
                     ReadValue(*member, field, Path{&path, name, 0, false});
             });
         } else {
