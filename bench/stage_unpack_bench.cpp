@@ -60,3 +60,16 @@ static void ParseOnly(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(DataManager::ParseStage(json));
 }
 BENCHMARK(ParseOnly)->Unit(benchmark::kMicrosecond);
+
+static void ReadCompactJson(benchmark::State& state) {
+    const std::string json = DataManager::Serialize(BusyStage());
+    for (auto _ : state) benchmark::DoNotOptimize(DataManager::ParseStage(json));
+    state.counters["json_bytes"] = static_cast<double>(json.size());
+}
+BENCHMARK(ReadCompactJson)->Unit(benchmark::kMicrosecond);
+
+static void TokeniseCompactJson(benchmark::State& state) {
+    const std::string json = DataManager::Serialize(BusyStage());
+    for (auto _ : state) benchmark::DoNotOptimize(JsonDocument::Parse(json));
+}
+BENCHMARK(TokeniseCompactJson)->Unit(benchmark::kMicrosecond);

@@ -72,6 +72,20 @@ std::optional<Stage> DataManager::UnpackStage(std::string_view data, std::string
     return stage;
 }
 
+std::optional<std::string> DataManager::PackForSaving(const Stage& csd) {
+    if (const std::optional<std::string> fault = RecordValidator::Check(csd)) {
+        platform::Log::Error("stage not saved: " + *fault);
+        return std::nullopt;
+    }
+    const std::string json = ToPrettyJson(csd);
+    std::string packed = Contraction(json);
+    if (UnContraction(packed) != json) {
+        platform::Log::Error("stage not saved: a text in it holds one of the packing marks * > ^ or \"!\"");
+        return std::nullopt;
+    }
+    return packed;
+}
+
 std::string DataManager::ContractionStage(const Stage& csd) { return Contraction(ToPrettyJson(csd)); }
 
 std::optional<Stage> DataManager::LoadStage(int stage, int /*set*/) {
@@ -80,7 +94,7 @@ std::optional<Stage> DataManager::LoadStage(int stage, int /*set*/) {
 
 std::optional<Stage> DataManager::LoadStage(const std::string& key) { return LoadFromPlayerPrefs<Stage>(key); }
 
-void DataManager::SaveStage(const std::string& key, const Stage& csd) { SaveToPlayerPrefs(key, csd); }
+bool DataManager::SaveStage(const std::string& key, const Stage& csd) { return SaveToPlayerPrefs(key, csd); }
 
 bool DataManager::SaveStage(int stage, const Stage& csd, int set) {
     if (set < 0 || set >= kSetLetters) {

@@ -89,17 +89,26 @@ private:
         value.count = static_cast<uint32_t>(pending.size() - frame.pendingStart);
         doc.children.insert(doc.children.end(), pending.begin() + frame.pendingStart, pending.end());
         pending.resize(frame.pendingStart);
-        if (value.kind == Kind::Object && value.count > 1) {
-            names.clear();
-            const std::string_view chars(doc.chars);
-            for (uint32_t k = 0; k < value.count; ++k) {
-                const auto& member = doc.values[doc.children[value.first + k]];
-                names.push_back(chars.substr(member.nameOffset, member.nameLength));
-            }
-            std::sort(names.begin(), names.end());
-            value.repeatsName = std::adjacent_find(names.begin(), names.end()) != names.end();
-        }
+        if (value.kind == Kind::Object && value.count > 1) value.repeatsName = RepeatsName(value);
         return true;
+    }
+
+    bool RepeatsName(const JsonDocument::Value& object) {
+        names.clear();
+        const std::string_view chars(doc.chars);
+        for (uint32_t k = 0; k < object.count; ++k) {
+            const auto& member = doc.values[doc.children[object.first + k]];
+            names.push_back(chars.substr(member.nameOffset, member.nameLength));
+        }
+        constexpr size_t kPairwise = 8;
+        if (names.size() <= kPairwise) {
+            for (size_t a = 0; a < names.size(); ++a)
+                for (size_t b = a + 1; b < names.size(); ++b)
+                    if (names[a] == names[b]) return true;
+            return false;
+        }
+        std::sort(names.begin(), names.end());
+        return std::adjacent_find(names.begin(), names.end()) != names.end();
     }
 
     struct Frame {

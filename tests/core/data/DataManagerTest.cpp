@@ -184,7 +184,15 @@ TEST_F(DataManagerTest, SaveStageWritesThePackedFileUnderTheSetLetter) {
     platform::LogCapture log;
     EXPECT_FALSE(DataManager::SaveStage(31, rich, 26));
     EXPECT_FALSE(DataManager::SaveStage(31, rich, -1));
-    EXPECT_EQ(log.Count(platform::LogLevel::Error), 2);
+    // Records that would not load back are not written.
+    Stage unnamed = rich;
+    unnamed.items[5] = static_cast<ItemType>(8);
+    EXPECT_FALSE(DataManager::SaveStage(32, unnamed, 0));
+    Stage marked = rich;
+    marked.panels[9].listinfo.push_back({PanelType::Ring, 1, 0, "a*b"});
+    EXPECT_FALSE(DataManager::SaveStage(32, marked, 0));
+    EXPECT_FALSE(fs::exists(root / "Assets/Data/Stage/A/32.txt"));
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 4);
     EXPECT_EQ(std::distance(fs::directory_iterator(root / "Assets/Data/Stage"), fs::directory_iterator()), 3);
 }
 
@@ -330,7 +338,7 @@ TEST_F(DataManagerTest, RecordsKeptInTheSecureStore) {
     EXPECT_FALSE(DataManager::LoadStage(std::string("EditStage")));  // never written
     EXPECT_FALSE(SecurityPlayerPrefs::GetBool("EditStageIsSave", false));
 
-    DataManager::SaveStage(std::string("EditStage"), rich);
+    ASSERT_TRUE(DataManager::SaveStage(std::string("EditStage"), rich));
     EXPECT_TRUE(SecurityPlayerPrefs::GetBool("EditStageIsSave", false));
     EXPECT_EQ(SecurityPlayerPrefs::GetString("EditStage"), DataManager::ContractionStage(rich));
     const std::optional<Stage> back = DataManager::LoadStage(std::string("EditStage"));
@@ -339,7 +347,7 @@ TEST_F(DataManagerTest, RecordsKeptInTheSecureStore) {
 
     WorldData world;
     world.m_DicMissionType.Set("1", MissionType::Jam);
-    DataManager::SaveToPlayerPrefs("World", world);
+    ASSERT_TRUE(DataManager::SaveToPlayerPrefs("World", world));
     EXPECT_EQ(SecurityPlayerPrefs::GetString("World"), DataManager::ToPrettyJson(world));
     EXPECT_EQ(DataManager::LoadFromPlayerPrefs<WorldData>("World"), world);
 
