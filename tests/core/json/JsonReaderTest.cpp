@@ -9,6 +9,7 @@
 #include "core/data/OrderedDictionary.h"
 #include "core/enums/ColorType.h"
 #include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
 
 namespace {
 struct Target {
@@ -109,6 +110,13 @@ TEST(JsonReader, DictionaryKeepsFirstPlaceAndLaterValueOfARepeatedKey) {
     EXPECT_EQ(w->colors.begin()->first, "1");
     EXPECT_EQ(w->colors.At("1"), ColorType::Rnd);
     EXPECT_EQ(w->colors.At("2"), ColorType::BLUE);
+}
+
+TEST(JsonReader, BoolListsRoundTrip) {
+    const std::vector<bool> flags{true, false, true};
+    const auto back = JsonReader::Read<std::vector<bool>>(JsonWriter::Write(flags, JsonWriter::Style::Compact));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, flags);
 }
 
 TEST(JsonReader, DeeplyNestedTextFailsCleanly) {
