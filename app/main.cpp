@@ -1,5 +1,92 @@
+#include <csignal>
 #include <cstdio>
-int main() {
-    std::puts("tessaloom: headless (no window backend yet)");
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Scenes.h"
+#include "platform/log/Log.h"
+#include "platform/object/SceneManager.h"
+#include "platform/object/World.h"
+#include "platform/random/Random.h"
+#include "platform/render/HeadlessBackend.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/TextAssets.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int) { stopSignal = 1; }
+
+std::string ExecutableDir(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = std::filesystem::absolute(argv0, ec);
+    return exe.parent_path().string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    RegisterScenes();
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const CommandLine::Result parsed =
+        CommandLine::Parse(args, [](std::string_view name) { return platform::SceneManager::Has(name); });
+    if (!parsed.ok) {
+        std::fprintf(stderr, "tessaloom: %s\n%s", parsed.error.c_str(), CommandLine::Usage().c_str());
+        return 2;
+    }
+    const CommandLine::Options& o = parsed.options;
+    if (o.help) {
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::printf("tessaloom %s\n", TL_VERSION);
+        return 0;
+    }
+
+    const std::string dataDir = o.dataDir.empty() ? CommandLine::DefaultDataDir(std::getenv) : o.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec || !std::filesystem::is_directory(dataDir, ec)) {
+        std::fprintf(stderr, "tessaloom: cannot create the data folder \"%s\"\n", dataDir.c_str());
+        return 1;
+    }
+    std::string assets = o.assetsDir;
+    if (assets.empty()) {
+        assets = CommandLine::DefaultAssetsDir(ExecutableDir(argv[0]));
+        if (assets.empty()) platform::Log::Warning("no assets folder found; packaged texts will be missing");
+    } else if (!std::filesystem::is_directory(assets, ec)) {
+        std::fprintf(stderr, "tessaloom: no assets folder \"%s\"\n%s", assets.c_str(), CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (!assets.empty()) platform::TextAssets::SetRoot(assets);
+    platform::Log::SetFileFolder(dataDir);
+    if (!platform::PlayerPrefs::Open(dataDir)) platform::Log::Warning("preferences could not be opened; starting with none");
+
+    const uint32_t seed = o.seed ? *o.seed : std::random_device{}();
+    platform::Random::SetSeed(seed);
+    std::printf("seed %u\n", seed);
+    if (!o.headless) std::puts("no window backend yet: running headless");
+    std::fflush(stdout);
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    platform::World::Start(std::make_unique<platform::HeadlessBackend>());
+    platform::SceneManager::LoadScene(o.scene);
+    for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+        if (stopSignal) platform::World::RequestQuit();
+        if (!platform::World::Step()) break;
+    }
+    platform::World::Shutdown();
+    platform::PlayerPrefs::Save();
+    platform::PlayerPrefs::Close();
     return 0;
 }

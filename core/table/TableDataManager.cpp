@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
-#include "core/save/SecurePrefs.h"
+#include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/table/TableText.h"
-#include "platform/log/Log.h"
+#include "core/util/Debug.h"
 #include "platform/store/TextAssets.h"
 
 namespace {
@@ -69,7 +69,7 @@ void LoadRows(std::vector<Row>& list, const TableInfo& t, Fill fill) {
     if (t.skipWhenFilled && !list.empty()) return;
     const std::optional<std::string> text = platform::TextAssets::Load(t.asset);
     if (!text) {
-        platform::Log::Error(std::string(t.errorText) + " " + std::string(t.asset) + ": the table is missing");
+        Debug::LogError(std::string(t.errorText) + " " + std::string(t.asset) + ": the table is missing");
         return;
     }
     const std::vector<std::string_view> rows = TableText::Rows(*text);
@@ -78,7 +78,7 @@ void LoadRows(std::vector<Row>& list, const TableInfo& t, Fill fill) {
         Row row{};
         fill(reader, row);
         if (!reader.Error().empty()) {
-            platform::Log::Error(RowError(t, line, reader.Error()));
+            Debug::LogError(RowError(t, line, reader.Error()));
             continue;
         }
         list.push_back(std::move(row));
@@ -264,12 +264,12 @@ void TableDataManager::LocalTextSetting(const std::string& getlanguagetype) {
             break;
         }
     }
-    SecurePrefs::SetInt(kLanguageKey, static_cast<int>(currentLanguage));
+    SecurityPlayerPrefs::SetInt(kLanguageKey, static_cast<int>(currentLanguage));
 }
 
 std::string TableDataManager::GetLocalizeText(int nIndex) {
     if (m_LocalizingData.empty()) {
-        currentLanguage = static_cast<Language>(SecurePrefs::GetInt(kLanguageKey, static_cast<int>(Language::KO)));
+        currentLanguage = static_cast<Language>(SecurityPlayerPrefs::GetInt(kLanguageKey, static_cast<int>(Language::KO)));
         Load_LocalizingTable();
     }
     for (const LocalizingT& row : m_LocalizingData) {
@@ -282,7 +282,7 @@ std::string TableDataManager::GetLocalizeText(int nIndex) {
             default: return row.eng;
         }
     }
-    platform::Log::Error(std::to_string(nIndex) + " : Localizing Data NULL");
+    Debug::LogError(std::to_string(nIndex) + " : Localizing Data NULL");
     return "NULL Data";
 }
 
@@ -290,7 +290,7 @@ const ADPresentData* TableDataManager::GetADPresent(int prob_index) const {
     for (const ADPresentData& a : m_ADPresents) {
         if (a.prob_index > prob_index) return &a;
     }
-    platform::Log::Error("Index Not Hit");
+    Debug::LogError("Index Not Hit");
     return nullptr;
 }
 

@@ -58,6 +58,7 @@ public:
     void SetName(std::string name) { sceneName = std::move(name); }
 
 private:
+    Scene() = default;
     friend class Component;
     friend class GameObject;
     friend class Transform;

@@ -30,6 +30,8 @@ void Load(const std::string& name) {
     scene.BeginBuild();
     if (builder) builder(scene);
     scene.EndBuild();
+    // Objects that destroyed themselves while coming up (a second copy of a kept singleton) go before they start.
+    scene.RemoveDestroyed();
     s.loading = false;
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/audio/Audio.h"
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/StaticResets.h"
@@ -77,6 +78,7 @@ void World::Start(std::unique_ptr<Backend> backend) {
     s.quit = false;
     s.running = true;
     Time::Reset();
+    Audio::Update(0, 0.0);
 }
 
 void World::Shutdown() {
@@ -88,6 +90,7 @@ void World::Shutdown() {
     StaticResets::RunAll();
     RoutineScheduler::Clear();
     InvokeScheduler::Clear();
+    TweenManager::KillAll();
     PlayerPrefs::FlushIfDirty();
     s.input = HookList{};
     s.draw = HookList{};
@@ -107,6 +110,7 @@ bool World::Step() {
 
     Time::SetPhase(FramePhase::Input);
     Time::BeginFrame(s.clock->Tick());
+    Audio::Update(Time::frameCount(), Time::timeAsDouble());
     if (s.backend->PollEvents()) s.quit = true;
     s.input.Run();
 
@@ -121,7 +125,7 @@ bool World::Step() {
     InvokeScheduler::RunDue();
 
     Time::SetPhase(FramePhase::Tweens);
-    TweenManager::Update(Time::deltaTime());
+    TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime());
 
     Time::SetPhase(FramePhase::EndOfFrame);
     RoutineScheduler::ResumeEndOfFrame();

@@ -6,7 +6,9 @@
 
 #include <unistd.h>
 
-#include "core/save/SecurePrefs.h"
+#include "../CoreFixtures.h"
+#include "core/prefs/SecurityPlayerPrefs.h"
+#include "platform/store/PlayerPrefs.h"
 #include "core/table/TableDataManager.h"
 #include "platform/log/Log.h"
 #include "platform/store/TextAssets.h"
@@ -29,12 +31,13 @@ protected:
         fs::create_directories(root / "Table");
         platform::TextAssets::SetRoot(root.string());
         TableDataManager::ResetStatics();
-        SecurePrefs::DeleteAll();
+        corefix::UsePackagedSettings();
+        platform::PlayerPrefs::Close();
     }
     void TearDown() override {
         platform::TextAssets::SetRoot(previousRoot);
         TableDataManager::ResetStatics();
-        SecurePrefs::DeleteAll();
+        platform::PlayerPrefs::Close();
         fs::remove_all(root);
     }
     void Write(const std::string& asset, const std::string& text) {
@@ -155,7 +158,7 @@ TEST_F(TableLoad, FirstTextLookUpLoadsWithTheStoredLanguage) {
     TableDataManager::currentLanguage = Language::EN;
     EXPECT_EQ(TableDataManager::GetLocalizeText(1), "하나");  // nothing stored: Korean
     TableDataManager::ResetStatics();
-    SecurePrefs::SetInt("CurrenLanguage", static_cast<int>(Language::FR));
+    SecurityPlayerPrefs::SetInt("CurrenLanguage", static_cast<int>(Language::FR));
     EXPECT_EQ(TableDataManager::GetLocalizeText(1), "un");
 }
 
@@ -175,9 +178,9 @@ TEST_F(TableLoad, LanguageCodesMatchExactlyAndAreStoredEitherWay) {
     } cases[] = {{"de", Language::DE}, {"DE", Language::DE}, {"zh_CN", Language::ZH_CN}, {"zh-cn", Language::ZH_CN},
                  {"pl", Language::PL}, {"", Language::PL}, {"ko", Language::KO}};
     for (const auto& c : cases) {
-        SecurePrefs::SetInt("CurrenLanguage", -1);
+        SecurityPlayerPrefs::SetInt("CurrenLanguage", -1);
         TableDataManager::LocalTextSetting(c.code);
         EXPECT_EQ(TableDataManager::currentLanguage, c.expected) << c.code;
-        EXPECT_EQ(SecurePrefs::GetInt("CurrenLanguage", -1), static_cast<int>(c.expected)) << c.code;
+        EXPECT_EQ(SecurityPlayerPrefs::GetInt("CurrenLanguage", -1), static_cast<int>(c.expected)) << c.code;
     }
 }

@@ -119,6 +119,38 @@ TEST_F(FrameLoop, LoadingASceneTearsDownTheOldOneAndBuildsTheNew) {
     StaticResets::Unregister(reset);
 }
 
+// A singleton kept across scene loads; a second copy destroys itself.
+struct Keeper : Probe {
+    using Probe::Probe;
+    static inline Keeper* Instance = nullptr;
+    void Awake() override {
+        Probe::Awake();
+        if (Instance) {
+            platform::Destroy(gameObject());
+            return;
+        }
+        Instance = this;
+        Scene::Current().DontDestroyOnLoad(gameObject());
+    }
+    void OnDestroy() override {
+        Probe::OnDestroy();
+        if (Instance == this) Instance = nullptr;
+    }
+};
+
+TEST_F(FrameLoop, ASecondKeptSingletonDestroyedWhileComingUpNeverStarts) {
+    SceneManager::Register("WithKeeper", [&](Scene& s) { s.CreateObject("keeper")->AddComponent<Keeper>(&log, "k"); });
+    SceneManager::LoadScene("WithKeeper");
+    Step();
+    log.clear();
+    SceneManager::LoadScene("WithKeeper");
+    EXPECT_THAT(log, ElementsAre("k:Awake", "k:OnEnable", "k:OnDisable", "k:OnDestroy"));
+    EXPECT_EQ(FindObjectsOfType<Keeper>().size(), 1u);
+    World::Shutdown();
+    EXPECT_EQ(Keeper::Instance, nullptr);
+    World::Start();
+}
+
 TEST_F(FrameLoop, ShutdownRunsEveryHookAndLeavesNothing) {
     GameObject* o = MakeObject("o");
     o->AddComponent<Probe>(&log, "o");

@@ -1,0 +1,115 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <filesystem>
+#include <limits>
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool IsDir(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_directory(path, ec);
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, const SceneExists& sceneExists) {
+    Result r;
+    auto fail = [&r](std::string why) {
+        r.ok = false;
+        r.error = std::move(why);
+        return r;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string flag = args[i];
+        std::optional<std::string> inlineValue;
+        if (const size_t eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = flag.substr(eq + 1);
+            flag.resize(eq);
+        }
+        auto value = [&](std::string& out) {
+            if (inlineValue) {
+                out = *inlineValue;
+                return true;
+            }
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        const bool takesValue = flag == "--frames" || flag == "--seed" || flag == "--data-dir" ||
+                                flag == "--assets" || flag == "--scene";
+        if (!takesValue && inlineValue) return fail("option " + flag + " takes no value");
+        std::string v;
+        if (takesValue && !value(v)) return fail("option " + flag + " needs a value");
+
+        if (flag == "--headless") {
+            r.options.headless = true;
+        } else if (flag == "--help" || flag == "-h") {
+            r.options.help = true;
+        } else if (flag == "--version") {
+            r.options.version = true;
+        } else if (flag == "--frames") {
+            int n = 0;
+            if (!ParseNumber(v, n) || n < 0) return fail("--frames needs a whole number of frames, got \"" + v + "\"");
+            r.options.frames = n;
+        } else if (flag == "--seed") {
+            uint32_t seed = 0;
+            if (!ParseNumber(v, seed)) return fail("--seed needs a number from 0 to 4294967295, got \"" + v + "\"");
+            r.options.seed = seed;
+        } else if (flag == "--data-dir") {
+            if (v.empty()) return fail("--data-dir needs a folder");
+            r.options.dataDir = v;
+        } else if (flag == "--assets") {
+            if (v.empty()) return fail("--assets needs a folder");
+            r.options.assetsDir = v;
+        } else if (flag == "--scene") {
+            if (!sceneExists || !sceneExists(v)) return fail("unknown scene \"" + v + "\"");
+            r.options.scene = v;
+        } else {
+            return fail("unknown option \"" + args[i] + "\"");
+        }
+    }
+    return r;
+}
+
+std::string CommandLine::Usage() {
+    return "usage: tessaloom [options]\n"
+           "  --headless        run without a window (fixed 1/60 s frames, no sleeping)\n"
+           "  --frames N        stop after N frames\n"
+           "  --seed N          seed of the random service (printed either way)\n"
+           "  --data-dir DIR    folder of the player's data (default $XDG_DATA_HOME/tessaloom)\n"
+           "  --assets DIR      folder of the packaged text assets\n"
+           "  --scene NAME      first scene: logo, Threematch, Threematch_Auto, EditorMode, UserEditorMode\n"
+           "  --help            show this text\n"
+           "  --version         show the version\n";
+}
+
+std::string CommandLine::DefaultDataDir(const GetEnv& getenv) {
+    const char* xdg = getenv ? getenv("XDG_DATA_HOME") : nullptr;
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
+        return (std::filesystem::path(xdg) / "tessaloom").string();
+    }
+    const char* home = getenv ? getenv("HOME") : nullptr;
+    if (home && *home) return (std::filesystem::path(home) / ".local" / "share" / "tessaloom").string();
+    return "tessaloom-data";
+}
+
+std::string CommandLine::DefaultAssetsDir(const std::string& exeDir) {
+#ifdef TL_SOURCE_ASSETS
+    if (IsDir(TL_SOURCE_ASSETS)) return TL_SOURCE_ASSETS;
+#endif
+    if (!exeDir.empty()) {
+        const std::string installed =
+            (std::filesystem::path(exeDir) / ".." / "share" / "tessaloom" / "assets").lexically_normal().string();
+        if (IsDir(installed)) return installed;
+    }
+    return {};
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The executable's command line.
+class CommandLine {
+public:
+    struct Options {
+        bool headless = false;
+        int frames = -1;  // -1: run until asked to quit
+        std::optional<uint32_t> seed;
+        std::string dataDir;    // empty: DefaultDataDir
+        std::string assetsDir;  // empty: DefaultAssetsDir
+        std::string scene = "Threematch";
+        bool help = false;
+        bool version = false;
+    };
+    struct Result {
+        Options options;
+        bool ok = true;
+        std::string error;  // one line, when !ok
+    };
+    using SceneExists = std::function<bool(std::string_view)>;
+    using GetEnv = std::function<const char*(const char*)>;
+
+    // Parses the arguments after the program name ("--flag value" or "--flag=value"). Fails on an unknown
+    // flag, a missing or malformed value, or a scene that sceneExists rejects.
+    static Result Parse(const std::vector<std::string>& args, const SceneExists& sceneExists);
+    static std::string Usage();
+    // $XDG_DATA_HOME/tessaloom, else $HOME/.local/share/tessaloom (relative "tessaloom-data" without HOME).
+    static std::string DefaultDataDir(const GetEnv& getenv);
+    // The source tree's assets when present, else <exeDir>/../share/tessaloom/assets; empty when neither is.
+    static std::string DefaultAssetsDir(const std::string& exeDir);
+};

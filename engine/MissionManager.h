@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "core/data/MissionInfo.h"
+#include "engine/enums/FailType.h"
+#include "platform/object/Component.h"
+
+class Item;
+class MatchManager;
+class UI_ThreeMatch;
+struct Stage;
+
+// The goal keeper: the stage's goals and move limit.
+class MissionManager : public platform::Component {
+public:
+    // Why moves were last added.
+    enum class MoveAddType : int32_t { None = 0, Continue = 1, TruckStat = 2 };
+
+    // The instance; when unset, the component of the scene object named "MissionManager".
+    static MissionManager* Instance();
+
+    MatchManager* Matchmgr = nullptr;
+    UI_ThreeMatch* MatchUI = nullptr;
+    Stage* CSD = nullptr;
+    std::vector<MissionInfo> List_MsInfo_PC;
+    std::vector<MissionInfo> List_MsInfo_UI;
+    std::vector<MissionInfo> List_MsInfo_Food;
+    bool IsTimeBombOver = false;
+    Item* TimeBombOver = nullptr;
+    FailType m_FailType = FailType::None;
+    MoveAddType m_MoveAddtype = MoveAddType::None;
+
+    // Prepares the stage's goals and moves and resets the move and score displays.
+    void MissionSetting(Stage* stage);
+    // Shows the moves left.
+    void MoveLimitInit();
+    // Records why, adds `add` moves at once and shows the new count.
+    void MoveAddCnt(MoveAddType type, int add);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    static inline MissionManager* m_Instance = nullptr;
+};

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/steps/BaseStep.h"
+
+// Moves the jelly bears up once per player move.
+class BearJumpStep : public BaseStep {};

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+bool KnownScene(std::string_view name) { return name == "logo" || name == "Threematch" || name == "EditorMode"; }
+
+TEST(CommandLine, GoodFlagsAreRead) {
+    const auto r = CommandLine::Parse({"--headless", "--frames", "120", "--seed=42", "--data-dir", "/tmp/d",
+                                       "--assets", "/tmp/a", "--scene", "logo"},
+                                      KnownScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 120);
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.dataDir, "/tmp/d");
+    EXPECT_EQ(r.options.assetsDir, "/tmp/a");
+    EXPECT_EQ(r.options.scene, "logo");
+
+    const auto defaults = CommandLine::Parse({}, KnownScene);
+    ASSERT_TRUE(defaults.ok);
+    EXPECT_FALSE(defaults.options.headless);
+    EXPECT_EQ(defaults.options.frames, -1);
+    EXPECT_FALSE(defaults.options.seed.has_value());
+    EXPECT_EQ(defaults.options.scene, "Threematch");
+    EXPECT_TRUE(CommandLine::Parse({"--help"}, KnownScene).options.help);
+    EXPECT_TRUE(CommandLine::Parse({"--version"}, KnownScene).options.version);
+}
+
+TEST(CommandLine, BadArgumentsGiveAOneLineReason) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string reasonPart;
+    };
+    const Case cases[] = {
+        {{"--fast"}, "unknown option \"--fast\""},
+        {{"stray"}, "unknown option \"stray\""},
+        {{"--scene", "Nowhere"}, "unknown scene \"Nowhere\""},
+        {{"--frames"}, "needs a value"},
+        {{"--frames", "ten"}, "--frames"},
+        {{"--frames", "-5"}, "--frames"},
+        {{"--seed", "4294967296"}, "--seed"},
+        {{"--seed", "12x"}, "--seed"},
+        {{"--headless=yes"}, "takes no value"},
+        {{"--data-dir="}, "--data-dir"},
+    };
+    for (const Case& c : cases) {
+        const auto r = CommandLine::Parse(c.args, KnownScene);
+        EXPECT_FALSE(r.ok) << c.args[0];
+        EXPECT_NE(r.error.find(c.reasonPart), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(CommandLine, DataFolderFollowsTheEnvironment) {
+    struct Case {
+        std::map<std::string, std::string> env;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{{"XDG_DATA_HOME", "/x/data"}, {"HOME", "/home/u"}}, "/x/data/tessaloom"},
+        {{{"HOME", "/home/u"}}, "/home/u/.local/share/tessaloom"},
+        {{{"XDG_DATA_HOME", "relative"}, {"HOME", "/home/u"}}, "/home/u/.local/share/tessaloom"},
+    };
+    for (const Case& c : cases) {
+        auto getenv = [&](const char* name) -> const char* {
+            auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        };
+        EXPECT_EQ(CommandLine::DefaultDataDir(getenv), c.expected);
+    }
+}
+
+TEST(CommandLine, RunningTheProgramReportsBadFlagsWithExitCodeTwo) {
+    const std::string exe = std::string(TL_BINARY_DIR) + "/app/tessaloom";
+    const std::string out = std::string(TL_BINARY_DIR) + "/command-line-test.txt";
+    auto run = [&](const std::string& args) {
+        const int status = std::system((exe + " " + args + " >" + out + " 2>&1").c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(run("--bogus"), 2);
+    EXPECT_EQ(run("--scene Atlantis"), 2);
+    const std::string dataDir = std::string(TL_BINARY_DIR) + "/command-line-test-data";
+    EXPECT_EQ(run("--headless --frames 3 --seed 7 --data-dir " + dataDir), 0);
+    std::FILE* f = std::fopen(out.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char buf[256] = {};
+    const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    EXPECT_NE(std::string(buf, n).find("seed 7"), std::string::npos);
+}
+
+}  // namespace
