@@ -37,6 +37,8 @@ public:
     void MoveLimitInit();
     // Records why, adds `add` moves at once and shows the new count.
     void MoveAddCnt(MoveAddType type, int add);
+    // Bonus time: shows `remain` as the moves still to convert.
+    void ApplyOfBonusTime(int remain);
 
 protected:
     void Awake() override;
