@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
 
-// A display for window tests: the one in $DISPLAY, else an Xvfb started on :97 for the test program's life.
+// A display for window tests: the one in $DISPLAY, else an Xvfb of this test program's own (it picks a free
+// display number, so test programs running side by side never share or stop each other's server).
 class XServer {
 public:
     // True when a display is ready; otherwise `why` says what failed.
