@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of build/fuzz for a bounded time, several at once, each on its seed corpus, its kept
+# regression inputs and the corpus it grew on earlier runs; prints the executions of each and fails when any
+# target found a fault (the input is kept under build/fuzz/artifacts/<target>/).
+#   scripts/fuzz.sh SECONDS       FUZZ_JOBS (default 6) targets at once; FUZZ_SEED fixes the fuzzers' seed.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+jobs=${FUZZ_JOBS:-6}
+bin=build/fuzz/fuzz
+out=build/fuzz/run
+mkdir -p "$out/logs"
+export TL_FUZZ_SCRATCH
+TL_FUZZ_SCRATCH=$(mktemp -d)
+trap 'rm -rf "$TL_FUZZ_SCRATCH"' EXIT
+
+targets=()
+for f in "$bin"/fuzz_*; do [ -x "$f" ] && targets+=("$(basename "$f")"); done
+if [ ${#targets[@]} -eq 0 ]; then
+  echo "no fuzz targets in $bin (build the 'fuzz' preset first)" >&2
+  exit 1
+fi
+
+run_one() {
+  local target=$1 name=${1#fuzz_}
+  local corpus="$out/corpus/$name" artifacts="$out/artifacts/$name/"
+  mkdir -p "$corpus" "$artifacts"
+  local dirs=("$corpus")
+  for d in "fuzz/corpus/$name" "fuzz/regressions/$name"; do [ -d "$d" ] && dirs+=("$d"); done
+  local seed=()
+  [ -n "${FUZZ_SEED:-}" ] && seed=("-seed=$FUZZ_SEED")
+  "$bin/$target" "${seed[@]}" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$artifacts" "${dirs[@]}" >"$out/logs/$name.log" 2>&1
+  echo $? >"$out/logs/$name.rc"
+}
+export -f run_one
+export bin out seconds
+
+echo "fuzzing ${#targets[@]} targets for ${seconds}s each, $jobs at a time"
+printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one {}'
+
+failed=0
+for target in "${targets[@]}"; do
+  name=${target#fuzz_}
+  rc=$(cat "$out/logs/$name.rc" 2>/dev/null || echo 1)
+  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/logs/$name.log" | tail -1)
+  if [ "$rc" -eq 0 ]; then
+    printf '  %-16s %12s executions  ok\n' "$name" "${execs:-?}"
+  else
+    printf '  %-16s %12s executions  FAILED (log: %s)\n' "$name" "${execs:-?}" "$out/logs/$name.log"
+    grep -E 'ERROR|fuzz check failed|SUMMARY|Test unit written' "$out/logs/$name.log" | head -8 | sed 's/^/      /'
+    failed=1
+  fi
+done
+exit $failed
