@@ -14,6 +14,7 @@
 #include "core/json/JsonDocument.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
+#include "core/save/GameData.h"
 #include "core/save/SSD.h"
 
 namespace {
@@ -84,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RoundTrip<TutorialSaveInfo>(root);
     RoundTrip<ConveyerBeltInfo>(root);
     RoundTrip<SSD>(root);
+    RoundTrip<GameData>(root);
     CheckTable<MysteryData>(root);
     CheckTable<S_TreeData>(root);
     return 0;

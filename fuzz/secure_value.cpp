@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "FuzzSupport.h"
 #include "core/prefs/SecureText.h"
@@ -83,7 +84,8 @@ void CheckTyped(std::string_view plain) {
     constexpr int64_t i64min = std::numeric_limits<int64_t>::min(), i64max = std::numeric_limits<int64_t>::max();
     FUZZ_CHECK(SecureText::ParseInteger(plain, i32min, i32max) == ReferenceInteger(plain, i32min, i32max));
     FUZZ_CHECK(SecureText::ParseInteger(plain, i64min, i64max) == ReferenceInteger(plain, i64min, i64max));
-    FUZZ_CHECK(SecureText::ParseInteger(plain, 0, 3) == ReferenceInteger(plain, 0, 3));
+    for (const auto& [min, max] : {std::pair<int64_t, int64_t>{0, 3}, {1, 100}, {-100, -1}, {-7, 7}, {i64min, i64min}, {i64max, i64max}})
+        FUZZ_CHECK(SecureText::ParseInteger(plain, min, max) == ReferenceInteger(plain, min, max));
     (void)SecureText::ParseBool(plain);
 }
 }  // namespace

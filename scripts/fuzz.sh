@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of build/fuzz for a bounded time, several at once, each on its seed corpus, its kept
-# regression inputs and the corpus it grew on earlier runs; prints the executions of each and fails when any
+# regression inputs and the corpus it grew on earlier runs (with its dictionary of tokens, fuzz/dict/, if any); prints the executions of each and fails when any
 # target found a fault (the input is kept under build/fuzz/artifacts/<target>/).
 #   scripts/fuzz.sh SECONDS       FUZZ_JOBS (default 6) targets at once; FUZZ_SEED fixes the fuzzers' seed.
 set -uo pipefail
@@ -27,9 +27,10 @@ run_one() {
   mkdir -p "$corpus" "$artifacts"
   local dirs=("$corpus")
   for d in "fuzz/corpus/$name" "fuzz/regressions/$name"; do [ -d "$d" ] && dirs+=("$d"); done
-  local seed=()
-  [ -n "${FUZZ_SEED:-}" ] && seed=("-seed=$FUZZ_SEED")
-  "$bin/$target" "${seed[@]}" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  local extra=()
+  [ -n "${FUZZ_SEED:-}" ] && extra+=("-seed=$FUZZ_SEED")
+  [ -f "fuzz/dict/$name.dict" ] && extra+=("-dict=fuzz/dict/$name.dict")
+  "$bin/$target" "${extra[@]}" -use_value_profile=1 -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$artifacts" "${dirs[@]}" >"$out/logs/$name.log" 2>&1
   echo $? >"$out/logs/$name.rc"
 }
