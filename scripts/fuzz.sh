@@ -26,12 +26,21 @@ run_one() {
   local corpus="$out/corpus/$name" artifacts="$out/artifacts/$name/"
   mkdir -p "$corpus" "$artifacts"
   local dirs=("$corpus")
-  for d in "fuzz/corpus/$name" "fuzz/regressions/$name"; do [ -d "$d" ] && dirs+=("$d"); done
+  [ -d "fuzz/corpus/$name" ] && dirs+=("fuzz/corpus/$name")
+  # Inputs that once made a target fail are each run once, first, whatever the time limit.
+  local kept=()
+  [ -d "fuzz/regressions/$name" ] && mapfile -t kept < <(find "fuzz/regressions/$name" -type f | sort)
+  : >"$out/logs/$name.log"
+  echo ${#kept[@]} >"$out/logs/$name.kept"
+  if [ ${#kept[@]} -gt 0 ] && ! "$bin/$target" "${kept[@]}" >>"$out/logs/$name.log" 2>&1; then
+    echo 1 >"$out/logs/$name.rc"
+    return
+  fi
   local extra=()
   [ -n "${FUZZ_SEED:-}" ] && extra+=("-seed=$FUZZ_SEED")
   [ -f "fuzz/dict/$name.dict" ] && extra+=("-dict=fuzz/dict/$name.dict")
   "$bin/$target" "${extra[@]}" -use_value_profile=1 -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="$artifacts" "${dirs[@]}" >"$out/logs/$name.log" 2>&1
+    -artifact_prefix="$artifacts" "${dirs[@]}" >>"$out/logs/$name.log" 2>&1
   echo $? >"$out/logs/$name.rc"
 }
 export -f run_one
@@ -45,8 +54,9 @@ for target in "${targets[@]}"; do
   name=${target#fuzz_}
   rc=$(cat "$out/logs/$name.rc" 2>/dev/null || echo 1)
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/logs/$name.log" | tail -1)
+  kept=$(cat "$out/logs/$name.kept" 2>/dev/null || echo 0)
   if [ "$rc" -eq 0 ]; then
-    printf '  %-16s %12s executions  ok\n' "$name" "${execs:-?}"
+    printf '  %-16s %12s executions  ok (%s kept inputs)\n' "$name" "${execs:-?}" "$kept"
   else
     printf '  %-16s %12s executions  FAILED (log: %s)\n' "$name" "${execs:-?}" "$out/logs/$name.log"
     grep -E 'ERROR|fuzz check failed|SUMMARY|Test unit written' "$out/logs/$name.log" | head -8 | sed 's/^/      /'
