@@ -10,6 +10,7 @@
 #include "platform/log/Log.h"
 #include "board/items/JellyMon.h"
 #include "platform/random/Random.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/time/WaitFor.h"
 #include "ui/UI_ThreeMatch.h"
 
@@ -38,6 +39,7 @@ void Item::Init(Board* board, ItemType type, ColorType color, int val, bool /*co
     m_WarpPassCount = 0;
     ItemDestoryTime = 0.25f;
     transform()->SetLocalScale(platform::Vector3::one());
+    if (m_SpriteRender) m_SpriteRender->transform()->SetLocalPosition(platform::Vector3{0, 0, 0});
     transform()->SetLocalEulerZ(0);
     StopAllCoroutines();
     IsDropAnimCheck = false;
@@ -75,12 +77,21 @@ void Item::SetSprite(int index) {
     if (index >= 0 && index < static_cast<int>(List_KindSprite.size())) {
         m_SpriteIndex = index;
         m_SpriteName = List_KindSprite[static_cast<size_t>(index)];
+        if (m_SpriteRender) m_SpriteRender->SetSprite(m_SpriteName);
         return;
     }
     platform::Log::Error(std::string("이미지 갯수를 넘어가는 세팅 : ") + std::string(EnumRegistry::Name(m_ItemType)));
 }
 
-void Item::SetVisible(bool visible) { m_Visible = visible; }
+void Item::Awake() { m_SpriteRender = GetComponentInChildren<platform::SpriteRenderer>(true); }
+
+void Item::SetVisible(bool visible) {
+    m_Visible = visible;
+    if (!m_SpriteRender) return;
+    // A renderer on the piece's own object is switched, never the piece itself (that would return it to the pool).
+    if (m_SpriteRender->gameObject() == gameObject()) m_SpriteRender->SetEnabled(visible);
+    else m_SpriteRender->gameObject()->SetActive(visible);
+}
 
 void Item::SetColor(ColorType color) {
     m_Color = color;

@@ -7,6 +7,7 @@
 #include "core/enums/ItemType.h"
 #include "core/enums/MissionKind.h"
 #include "core/enums/MissionType.h"
+#include "platform/input/PointerHandler.h"
 #include "platform/object/Component.h"
 #include "platform/time/Routine.h"
 
@@ -15,9 +16,12 @@ class Board;
 class EffectManager;
 class MatchManager;
 class UI_ThreeMatch;
+namespace platform {
+class SpriteRenderer;
+}
 
 // A piece: its kind, colour, value and behaviour flags, and the operations cells, steps and effects drive it by.
-class Item : public platform::Component {
+class Item : public platform::Component, public platform::PointerHandler {
 public:
     using Complete = std::function<void()>;
 
@@ -34,6 +38,8 @@ public:
     UI_ThreeMatch* m_UIMgr = nullptr;
     EffectManager* m_EffectMgr = nullptr;
     AbilityManager* m_AbilityMgr = nullptr;
+    // The first sprite renderer among the object's children (found when the object comes up).
+    platform::SpriteRenderer* m_SpriteRender = nullptr;
     Board* m_Board = nullptr;
     ItemType m_ItemType = ItemType::None;
     ColorType m_Color = ColorType::None;
@@ -94,6 +100,10 @@ public:
     virtual void OnTouchEnter();
     // The touch that began on this piece was released.
     virtual void OnTouchRelease();
+    // Pointer events on the piece's collider go to the touch handlers.
+    void OnPress(const platform::PointerEvent&) override { OnTouchPress(); }
+    void OnDragEnter(const platform::PointerEvent&) override { OnTouchEnter(); }
+    void OnRelease(const platform::PointerEvent&) override { OnTouchRelease(); }
 
     void SetVisible(bool visible);
     void SetColor(ColorType color);
@@ -111,6 +121,8 @@ public:
     platform::Routine Co_DropAnimCheck();
 
 protected:
+    // Finds the sprite renderer.
+    void Awake() override;
     // Returned to the pool: the drop watchdog stops.
     void OnDisable() override;
 
