@@ -184,6 +184,8 @@ public:
     std::vector<Board*> FindListDropBoards(Board* b) const;
     void BuildDropStart();
     void BuildDropHead();
+    // Places the record's piece in every cell that can take one now.
+    void GenerateNewItems(Stage* stage, bool onlyFalling);
     // One recolouring pass over the initial pieces; true when a colour changed.
     bool MatchsCheckAndChange(Stage* stage, int matches);
 
@@ -201,6 +203,7 @@ private:
     // Runs the swap routine while counting it as running (also when it is stopped part-way).
     platform::Routine Co_SwitchingRun(Item* A, Item* B);
     int m_SwitchingRun = 0;
+    platform::RoutineHandle m_RegenRoutine;
     static inline MatchManager* m_Instance = nullptr;
 };
 
