@@ -29,8 +29,7 @@ protected:
         UseReportingLayer(PanelType::Cracker, true, true);
         UseReportingLayer(PanelType::Jam, true, true, false);
         UseReportingLayer(PanelType::Bottle_Cage, false, false, false);
-        for (PanelType t : {PanelType::Cracker, PanelType::Jam, PanelType::Bottle_Cage})
-            PanelManager::Instance->List_Panel.push_back({t, std::string("Panel_") + std::string(EnumRegistry::Name(t))});
+        for (PanelType t : {PanelType::Cracker, PanelType::Jam, PanelType::Bottle_Cage}) AddLayerRow(t);
     }
 
     // The board: red piece in the middle under an ice cage, an ice cage above it, a splash-burstable piece below,

@@ -2,7 +2,9 @@
 #include <string>
 
 #include "board/items/NormalItem.h"
+#include "board/items/ItemManager.h"
 #include "board/panels/Panel.h"
+#include "board/panels/PanelManager.h"
 #include "core/enums/EnumRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Templates.h"
@@ -69,4 +71,16 @@ inline void UseReportingLayer(PanelType type, bool itemExist, bool itemDrop, boo
                                       p->ArountBrust = arountBrust;
                                       p->DestoryScore = 50;
                                   });
+}
+
+// Adds a factory row for a layer kind the stage fixture does not list (its template is registered separately).
+inline void AddLayerRow(PanelType type) {
+    if (PanelManager* pm = PanelManager::Instance)
+        pm->List_Panel.push_back({type, std::string("Panel_") + std::string(EnumRegistry::Name(type))});
+}
+
+// Adds a factory row for a piece kind the stage fixture does not list.
+inline void AddPieceRow(ItemType type) {
+    if (ItemManager* im = ItemManager::Instance)
+        im->List_Item.push_back({type, std::string("Item_") + std::string(EnumRegistry::Name(type))});
 }
