@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "engine/steps/BaseStep.h"
+#include "engine/steps/MatchingStep.h"
 #include "platform/object/StaticResets.h"
 
 void StageStatics::Register() {
@@ -14,4 +15,6 @@ void StageStatics::Reset() {
     Item::ResetStatics();
     BaseStep::isItemStep = false;
     Board::ResetStatics();
+    // Matching.
+    MatchingStep::MatchBrust = false;
 }
