@@ -19,6 +19,8 @@ public:
 
     // A layer of that kind lent from the pool under the cell; null when no row has the kind.
     Panel* CreatePanel(PanelType type, Board* board);
+    // The layer of the kind's template, to read its flags before any layer exists; null when no row has the kind.
+    Panel* GetPanelInfo(PanelType type);
 
 protected:
     void Awake() override { Instance = this; }
