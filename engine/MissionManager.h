@@ -3,10 +3,15 @@
 #include <vector>
 
 #include "core/data/MissionInfo.h"
+#include "core/enums/MissionKind.h"
+#include "core/enums/MissionType.h"
 #include "engine/enums/FailType.h"
 #include "platform/object/Component.h"
 
 class Item;
+namespace platform {
+class GameObject;
+}
 class MatchManager;
 class UI_ThreeMatch;
 struct Stage;
@@ -37,6 +42,10 @@ public:
     void MoveLimitInit();
     // Records why, adds `add` moves at once and shows the new count.
     void MoveAddCnt(MoveAddType type, int add);
+
+    // Goal reports.
+    // Counts one goal piece of `kind` for a stage that has the family `type`; `target` is the reporting object.
+    void MissionApply(platform::GameObject* target, MissionType type, MissionKind kind);
 
 protected:
     void Awake() override;

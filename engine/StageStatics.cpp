@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "board/items/Item.h"
+#include "board/panels/IceCreamPanel.h"
 #include "engine/steps/BaseStep.h"
 #include "platform/object/StaticResets.h"
 
@@ -14,4 +15,5 @@ void StageStatics::Reset() {
     Item::ResetStatics();
     BaseStep::isItemStep = false;
     Board::ResetStatics();
+    IceCreamPanel::m_IceCreamBrust = false;
 }

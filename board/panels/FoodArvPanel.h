@@ -8,4 +8,6 @@ public:
         Panel::Init(board, type, defence, value, addInfo);
         SetSprite(defence);
     }
+    // A squash-and-stretch of the marker (about 0.9 s) when a food piece has arrived on it.
+    void ArvAnim();
 };

@@ -1,14 +1,19 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/enums/MissionKind.h"
 #include "core/enums/MissionType.h"
 #include "core/enums/PanelType.h"
+#include "platform/math/Vector3.h"
 #include "platform/object/Component.h"
 
 class Board;
+namespace platform {
+class Transform;
+}
 
 // A cell layer. The nine flags say what the layer allows its cell; Defence counts the hits left.
 class Panel : public platform::Component {
@@ -53,4 +58,17 @@ public:
 
     // Shows or hides the layer's sprite.
     void SetVisible(bool visible);
+
+protected:
+    // World position of the layer's cell (the origin without a cell).
+    platform::Vector3 CellPos() const;
+    // Plays a sound clip by name.
+    static void PlayClip(std::string_view clip);
+    // Reports one unit of GetMissionType / GetMissionKind to the goal keeper.
+    void ReportMission();
+    // One hit on a layer that counts hits: false (nothing changes) when no defence is left, else the defence
+    // drops by one and the sprite follows.
+    bool TakeHit();
+    // The transform of the layer's sprite (the layer's own without a renderer).
+    platform::Transform* SpriteTransform() const;
 };
