@@ -26,6 +26,7 @@
 #include "core/pool/ObjectPool.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
+#include "core/sound/SoundManager.h"
 #include "engine/MissionManager.h"
 #include "engine/StageStatics.h"
 #include "engine/steps/BearJumpStep.h"
@@ -46,11 +47,11 @@
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/StaticResets.h"
-#include "core/sound/SoundManager.h"
 #include "platform/random/Random.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/store/Settings.h"
 #include "platform/time/WaitFor.h"
+#include "platform/tween/TweenManager.h"
 #include "services/FirebaseManager.h"
 #include "ui/GameManager.h"
 #include "ui/GamePlayConfig.h"
@@ -86,6 +87,9 @@ bool GamePlayFirst() {
     GameData* gd = Save();
     return gd && gd->GamePlayFirst;
 }
+
+void PlayStageMusic(const char* clip) { SoundManager::Instance()->PlayBGM(clip, true, true, 1.0f); }
+void StopStageMusic(float fadeSeconds) { SoundManager::Instance()->StopBGM(true, fadeSeconds); }
 
 // The stage stored as packed stage text under a secure key; none when nothing (or nothing readable) is stored.
 std::optional<Stage> LoadStageByKey(const std::string& key) {
@@ -196,7 +200,7 @@ void MatchManager::SetMatchState(MatchState state) {
             BonusTime();
             break;
         case MatchState::GameClear: {
-            if (SoundManager* sm = SoundManager::Instance()) sm->StopBGM(true, ClearMusicFade);
+            StopStageMusic(ClearMusicFade);
             if (Popup_Manager* pm = Popup_Manager::INSTANCE) {
                 pm->popup_index = SlotClear;
                 pm->Popup_Push();
@@ -276,8 +280,7 @@ void MatchManager::StartGame(std::optional<Stage> stage) {
     platform::StaticResets::RunAll();
     m_Step = nullptr;  // no step runs behind the goal popup
 
-    if (SoundManager* sm = SoundManager::Instance())
-        sm->PlayBGM(platform::Random::RangeInclusive(0, 1) == 0 ? "play_bgm1" : "play_bgm2", true, true, 1.0f);
+    PlayStageMusic(platform::Random::RangeInclusive(0, 1) == 0 ? "play_bgm1" : "play_bgm2");
 
     m_CSD = std::make_unique<Stage>(std::move(*stage));
     if (!m_CSD->isUseGravity) m_CSD->CreateGravity(DROP_DIR::U);
@@ -742,14 +745,20 @@ void MatchManager::GoToEditor() { platform::SceneManager::LoadScene("EditorMode"
 void MatchManager::FocusInit() {
     m_IsFocus = false;
     for (const auto& item : List_FocusItem)
-        if (Item* it = item.Get()) it->transform()->SetLocalScale(platform::Vector3::one());
+        if (Item* it = item.Get()) {
+            platform::TweenManager::Kill(it->transform());
+            it->transform()->SetLocalScale(platform::Vector3::one());
+        }
     List_FocusItem.clear();
 }
 
 void MatchManager::HintInit() {
     m_HintOffer = false;
     for (const auto& item : List_HintItem)
-        if (Item* it = item.Get()) it->transform()->SetLocalScale(platform::Vector3::one());
+        if (Item* it = item.Get()) {
+            platform::TweenManager::Kill(it->transform());
+            it->transform()->SetLocalScale(platform::Vector3::one());
+        }
     List_HintItem.clear();
 }
 

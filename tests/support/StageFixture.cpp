@@ -221,7 +221,7 @@ void StageFixture::SetUp() {
 
     missions = MakeObject("MissionManager")->AddComponent<MissionManager>();
 
-    screen = MakeObject("UI_ThreeMatch")->AddComponent<UI_ThreeMatch>();
+    screen = AddScreen(MakeObject("UI_ThreeMatch"));
     platform::GameObject* top = MakeObject("Top_Point", screen->transform());
     platform::GameObject* bottom = MakeObject("Bottom_Point", screen->transform());
     top->transform()->SetPosition({0, 4.0f, 0});
@@ -233,7 +233,7 @@ void StageFixture::SetUp() {
     for (int i = 0; i < Popup_Manager::SlotCount; ++i) {
         platform::GameObject* slot = MakeObject("Popup_" + std::to_string(i), popups->transform());
         if (i == 4) slot->AddComponent<GameContinuePop>();
-        if (i == 6) slot->AddComponent<MissionPop>();
+        if (i == 6) AddMissionPop(slot);
         slot->SetActive(false);
         popups->popup_list.emplace_back(slot);
     }
@@ -256,6 +256,10 @@ void StageFixture::LoadStage(const Stage& stage) {
     driver->StartGame(std::optional<Stage>(stage));
     Step();
 }
+
+UI_ThreeMatch* StageFixture::AddScreen(platform::GameObject* object) { return object->AddComponent<UI_ThreeMatch>(); }
+
+void StageFixture::AddMissionPop(platform::GameObject* slot) { slot->AddComponent<MissionPop>(); }
 
 MatchManager& StageFixture::Driver() const { return *driver; }
 

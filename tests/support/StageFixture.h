@@ -39,6 +39,10 @@ protected:
     void LoadStage(const Stage& stage);
     void LoadStage(std::string_view grid) { LoadStage(StageFromText(grid)); }
 
+    // The in-stage screen and the goal popup components the scene is built with (tests may record through them).
+    virtual UI_ThreeMatch* AddScreen(platform::GameObject* object);
+    virtual void AddMissionPop(platform::GameObject* slot);
+
     MatchManager& Driver() const;
     Board* Cell(int x, int y) const;
     Item* ItemAt(int x, int y) const;
