@@ -3,6 +3,8 @@
 #include "board/Board.h"
 #include "core/sound/SoundManager.h"
 #include "engine/MissionManager.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
 
 void Panel::Init(Board* board, PanelType type, int defence, int value, const std::string& /*addInfo*/) {
     SetVisible(true);
@@ -16,11 +18,21 @@ void Panel::Brust(Board* /*arroundRoot*/, Complete complete) {
     if (complete) complete(false, this);
 }
 
+void Panel::Awake() { m_SpriteRender = GetComponentInChildren<platform::SpriteRenderer>(true); }
+
 void Panel::SetSprite(int defence) {
-    if (defence > 0 && static_cast<int>(List_Sprite.size()) >= defence) m_SpriteIndex = defence - 1;
+    if (defence > 0 && static_cast<int>(List_Sprite.size()) >= defence) ShowSprite(defence - 1);
 }
 
-void Panel::SetVisible(bool /*visible*/) {}
+void Panel::ShowSprite(int index) {
+    if (index < 0 || index >= static_cast<int>(List_Sprite.size())) return;
+    m_SpriteIndex = index;
+    if (m_SpriteRender) m_SpriteRender->SetSprite(List_Sprite[static_cast<size_t>(index)]);
+}
+
+void Panel::SetVisible(bool visible) {
+    if (m_SpriteRender) m_SpriteRender->gameObject()->SetActive(visible);
+}
 
 platform::Vector3 Panel::CellPos() const { return m_Board ? m_Board->GetBoardPos() : platform::Vector3::zero(); }
 
@@ -37,4 +49,6 @@ bool Panel::TakeHit() {
     return true;
 }
 
-platform::Transform* Panel::SpriteTransform() const { return transform(); }
+platform::Transform* Panel::SpriteTransform() const {
+    return m_SpriteRender ? m_SpriteRender->transform() : transform();
+}

@@ -12,6 +12,7 @@
 
 class Board;
 namespace platform {
+class SpriteRenderer;
 class Transform;
 }
 
@@ -32,6 +33,8 @@ public:
     bool PanelDestroy = true;
     bool ArountBrust = true;
     bool TogetherMission = true;
+    // The first sprite renderer of the layer's object tree, found when the object comes up (may be absent).
+    platform::SpriteRenderer* m_SpriteRender = nullptr;
     Board* m_Board = nullptr;
     PanelType m_PanelType = PanelType::Default_Full;
     int Defence = 1;
@@ -60,6 +63,9 @@ public:
     void SetVisible(bool visible);
 
 protected:
+    void Awake() override;
+    // Shows List_Sprite element `index` on the renderer (no renderer or no such element: nothing).
+    void ShowSprite(int index);
     // World position of the layer's cell (the origin without a cell).
     platform::Vector3 CellPos() const;
     // Plays a sound clip by name.
