@@ -282,6 +282,7 @@ void MatchManager::StartGame(std::optional<Stage> stage) {
 
     PlayStageMusic(platform::Random::RangeInclusive(0, 1) == 0 ? "play_bgm1" : "play_bgm2");
 
+    StopCoroutine(m_RegenRoutine);  // a set-up still waiting must not touch the record it started with
     m_CSD = std::make_unique<Stage>(std::move(*stage));
     if (!m_CSD->isUseGravity) m_CSD->CreateGravity(DROP_DIR::U);
 
@@ -303,7 +304,7 @@ void MatchManager::StartGame(std::optional<Stage> stage) {
     }
 
     PanelSetting(m_CSD.get());
-    StartCoroutine(RegenMatches(m_CSD.get(), false));
+    m_RegenRoutine = StartCoroutine(RegenMatches(m_CSD.get(), false));
     BoardPosionSetting();
     SetMatchState(MatchState::PrepareGame);
     if (GamePlayConfig::GameMode == GameMode::Stage)
@@ -534,8 +535,8 @@ void MatchManager::BuildDropHead() {
     }
 }
 
-platform::Routine MatchManager::RegenMatches(Stage* stage, bool /*onlyFalling*/) {
-    if (!stage) co_return;
+void MatchManager::GenerateNewItems(Stage* stage, bool /*onlyFalling*/) {
+    if (!stage) return;
     for (int y = 0; y < MatchDefine::MaxY; ++y) {
         for (int x = 0; x < MatchDefine::MaxX; ++x) {
             Board* b = GetBoard(x, y);
@@ -544,6 +545,11 @@ platform::Routine MatchManager::RegenMatches(Stage* stage, bool /*onlyFalling*/)
             b->GenItem(stage->items[i], stage->colors[i], 0, false, false, false);
         }
     }
+}
+
+platform::Routine MatchManager::RegenMatches(Stage* stage, bool onlyFalling) {
+    if (!stage) co_return;
+    GenerateNewItems(stage, onlyFalling);
     co_await platform::WaitFrame();
     int passes = 0;
     while (MatchsCheckAndChange(stage, 2)) {

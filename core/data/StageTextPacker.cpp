@@ -98,11 +98,13 @@ std::string LongForm(const KeyRow& row) {
     return Quoted(row.longName, false);
 }
 
-// The ten enum passes and the key table backwards, in one scan over the quoted tokens: a quoted rank code
+// The empty-layer token, the ten enum passes and the key table backwards, in one scan over the quoted
+// tokens: "!" becomes the empty layer, a quoted rank code
 // becomes the enum name, a quoted short key its long form. Codes start with a digit and short keys with a
 // letter; no name or long form these give is itself a code or a key; every quote may open a token. So one
 // scan gives what the ordered passes give.
-std::string ExpandCodesAndKeys(const std::string& text) {
+// `emptyLayer` (when given) is what the empty-layer token turns into once its own codes and keys are expanded.
+std::string ExpandCodesAndKeys(std::string_view text, const std::string* emptyLayer) {
     struct Expansion {
         std::string_view shortKey;
         std::string longForm;
@@ -136,7 +138,10 @@ std::string ExpandCodesAndKeys(const std::string& text) {
         }
         const std::string_view token(text.data() + open + 1, close - open - 1);
         bool replaced = false;
-        if (!token.empty() && static_cast<unsigned char>(token[0]) < 128) {
+        if (token == "!" && emptyLayer) {
+            out += *emptyLayer;
+            replaced = true;
+        } else if (!token.empty() && static_cast<unsigned char>(token[0]) < 128) {
             if (token[0] >= '0' && token[0] <= '9') {
                 const auto letter = static_cast<unsigned char>(token.back());
                 const EnumPassInfo* pass = letter < 128 ? (*passByLetter)[letter] : nullptr;
@@ -175,25 +180,6 @@ std::string ExpandCodesAndKeys(const std::string& text) {
     }
     out.append(text, i, std::string::npos);
     return out;
-}
-
-// Every "!" becomes the empty-layer pattern ('!' is rare, so it leads the search).
-void ExpandEmptyLayers(std::string& text) {
-    size_t bang = text.find('!');
-    if (bang == std::string::npos) return;
-    std::string out;
-    out.reserve(text.size() * 2);
-    size_t last = 0;
-    while (bang != std::string::npos) {
-        if (bang >= 1 && bang + 1 < text.size() && text[bang - 1] == '"' && text[bang + 1] == '"' && bang - 1 >= last) {
-            out.append(text, last, bang - 1 - last);
-            out += kEmptyLayer;
-            last = bang + 2;
-        }
-        bang = text.find('!', bang + 1);
-    }
-    out.append(text, last, std::string::npos);
-    text = std::move(out);
 }
 
 // Characters the whitespace scan stops at: the four marks, the quote and the backslash.
@@ -326,6 +312,6 @@ std::string StageTextPacker::Unpack(std::string_view packed, bool& wasPacked, bo
     std::optional<std::string> text = Compression::UnZipTest(packed);
     wasPacked = text.has_value();
     if (!text) text.emplace(packed);
-    ExpandEmptyLayers(*text);
-    return ExpandWhitespace(ExpandCodesAndKeys(*text), keepLayout);
+    static const std::string emptyLayer = ExpandCodesAndKeys(kEmptyLayer, nullptr);
+    return ExpandWhitespace(ExpandCodesAndKeys(*text, &emptyLayer), keepLayout);
 }

@@ -83,3 +83,13 @@ TEST_F(StageFixture, AnUnsolvableRecordStopsRecolouringAndLogsTheStage) {
     Step();
     EXPECT_TRUE(log.Contains("stage 77")) << log.Text();
 }
+
+TEST_F(StageFixture, TwoStartsInOneFrameLeaveOneSetUpRunning) {
+    Stage first = StageFromText(GridWith({}));
+    Stage second = StageFromText(GridWith({{0, 0, "R"}, {1, 0, "R"}, {2, 0, "R"}}));
+    Driver().StartGame(std::optional<Stage>(first));
+    Driver().StartGame(std::optional<Stage>(second));  // the first record is gone before its recolouring ran
+    Step(2);
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(ItemAt(x, 0)->m_Color, ColorType::RED);
+    EXPECT_EQ(Driver().m_CSD->colors[0], ColorType::RED);
+}

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/save/GameData.h"
+#include "core/sound/SoundManager.h"
 #include "board/items/Item.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
@@ -92,8 +93,11 @@ TEST_F(MatchStates, ClearOpensTheClearPopupResetsFailsAndReports) {
     SSD record;
     record.FailCount = 4;
     game->m_GameData->SSD_Save(StageNo, record);
+    ASSERT_TRUE(sound->isBGMPlaying);
     Driver().SetMatchState(MatchState::GameClear);
     EXPECT_EQ(popups->PushHistory, std::vector<int>{16});
+    StepSeconds(0.6f);  // the music fades out over 0.5 s
+    EXPECT_FALSE(sound->isBGMPlaying);
     EXPECT_EQ(StoredFails(), 0);
     EXPECT_EQ(game->m_GameData->SSD_GetData(StageNo).TotalClearCnt, 1);
     EXPECT_EQ(game->m_GameData->SSD_GetData(StageNo).TotalPlayCnt, 1);

@@ -9,6 +9,9 @@
 #include "core/data/DataManager.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
+#include "core/sound/Sound.h"
+#include "core/sound/SoundManager.h"
+#include "platform/audio/AudioClip.h"
 #include "engine/MatchManager.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
@@ -105,6 +108,9 @@ TEST_F(StageStart, SetUpRunsInItsOrder) {
     EXPECT_EQ(Driver().m_MatchState, MatchState::PrepareGame);
     EXPECT_TRUE(Driver().GameField->activeSelf());
     EXPECT_EQ(popups->SlotComponent<MissionPop>(6)->Rows.size(), 1u);
+    ASSERT_NE(sound->curBGM, nullptr);
+    const std::string music = sound->curBGM->Clip->Name();
+    EXPECT_TRUE(music == "play_bgm1" || music == "play_bgm2") << music;
 }
 
 TEST_F(StageStart, WithoutARecordNothingChanges) {

@@ -33,6 +33,9 @@
 #include "board/panels/WarpOutPanel.h"
 #include "core/enums/EnumRegistry.h"
 #include "core/pool/ObjectPool.h"
+#include "core/sound/SoundManager.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/object/Scene.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
 #include "platform/object/GameObject.h"
@@ -212,6 +215,11 @@ void StageFixture::SetUp() {
     RegisterTemplates();
 
     MakeObject("ObjectPool")->AddComponent<ObjectPool>();
+    scene().BeginBuild();
+    sound = MakeObject("SoundManager")->AddComponent<SoundManager>();
+    for (const char* clip : {"intro_bgm", "play_bgm1", "play_bgm2", "clear_bgm", "movehurryup"})
+        sound->List_Sound.push_back(platform::AudioClips::Define(clip, 60.0f));
+    scene().EndBuild();
     game = MakeObject("GameManager")->AddComponent<GameManager>();
 
     auto* items = MakeObject("ItemManager")->AddComponent<ItemManager>();

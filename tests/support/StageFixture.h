@@ -13,6 +13,7 @@ class Item;
 class MatchManager;
 class MissionManager;
 class Popup_Manager;
+class SoundManager;
 class UI_ThreeMatch;
 
 // Builds a stage record from a compact text grid: 9 rows of 9 whitespace-separated cell tokens.
@@ -53,6 +54,7 @@ protected:
     MissionManager* missions = nullptr;
     Border* border = nullptr;
     MatchManager* driver = nullptr;
+    SoundManager* sound = nullptr;
 };
 
 // A grid text of `fill` tokens with the listed cells replaced: {x, y, token}.
