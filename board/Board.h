@@ -238,6 +238,12 @@ public:
     // Same-colour cells in lines of at least `matches` others and a 2 x 2 square; never the cell itself.
     std::vector<Board*>& FindMatchesAround(int matches);
 
+    // Turn steps.
+    // The cell this one pulls its piece from, or null.
+    Board* GetDropBoard() const;
+    // Delivers the food piece of the cell at its food exit (counted for its goal and removed).
+    void Take();
+
 protected:
     void Start() override;
     void OnDisable() override;

@@ -167,6 +167,19 @@ public:
     // A floating score for a cell (completed with the score rules).
     virtual void ScoreTextShow(int Score, Board* board, ColorType color);
 
+    // Touch hand-over. Starts the swap routine on the two pieces of a drag; ignored while a swap still runs.
+    virtual void Switching(Item* A, Item* B);
+    // The swap routine: animates the exchange and books the move or animates it back.
+    virtual platform::Routine Coroutine_Switching(Item* A, Item* B);
+    // A swap routine started by Switching has not ended yet.
+    bool IsSwitchingRun() const { return m_SwitchingRun > 0; }
+    // No cell offers a possible move.
+    virtual bool ShufflingCheck();
+    // Shows the stage's focus marks (first idle entry of a stage).
+    virtual void FocusShow();
+    // Shows a hint move (or, under the auto-play tester, plays it).
+    virtual void HintOffer();
+
     // Drop-start and drop-head rules over the cells (used by PanelSetting).
     std::vector<Board*> FindListDropBoards(Board* b) const;
     void BuildDropStart();
@@ -187,6 +200,9 @@ protected:
 
 private:
     void LinkConveyerBelts();
+    // Runs the swap routine while counting it as running (also when it is stopped part-way).
+    platform::Routine Co_SwitchingRun(Item* A, Item* B);
+    int m_SwitchingRun = 0;
     platform::RoutineHandle m_RegenRoutine;
     static inline MatchManager* m_Instance = nullptr;
 };

@@ -50,26 +50,3 @@ void MissionManager::MoveAddCnt(MoveAddType type, int add) {
     CSD->limit_Move += add;
     if (UI_ThreeMatch::Instance) UI_ThreeMatch::Instance->MoveLimitSetting(CSD->limit_Move);
 }
-
-// Goal reports. Temporary form until the goal rules land: the family test and the logic count only (no fly-in).
-void MissionManager::MissionApply(platform::GameObject* /*target*/, MissionType type, MissionKind kind) {
-    if (!CSD) return;
-    bool family = true;
-    switch (type) {
-        case MissionType::OrderN: family = CSD->isOrderNMission; break;
-        case MissionType::OrderS: family = CSD->isOrderSMission; break;
-        case MissionType::Wafer: family = CSD->isWaferMission; break;
-        case MissionType::Food: family = CSD->isFoodMission; break;
-        case MissionType::Bear: family = CSD->isBearMission; break;
-        case MissionType::IceCream: family = CSD->isIceCreamMission; break;
-        case MissionType::Jam: family = CSD->isJamMission; break;
-        default: break;
-    }
-    if (!family) return;
-    for (MissionInfo& goal : List_MsInfo_PC) {
-        if (goal.kind == kind && goal.count >= 1) {
-            --goal.count;
-            return;
-        }
-    }
-}

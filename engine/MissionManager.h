@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/data/MissionInfo.h"
-#include "core/enums/MissionKind.h"
-#include "core/enums/MissionType.h"
 #include "engine/enums/FailType.h"
 #include "platform/object/Component.h"
 
@@ -43,9 +42,19 @@ public:
     // Records why, adds `add` moves at once and shows the new count.
     void MoveAddCnt(MoveAddType type, int add);
 
-    // Goal reports.
-    // Counts one goal piece of `kind` for a stage that has the family `type`; `target` is the reporting object.
+    // Goal operations the pieces and the turn steps call (minimal forms until the goal rules land).
+    // Counts one goal piece of that family and kind reported by `target`.
     void MissionApply(platform::GameObject* target, MissionType type, MissionKind kind);
+    // Raises the first goal of that kind by `cnt`.
+    void MissionPlusCount(MissionType type, MissionKind kind, int cnt);
+    // The count of the first goal of that kind; 0 when there is none.
+    int GetMissionLeftCnt(MissionType type, MissionKind kind) const;
+    // Every goal is met (also with no goals).
+    bool CheckMissionClear() const;
+    // The stage is lost (an expired time bomb, or no moves left); records the reason.
+    bool CheckMissionFail();
+    // Plays the fail presentation, then calls `complete`.
+    void MissionFailAnimation(std::function<void()> complete);
 
 protected:
     void Awake() override;

@@ -9,5 +9,5 @@ public:
         SetSprite(defence);
     }
     // A squash-and-stretch of the marker (about 0.9 s) when a food piece has arrived on it.
-    void ArvAnim();
+    virtual void ArvAnim();
 };

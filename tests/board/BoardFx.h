@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "board/effects/EffectManager.h"
+#include "core/sound/Sound.h"
 #include "core/sound/SoundManager.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/RecordingAudioBackend.h"
@@ -25,27 +27,23 @@ protected:
     }
 };
 
-// A stage scene with a recording effect facade and a sound manager over the recording audio backend.
+// A stage scene with a recording effect facade and the layer clips on the sound manager (recording backend).
 class BoardFxFixture : public StageFixture {
 protected:
     void SetUp() override {
         StageFixture::SetUp();
-        auto backend = std::make_unique<platform::RecordingAudioBackend>();
-        recorder = backend.get();
-        platform::Audio::SetBackend(std::move(backend));
-        platform::AudioClips::Clear();
-        scene().BeginBuild();
-        auto* sounds = MakeObject("SoundManager")->AddComponent<SoundManager>();
-        for (const char* clip : {"defense_destroy", "defense_destroy2", "ice_crush", "cage_destroy", "w_crush",
-                                 "spiral_destroy", "icecream_grows", "icecream_removed"})
-            sounds->List_Sound.push_back(platform::AudioClips::Define(clip, 0.2f));
+        recorder = dynamic_cast<platform::RecordingAudioBackend*>(&platform::Audio::Backend());
+        ASSERT_NE(recorder, nullptr) << "tests play sound on the recording backend";
+        for (const char* name : {"defense_destroy", "defense_destroy2", "ice_crush", "cage_destroy", "w_crush",
+                                 "spiral_destroy", "icecream_grows", "icecream_removed"}) {
+            platform::AudioClip* clip = platform::AudioClips::Define(name, 0.2f);
+            auto clipSound = std::make_unique<Sound>(sound, clip);
+            clipSound->List_Source = sound->AudioObjs;
+            sound->Dic_Sound.emplace(clip->Name(), clipSound.get());
+            sound->m_List_Sound.push_back(std::move(clipSound));
+        }
         effects = MakeObject("EffectManager")->AddComponent<RecordingEffects>();
-        scene().EndBuild();
-    }
-    void TearDown() override {
-        StageFixture::TearDown();
-        platform::Audio::SetBackend(nullptr);
-        platform::AudioClips::Clear();
+        recorder->ClearEvents();
     }
 
     // The clips played since the last call, in order.
