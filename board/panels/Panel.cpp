@@ -2,9 +2,11 @@
 
 #include "board/Board.h"
 #include "core/sound/SoundManager.h"
+#include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "ui/UI_ThreeMatch.h"
 
 void Panel::Init(Board* board, PanelType type, int defence, int value, const std::string& /*addInfo*/) {
     SetVisible(true);
@@ -51,4 +53,10 @@ bool Panel::TakeHit() {
 
 platform::Transform* Panel::SpriteTransform() const {
     return m_SpriteRender ? m_SpriteRender->transform() : transform();
+}
+
+void Panel::OnPress(const platform::PointerEvent&) {
+    MatchManager* mm = MatchManager::Instance();
+    if (!mm || mm->m_StepType != StepType::Wait || mm->m_TouchState != TouchState::CashItemUse) return;
+    if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance) ui->CashItemUse(m_Board);
 }

@@ -8,6 +8,7 @@
 #include "core/enums/MissionType.h"
 #include "core/enums/PanelType.h"
 #include "platform/math/Vector3.h"
+#include "platform/input/PointerHandler.h"
 #include "platform/object/Component.h"
 
 class Board;
@@ -17,7 +18,7 @@ class Transform;
 }
 
 // A cell layer. The nine flags say what the layer allows its cell; Defence counts the hits left.
-class Panel : public platform::Component {
+class Panel : public platform::Component, public platform::PointerHandler {
 public:
     using Complete = std::function<void(bool accepted, Panel* panel)>;
 
@@ -61,6 +62,8 @@ public:
 
     // Shows or hides the layer's sprite.
     void SetVisible(bool visible);
+    // While the engine is idle with a booster chosen, a press on the layer uses the booster on its cell.
+    void OnPress(const platform::PointerEvent&) final;
 
 protected:
     void Awake() override;

@@ -21,6 +21,7 @@
 #include "board/panels/WarpInPanel.h"
 #include "board/panels/WarpOutPanel.h"
 #include "core/enums/EnumRegistry.h"
+#include "platform/input/Collider2D.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Templates.h"
 #include "platform/render/SpriteRenderer.h"
@@ -67,6 +68,8 @@ void Define(PanelType type, Flags f, std::vector<std::string> sprites, int destr
         p->DestoryScore = destroyScore;
         p->List_Sprite = sprites;
         if (sprites.empty()) return;
+        // Layers that hold the cell's piece in place (or stand in its stead) take the presses on their cell.
+        if (!f.itemSwitch) root.AddComponent<platform::Collider2D>();
         platform::GameObject* sprite = platform::GameObject::Create("Sprite", root.transform());
         sprite->AddComponent<platform::SpriteRenderer>()->SetSprite(sprites.front());
         if constexpr (std::is_same_v<T, CreatorPanel>) {
