@@ -17,9 +17,11 @@
 #include "board/items/LineXItem.h"
 #include "board/items/LineYItem.h"
 #include "board/items/RainbowItem.h"
+#include "core/anim/Rotate.h"
 #include "core/enums/EnumRegistry.h"
 #include "engine/AbilityManager.h"
 #include "engine/MissionManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/object/Templates.h"
 #include "support/StageFixture.h"
 
@@ -380,4 +382,68 @@ TEST_F(SpecialPieces, BurstStartsItsEffectCompletesAndReports) {
         A->MissionApply();
         EXPECT_EQ(Reported(), c.reports);
     }
+}
+
+// The rainbow's burst look: on when its burst or combination starts, off at the moment each kind of burst gives;
+// the fast spin stays until the piece is put away.
+TEST_F(SpecialPieces, RainbowLookTurnsOffWhenItsBurstSaysSo) {
+    const struct {
+        const char* name;
+        I combine;  // None with burst: its own burst
+        bool burst;
+        bool onAfterCall;
+        float offAfter;  // seconds after which "Play" is off (0: already after the call; 1/60: the next frame)
+    } cases[] = {
+        {"own burst", I::None, true, false, 0},
+        {"with a plain piece", I::Normal, false, true, 1.f},
+        {"with a line", I::Line_X, false, true, 1.f / 60},
+        {"with a bomb", I::Bomb, false, true, 1.f / 60},
+        {"with a rainbow", I::Rainbow, false, false, 0},
+        {"ended as a partner", I::None, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadPair(I::Rainbow, ColorType::None, I::Normal, ColorType::BLUE);
+        auto* rainbow = dynamic_cast<RainbowItem*>(A);
+        ASSERT_NE(rainbow, nullptr);
+        auto* sphere = A->gameObject()->AddComponent<platform::Animator>();
+        auto* spin = A->gameObject()->AddComponent<::Rotate>();
+        rainbow->SphereAnimation = sphere;
+        rainbow->Rotate = spin;
+        if (c.burst) {
+            A->Brust([] {});
+        } else {
+            A->CombineBrust(c.combine, [] {});
+        }
+        EXPECT_EQ(sphere->GetBool("Play"), c.onAfterCall);
+        EXPECT_FLOAT_EQ(spin->Speed, 720.f);
+        if (c.offAfter >= 1.f) {
+            StepSeconds(c.offAfter - 0.05f);
+            EXPECT_TRUE(sphere->GetBool("Play")) << "still on just before";
+            StepSeconds(0.1f);
+        } else if (c.offAfter > 0) {
+            Step();
+        }
+        EXPECT_FALSE(sphere->GetBool("Play"));
+        A->gameObject()->SetActive(false);
+        EXPECT_FLOAT_EQ(spin->Speed, 60.f) << "put away: back to the slow spin";
+    }
+}
+
+TEST_F(SpecialPieces, ButterflyIdlesOnlyWhenShownAndFliesInItsColour) {
+    LoadStage(GridWith({}));
+    Item* piece = Cell(0, 0)->GenItem(I::Butterfly, ColorType::GREEN, 0, false, false, false);
+    auto* butterfly = dynamic_cast<ButterFlyItem*>(piece);
+    ASSERT_NE(butterfly, nullptr);
+    ASSERT_EQ(ButterFlyItem::List_IdleFrameInfo.size(), 6u) << "the first butterfly fills the shared tables";
+    EXPECT_TRUE(butterfly->m_Playing);
+    EXPECT_EQ(butterfly->m_Frames, ButterFlyItem::List_IdleFrameInfo[2]);
+    EXPECT_FALSE(butterfly->m_Loop);
+    butterfly->Animation_Fly();
+    EXPECT_EQ(butterfly->m_Frames, ButterFlyItem::List_FlyFrameInfo[2]);
+    EXPECT_TRUE(butterfly->m_Loop);
+
+    butterfly->gameObject()->SetActive(false);
+    butterfly->Init(Cell(0, 0), I::Butterfly, ColorType::RED, 0, false);
+    EXPECT_FALSE(butterfly->m_Playing) << "initialised while hidden: no idle animation";
 }
