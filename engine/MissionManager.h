@@ -41,6 +41,8 @@ public:
     void MoveLimitInit();
     // Records why, adds `add` moves at once and shows the new count.
     void MoveAddCnt(MoveAddType type, int add);
+    // Bonus time: shows `remain` as the moves still to convert.
+    void ApplyOfBonusTime(int remain);
 
     // Goal operations the pieces and the turn steps call (minimal forms until the goal rules land).
     // Counts one goal piece of that family and kind reported by `target`.

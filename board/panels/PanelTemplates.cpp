@@ -35,7 +35,7 @@ struct Flags {
 
 //                           exist  drop   match  switch brust  pBrust pDestr around together
 constexpr Flags kOpen        {true,  true,  true,  true,  true,  false, false, false, true};
-constexpr Flags kSolid       {false, false, false, false, false, false, false, false, false};
+constexpr Flags kSolid       {false, false, false, false, false, false, false, false, true};
 constexpr Flags kGap         {false, true,  false, false, false, false, true,  false, false};
 constexpr Flags kBlock       {false, false, false, false, false, true,  true,  true,  true};
 constexpr Flags kCage        {true,  false, true,  false, false, true,  true,  false, true};
