@@ -32,7 +32,10 @@ void GhostItem::CombineBrust(ItemType combinetype, Complete complete) {
     if (complete) complete();
 }
 
-void GhostItem::InitSprite() { SetSprite(0); }
+void GhostItem::InitSprite() {
+    m_Playing = false;
+    SetSprite(0);
+}
 
 void GhostItem::SetBrustSprite() {
     SetSprite(1);

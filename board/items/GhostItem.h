@@ -12,8 +12,13 @@ public:
     // The ghost blast as a combination; a kind it refuses completes at once.
     void CombineBrust(ItemType combinetype, Complete complete) override;
 
-    // The resting look: sprite 0.
+    // Whether the frame animation plays.
+    bool m_Playing = false;
+
+    // The resting look: the animation paused, sprite 0.
     void InitSprite();
     // The blast look: sprite 1, with every tween on the piece's sprite stopped.
     void SetBrustSprite();
+    // Restarts the frame animation from its first frame.
+    void Animation_play() { m_Playing = true; }
 };
