@@ -9,6 +9,7 @@
 
 void CrackerPanel::Init(Board* board, PanelType type, int defence, int value, const std::string& addInfo) {
     Panel::Init(board, type, defence, value, addInfo);
+    _ok = false;
     SetColorSprite(defence);
 }
 

@@ -3,6 +3,11 @@
 #include "platform/object/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 
+void CreatorPanel::Init(Board* board, PanelType type, int defence, int value, const std::string& addInfo) {
+    Panel::Init(board, type, defence, value, addInfo);
+    if (platform::GameObject* handle = sr_handle.Get()) handle->transform()->SetLocalEulerZ(0);
+}
+
 void CreatorPanel::AddAction() {
     platform::GameObject* handle = sr_handle.Get();
     if (!handle) return;

@@ -3,6 +3,12 @@
 #include "platform/object/Transform.h"
 #include "platform/tween/TransformTweens.h"
 
+void FoodArvPanel::Init(Board* board, PanelType type, int defence, int value, const std::string& addInfo) {
+    Panel::Init(board, type, defence, value, addInfo);
+    SetSprite(defence);
+    transform()->SetLocalScale(platform::Vector3::one());
+}
+
 void FoodArvPanel::ArvAnim() {
     using platform::Ease;
     using platform::TransformTweens;

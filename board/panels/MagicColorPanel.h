@@ -7,6 +7,8 @@ public:
     // Degrees per second the sprite turns while it spins.
     static constexpr float SpinSpeed = -500.f;
 
+    // A reused copy starts upright and still.
+    void Init(Board* board, PanelType type, int defence, int value, const std::string& addInfo) override;
     bool IsRotate() const { return m_IsRotate; }
     // Starts or stops the spin; stopping sets the sprite upright again.
     void SetIsRotate(bool rotate);

@@ -12,6 +12,9 @@
 #include "board/panels/MagicColorPanel.h"
 #include "board/panels/Panel.h"
 #include "board/panels/PanelManager.h"
+#include "board/panels/PanelTemplates.h"
+#include "board/panels/FoodArvPanel.h"
+#include "platform/render/SpriteBook.h"
 #include "board/panels/CreatorPanel.h"
 #include "engine/MissionManager.h"
 #include "platform/log/Log.h"
@@ -298,4 +301,36 @@ TEST_F(LayerHits, CreatorHandleTurnsOnceAndEndsUpright) {
     EXPECT_LT(handle->localEulerZ(), -180.f) << "out-quart: most of the turn is done by half time";
     StepSeconds(0.3f);
     EXPECT_FLOAT_EQ(handle->localEulerZ(), 0.f);
+}
+
+TEST_F(LayerHits, EveryLayerSpriteNameIsInTheSpriteBook) {
+    LoadStage(GridWith({}));
+    for (const PanelObj& row : PanelTemplates::Rows()) {
+        Panel* p = PanelManager::Instance->GetPanelInfo(row.m_PanelType);
+        ASSERT_NE(p, nullptr) << row.m_PanelObj;
+        for (const std::string& name : p->List_Sprite) {
+            bool known = false;
+            platform::SpriteBook::Recipe(name, &known);
+            EXPECT_TRUE(known) << name;
+        }
+    }
+}
+
+TEST_F(LayerHits, FoodExitSquashesAndSettles) {
+    Stage stage = StageFromText(GridWith({}));
+    stage.panels[X + 9 * Y].listinfo.push_back(PanelData{PanelType::FoodArrive, 1, 0, {}});
+    LoadStage(stage);
+    FoodArvPanel* exit = Cell(X, Y)->m_FoodArrive.Get();
+    ASSERT_NE(exit, nullptr);
+    platform::Transform* t = exit->transform();
+    exit->ArvAnim();
+    StepSeconds(0.3f);
+    EXPECT_NEAR(t->localScale().y, 0.7f, 1e-3);
+    EXPECT_NEAR(t->localScale().x, 1.2f, 1e-3);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(t->localScale().y, 1.1f, 1e-3);
+    EXPECT_NEAR(t->localScale().x, 0.9f, 1e-3);
+    StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(t->localScale().y, 1.f);
+    EXPECT_FLOAT_EQ(t->localScale().x, 1.f);
 }
