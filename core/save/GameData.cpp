@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/save/SaveJson.h"
-#include "core/save/SecurePrefs.h"
-#include "platform/log/Log.h"
+#include "core/data/DataManager.h"
+#include "core/prefs/SecurityPlayerPrefs.h"
+#include "core/util/Debug.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ int Digit(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
 
 void WarnSpecialStage(int stage, const char* operation) {
     if (stage > kSpecialStageStart) {
-        platform::Log::Error(std::string(operation) + " : 미션스테이지는 세이브데이타에 접근하지 않도록 해주세요!");
+        Debug::LogError(std::string(operation) + " : 미션스테이지는 세이브데이타에 접근하지 않도록 해주세요!");
     }
 }
 
@@ -108,17 +108,17 @@ void GameData::LoadData_PlayerPrefs(bool isGoogleSave) {
         for (int stage = 1; stage <= count; ++stage) digits += std::to_string(SSD_GetData(stage).BestStartCnt);
         BestStartData = std::move(digits);
     } else {
-        BestStartData = SecurePrefs::GetString(kBestStartDataKey, "");
+        BestStartData = SecurityPlayerPrefs::GetString(kBestStartDataKey, "");
         for (size_t i = 0; i < BestStartData.size(); ++i) {
             SetBestStarCount(static_cast<int>(i) + 1, Digit(BestStartData[i]), true);
         }
     }
 
-    for (const IntKey& k : kIntKeys) this->*k.field = SecurePrefs::GetInt(k.key, k.def);
-    for (const BoolKey& k : kBoolKeys) this->*k.field = SecurePrefs::GetBool(k.key, k.def);
+    for (const IntKey& k : kIntKeys) this->*k.field = SecurityPlayerPrefs::GetInt(k.key, k.def);
+    for (const BoolKey& k : kBoolKeys) this->*k.field = SecurityPlayerPrefs::GetBool(k.key, k.def);
     MyItemCnt.clear();
-    for (int i = 0; i < 3; ++i) MyItemCnt.push_back(SecurePrefs::GetInt(ItemKey(i), 0));
-    LoginChk = SecurePrefs::GetInt(kLoginKey, 0) == 1;
+    for (int i = 0; i < 3; ++i) MyItemCnt.push_back(SecurityPlayerPrefs::GetInt(ItemKey(i), 0));
+    LoginChk = SecurityPlayerPrefs::GetInt(kLoginKey, 0) == 1;
 
     if (CollectionLevelEvent) {
         CollectionLevelEvent("move", AddMoveLevel);
@@ -142,20 +142,20 @@ void GameData::SaveData_PlayerPrefs() {
         SetBestStarCount(stage, record.BestStartCnt, true);
         SSD_Save(stage, record);
     }
-    SecurePrefs::SetString(kBestStartDataKey, BestStartData);
+    SecurityPlayerPrefs::SetString(kBestStartDataKey, BestStartData);
 
-    for (const IntKey& k : kIntKeys) SecurePrefs::SetInt(k.key, this->*k.field);
-    for (const BoolKey& k : kBoolKeys) SecurePrefs::SetBool(k.key, this->*k.field);
+    for (const IntKey& k : kIntKeys) SecurityPlayerPrefs::SetInt(k.key, this->*k.field);
+    for (const BoolKey& k : kBoolKeys) SecurityPlayerPrefs::SetBool(k.key, this->*k.field);
     for (int i = 0; i < 3; ++i) {
-        SecurePrefs::SetInt(ItemKey(i), i < static_cast<int>(MyItemCnt.size()) ? MyItemCnt[i] : 0);
+        SecurityPlayerPrefs::SetInt(ItemKey(i), i < static_cast<int>(MyItemCnt.size()) ? MyItemCnt[i] : 0);
     }
-    SecurePrefs::SetInt(kLoginKey, LoginChk ? 1 : 0);
-    SecurePrefs::Save();
+    SecurityPlayerPrefs::SetInt(kLoginKey, LoginChk ? 1 : 0);
+    SecurityPlayerPrefs::Save();
 }
 
 void GameData::SaveCollectionData() {
     const int values[] = {AddMoveLevel, AddGoldLevel, AddScoreLevel, AddPanelLevel, Normal, Stage, Making, Challenge};
-    for (size_t i = 0; i < std::size(kCollectionKeys); ++i) SecurePrefs::SetInt(kCollectionKeys[i], values[i]);
+    for (size_t i = 0; i < std::size(kCollectionKeys); ++i) SecurityPlayerPrefs::SetInt(kCollectionKeys[i], values[i]);
 }
 
 SSD GameData::SSD_GetData(int stage) const {
@@ -165,14 +165,14 @@ SSD GameData::SSD_GetData(int stage) const {
 
 std::optional<SSD> GameData::SSD_Load(int stage) const {
     WarnSpecialStage(stage, "Load");
-    const std::string text = SecurePrefs::GetString(sd_key + std::to_string(stage), "");
+    const std::string text = SecurityPlayerPrefs::GetString(sd_key + std::to_string(stage), "");
     if (text.empty()) return std::nullopt;
-    return SaveJson::Read<SSD>(text);
+    return DataManager::Deserialize<SSD>(text);
 }
 
 void GameData::SSD_Save(int stage, const SSD& sd) const {
     WarnSpecialStage(stage, "Save");
-    SecurePrefs::SetString(sd_key + std::to_string(stage), SaveJson::Pretty(sd));
+    SecurityPlayerPrefs::SetString(sd_key + std::to_string(stage), DataManager::ToPrettyJson(sd));
 }
 
 int GameData::SSD_TotalPlayCnt_Plus(int stage) {
@@ -216,7 +216,7 @@ void GameData::SetBestStarCount(int stage, int starCount, bool isGoogleLoad) {
     digits.reserve(static_cast<size_t>(last));
     for (int s = 1; s <= last; ++s) digits += std::to_string(GetBestStarCount(s));
     BestStartData = std::move(digits);
-    SecurePrefs::SetString(kBestStartDataKey, BestStartData);
+    SecurityPlayerPrefs::SetString(kBestStartDataKey, BestStartData);
 }
 
 int GameData::HighestRecordedStage() const {

@@ -1,12 +1,14 @@
 #include "core/table/TableDataManager.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
-#include "core/save/SecurePrefs.h"
+#include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/table/TableText.h"
-#include "platform/log/Log.h"
+#include "core/util/Debug.h"
 #include "platform/store/TextAssets.h"
 
 namespace {
@@ -31,6 +33,8 @@ public:
         return f ? std::string(*f) : std::string();
     }
     const std::string& Error() const { return error; }
+    // Marks the row as not parsing, for a check beyond the field readers.
+    void Reject(std::string why) { Fail(std::move(why)); }
 
 private:
     const std::string_view* Next() {
@@ -69,7 +73,7 @@ void LoadRows(std::vector<Row>& list, const TableInfo& t, Fill fill) {
     if (t.skipWhenFilled && !list.empty()) return;
     const std::optional<std::string> text = platform::TextAssets::Load(t.asset);
     if (!text) {
-        platform::Log::Error(std::string(t.errorText) + " " + std::string(t.asset) + ": the table is missing");
+        Debug::LogError(std::string(t.errorText) + " " + std::string(t.asset) + ": the table is missing");
         return;
     }
     const std::vector<std::string_view> rows = TableText::Rows(*text);
@@ -78,7 +82,7 @@ void LoadRows(std::vector<Row>& list, const TableInfo& t, Fill fill) {
         Row row{};
         fill(reader, row);
         if (!reader.Error().empty()) {
-            platform::Log::Error(RowError(t, line, reader.Error()));
+            Debug::LogError(RowError(t, line, reader.Error()));
             continue;
         }
         list.push_back(std::move(row));
@@ -220,18 +224,22 @@ void TableDataManager::Load_FreeBoxReward() {
 
 void TableDataManager::Load_ADPresent() {
     if (!m_ADPresents.empty()) return;
-    LoadRows(m_ADPresents, {"Table/17_adbonus", "Load_Character error :"}, [](RowReader& r, ADPresentData& a) {
+    int64_t total = 0;  // over the rows kept; a row that would take it out of the int range does not load
+    LoadRows(m_ADPresents, {"Table/17_adbonus", "Load_Character error :"}, [&total](RowReader& r, ADPresentData& a) {
         a.index = r.Int();
         a.item_type = static_cast<ItemType>(r.Int());
         a.decs = r.Text();
         a.prob = r.Int();
+        if (!r.Error().empty()) return;
+        const int64_t next = total + a.prob;
+        if (next > std::numeric_limits<int>::max() || next < std::numeric_limits<int>::min()) {
+            r.Reject("prob " + std::to_string(a.prob) + " takes the running sum out of range");
+            return;
+        }
+        total = next;
+        a.prob_index = static_cast<int>(total);
     });
-    int total = 0;
-    for (ADPresentData& a : m_ADPresents) {
-        total += a.prob;
-        a.prob_index = total;
-    }
-    ADPresentData::total_prob = total;
+    ADPresentData::total_prob = static_cast<int>(total);
 }
 
 void TableDataManager::Load_Rating() {
@@ -264,12 +272,12 @@ void TableDataManager::LocalTextSetting(const std::string& getlanguagetype) {
             break;
         }
     }
-    SecurePrefs::SetInt(kLanguageKey, static_cast<int>(currentLanguage));
+    SecurityPlayerPrefs::SetInt(kLanguageKey, static_cast<int>(currentLanguage));
 }
 
 std::string TableDataManager::GetLocalizeText(int nIndex) {
     if (m_LocalizingData.empty()) {
-        currentLanguage = static_cast<Language>(SecurePrefs::GetInt(kLanguageKey, static_cast<int>(Language::KO)));
+        currentLanguage = static_cast<Language>(SecurityPlayerPrefs::GetInt(kLanguageKey, static_cast<int>(Language::KO)));
         Load_LocalizingTable();
     }
     for (const LocalizingT& row : m_LocalizingData) {
@@ -282,7 +290,7 @@ std::string TableDataManager::GetLocalizeText(int nIndex) {
             default: return row.eng;
         }
     }
-    platform::Log::Error(std::to_string(nIndex) + " : Localizing Data NULL");
+    Debug::LogError(std::to_string(nIndex) + " : Localizing Data NULL");
     return "NULL Data";
 }
 
@@ -290,7 +298,7 @@ const ADPresentData* TableDataManager::GetADPresent(int prob_index) const {
     for (const ADPresentData& a : m_ADPresents) {
         if (a.prob_index > prob_index) return &a;
     }
-    platform::Log::Error("Index Not Hit");
+    Debug::LogError("Index Not Hit");
     return nullptr;
 }
 

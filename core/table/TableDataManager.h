@@ -21,12 +21,13 @@
 #include "core/table/rows/Rating.h"
 #include "core/table/rows/ShopList.h"
 #include "core/table/rows/StarReward.h"
+#include "core/util/Singleton.h"
 
 // Holds the design tables read from the packaged "Table/..." text assets and the localised texts.
 // A loader reads its table once into its list (a loader marked "appends" reads again on every call). A row that does
 // not parse is skipped and logged with the table and its 0-based line; a missing table leaves its list empty and
-// logs an error. No loader throws.
-class TableDataManager {
+// logs an error. No loader throws. Reached through Singleton<TableDataManager>::Instance().
+class TableDataManager : public Singleton<TableDataManager> {
 public:
     enum class Language : int { KO = 0, EN = 1, JA = 2, ZH_TW = 3, ZH_CN = 4, DE = 5, FR = 6, HI = 7, AR = 8, RU = 9, PL = 10 };
 

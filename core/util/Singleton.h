@@ -1,19 +1,23 @@
 #pragma once
-#include "core/util/SingletonScene.h"
 #include "core/util/TypeName.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/object/Scene.h"
 
-// Access to the one component of type T (T derives from Singleton<T>): the cached instance while it exists, else
-// the first T in the loaded scenes, else a T on a new scene object named after T's full type name.
+// Base of scene components reached as the one instance of their type T (T derives from Singleton<T>).
 template <class T>
-class Singleton {
+class Singleton : public platform::Component {
 public:
+    // The cached instance while it exists; else the first shown T in the scene (cached); else a T on a new scene
+    // object named after T's full type name (cached).
     static T* Instance() {
-        if (instance && SingletonScene<T>::Alive(instance)) return instance;
-        instance = SingletonScene<T>::FindFirst();
-        if (!instance) instance = SingletonScene<T>::Create(TypeName::Of<T>());
-        return instance;
+        if (T* cached = instance.Get()) return cached;
+        T* found = platform::FindObjectOfType<T>();
+        if (!found) found = platform::GameObject::Create(TypeName::Of<T>())->template AddComponent<T>();
+        instance = found;
+        return found;
     }
 
 protected:
-    static inline T* instance = nullptr;
+    static inline platform::Ref<T> instance;
 };

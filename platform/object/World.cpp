@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
@@ -79,6 +80,7 @@ void World::Start(std::unique_ptr<Backend> backend) {
     s.running = true;
     Input::Reset();
     Time::Reset();
+    Audio::Update(0, 0.0);
 }
 
 void World::Shutdown() {
@@ -91,6 +93,7 @@ void World::Shutdown() {
     Input::Reset();
     RoutineScheduler::Clear();
     InvokeScheduler::Clear();
+    TweenManager::KillAll();
     PlayerPrefs::FlushIfDirty();
     s.input = HookList{};
     s.draw = HookList{};
@@ -110,6 +113,7 @@ bool World::Step() {
 
     Time::SetPhase(FramePhase::Input);
     Time::BeginFrame(s.clock->Tick());
+    Audio::Update(Time::frameCount(), Time::timeAsDouble());
     if (s.backend->PollEvents()) s.quit = true;
     Input::Deliver();
     s.input.Run();
@@ -125,7 +129,7 @@ bool World::Step() {
     InvokeScheduler::RunDue();
 
     Time::SetPhase(FramePhase::Tweens);
-    TweenManager::Update(Time::deltaTime());
+    TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime());
 
     Time::SetPhase(FramePhase::EndOfFrame);
     RoutineScheduler::ResumeEndOfFrame();

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/data/OrderedDictionary.h"
 #include "core/enums/ColorType.h"
 #include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
 
 namespace {
 struct Target {
@@ -77,11 +79,11 @@ TEST(JsonReader, RejectsValuesThatDoNotFitTheirField) {
         {R"({"b": 1})", "$.b: expected true or false"},
         {R"({"f": 1e300})", "$.f: number out of range"},
         {R"({"s": 5})", "$.s: expected a text"},
-        {R"({"c": "Purple"})", "$.c: \"Purple\" is not a ColorType"},
+        {R"({"c": "Purple"})", "$.c: unknown ColorType name \"Purple\""},
         {R"({"c": 4})", "$.c: expected a name"},
         {R"({"fixed": [1, 2]})", "$.fixed: expected 3 entries, found 2"},
         {R"({"list": {"0": 1}})", "$.list: expected an array"},
-        {R"({"maybe": ["RED", "Blue"]})", "$.maybe[1]: \"Blue\" is not a ColorType"},
+        {R"({"maybe": ["RED", "Blue"]})", "$.maybe[1]: unknown ColorType name \"Blue\""},
         {R"([1, 2])", "$: expected an object"},
         {R"({"i": 1)", "parse error"},
         {"", "parse error"},
@@ -91,4 +93,37 @@ TEST(JsonReader, RejectsValuesThatDoNotFitTheirField) {
         EXPECT_FALSE(JsonReader::Read<Target>(c.text, &error)) << c.text;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << " gave: " << error;
     }
+}
+
+namespace {
+struct Palette {
+    OrderedDictionary<ColorType> colors;
+    template <class Self, class F>
+    static void JsonFields(Self& x, F&& f) { f("colors", x.colors); }
+};
+}  // namespace
+
+TEST(JsonReader, DictionaryKeepsFirstPlaceAndLaterValueOfARepeatedKey) {
+    const auto w = JsonReader::Read<Palette>(R"({"colors": {"1": "RED", "2": "BLUE", "1": "Rnd"}})");
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->colors.Count(), 2);
+    EXPECT_EQ(w->colors.begin()->first, "1");
+    EXPECT_EQ(w->colors.At("1"), ColorType::Rnd);
+    EXPECT_EQ(w->colors.At("2"), ColorType::BLUE);
+}
+
+TEST(JsonReader, BoolListsRoundTrip) {
+    const std::vector<bool> flags{true, false, true};
+    const auto back = JsonReader::Read<std::vector<bool>>(JsonWriter::Write(flags, JsonWriter::Style::Compact));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, flags);
+}
+
+TEST(JsonReader, DeeplyNestedTextFailsCleanly) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    std::string error;
+    EXPECT_FALSE(JsonReader::Read<Target>(deep, &error));
+    EXPECT_NE(error.find("expected an object"), std::string::npos) << error;
+    const std::string open = "{\"list\": " + std::string(100000, '[');
+    EXPECT_FALSE(JsonReader::Read<Target>(open, &error));
 }

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "core/save/GameData.h"
-#include "core/save/SaveJson.h"
-#include "core/save/SecurePrefs.h"
+#include "core/data/DataManager.h"
+#include "../CoreFixtures.h"
+#include "core/prefs/SecurityPlayerPrefs.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/log/Log.h"
 
 namespace {
@@ -13,12 +15,13 @@ namespace {
 class GameDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SecurePrefs::DeleteAll();
+        corefix::UsePackagedSettings();
+        platform::PlayerPrefs::Close();
         GameData::WorldStageCount = nullptr;
         GameData::CollectionLevelEvent = nullptr;
     }
     void TearDown() override {
-        SecurePrefs::DeleteAll();
+        platform::PlayerPrefs::Close();
         GameData::WorldStageCount = nullptr;
         GameData::CollectionLevelEvent = nullptr;
     }
@@ -55,20 +58,20 @@ TEST_F(GameDataTest, AFreshInstallLoadsTheDefaults) {
 }
 
 TEST_F(GameDataTest, KeyByKeyWritesAreWhatTheNextLoadSees) {
-    SecurePrefs::SetInt("MyGold", 1234);
-    SecurePrefs::SetInt("MyItem1", 7);
-    SecurePrefs::SetInt("CurrenPart", 1);
-    SecurePrefs::SetInt("CurrentStage", 12);
-    SecurePrefs::SetBool("GamePalyFirst", false);
-    SecurePrefs::SetBool("isBGM", false);
-    SecurePrefs::SetInt("Login", 1);
-    SecurePrefs::SetInt("DAILYDAY", 17);
-    SecurePrefs::SetBool("DAILYCHECKDAY", true);
-    SecurePrefs::SetInt("GPGSmybestscore", 98765);
-    SecurePrefs::SetBool("Packageitem3buychk", true);
-    SecurePrefs::SetInt("Addfreepopupcnt", 2);
-    SecurePrefs::SetInt("AddGoldLevel", 3);
-    SecurePrefs::SetInt("isEffect", 0);  // written with the wrong type: reads as the default
+    SecurityPlayerPrefs::SetInt("MyGold", 1234);
+    SecurityPlayerPrefs::SetInt("MyItem1", 7);
+    SecurityPlayerPrefs::SetInt("CurrenPart", 1);
+    SecurityPlayerPrefs::SetInt("CurrentStage", 12);
+    SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
+    SecurityPlayerPrefs::SetBool("isBGM", false);
+    SecurityPlayerPrefs::SetInt("Login", 1);
+    SecurityPlayerPrefs::SetInt("DAILYDAY", 17);
+    SecurityPlayerPrefs::SetBool("DAILYCHECKDAY", true);
+    SecurityPlayerPrefs::SetInt("GPGSmybestscore", 98765);
+    SecurityPlayerPrefs::SetBool("Packageitem3buychk", true);
+    SecurityPlayerPrefs::SetInt("Addfreepopupcnt", 2);
+    SecurityPlayerPrefs::SetInt("AddGoldLevel", 3);
+    SecurityPlayerPrefs::SetInt("isEffect", 0);  // written with the wrong type: reads as the default
     std::vector<std::pair<std::string, int>> events;
     GameData::CollectionLevelEvent = [&](std::string_view kind, int level) { events.emplace_back(kind, level); };
 
@@ -89,7 +92,7 @@ TEST_F(GameDataTest, KeyByKeyWritesAreWhatTheNextLoadSees) {
     EXPECT_EQ(d.AdsFreeDisplayCnt, 2);
     EXPECT_EQ(events, (std::vector<std::pair<std::string, int>>{{"move", 0}, {"gold", 3}, {"score", 0}}));
 
-    SecurePrefs::SetInt("Login", 2);  // only 1 means signed in
+    SecurityPlayerPrefs::SetInt("Login", 2);  // only 1 means signed in
     d.LoadData_PlayerPrefs(false);
     EXPECT_FALSE(d.LoginChk);
 }
@@ -99,13 +102,13 @@ TEST_F(GameDataTest, AStoredPositionIsCarriedOverThePartSizes) {
         int part, stage, expectedPart, expectedStage;
     } cases[] = {{0, 51, 1, 1}, {1, 50, 1, 50}, {0, 50, 0, 50}, {0, 170, 2, 70}, {2, 250, 4, 50}, {6, 150, 7, 50}};
     for (const auto& c : cases) {
-        SecurePrefs::SetInt("CurrenPart", c.part);
-        SecurePrefs::SetInt("CurrentStage", c.stage);
+        SecurityPlayerPrefs::SetInt("CurrenPart", c.part);
+        SecurityPlayerPrefs::SetInt("CurrentStage", c.stage);
         GameData d;
         d.LoadData_PlayerPrefs(false);
         EXPECT_EQ(d.CurrentPart, c.expectedPart) << c.part << "/" << c.stage;
         EXPECT_EQ(d.CurrentStage, c.expectedStage) << c.part << "/" << c.stage;
-        EXPECT_EQ(SecurePrefs::GetInt("CurrentStage", -1), c.stage);  // not written back
+        EXPECT_EQ(SecurityPlayerPrefs::GetInt("CurrentStage", -1), c.stage);  // not written back
     }
 }
 
@@ -123,7 +126,7 @@ TEST_F(GameDataTest, StageRecordCountersStartFromZero) {
     ASSERT_TRUE(d.SSD_Load(4).has_value());
     EXPECT_FALSE(d.SSD_Load(5).has_value());
 
-    SecurePrefs::SetString("SSD_6", "{not json");
+    SecurityPlayerPrefs::SetString("SSD_6", "{not json");
     EXPECT_FALSE(d.SSD_Load(6).has_value());
     EXPECT_EQ(d.SSD_TotalPlayCnt_Plus(6), 1);  // a record that does not read starts anew
 
@@ -142,23 +145,23 @@ TEST_F(GameDataTest, BestStarsNeverFallAndFillFromRecords) {
     d.SetBestStarCount(5, 3, false);
     d.SetBestStarCount(5, 2, false);
     EXPECT_EQ(d.GetBestStarCount(5), 3);
-    EXPECT_EQ(SecurePrefs::GetString("BestStartData", ""), "020030000");  // stages 1 to 9
+    EXPECT_EQ(SecurityPlayerPrefs::GetString("BestStartData", ""), "020030000");  // stages 1 to 9
 }
 
 TEST_F(GameDataTest, StarDigitsAreRebuiltForEveryStageAcrossMapParts) {
     // A player well into the second map part: stages 1..60 with two stars each.
     std::string digits(60, '2');
     digits[0] = '3';
-    SecurePrefs::SetString("BestStartData", digits);
+    SecurityPlayerPrefs::SetString("BestStartData", digits);
     GameData d;
     d.LoadData_PlayerPrefs(false);
     EXPECT_EQ(d.GetBestStarCount(60), 2);
 
     d.SetBestStarCount(61, 1, false);  // the first clear of stage 61
     std::string expected = digits + "1";
-    EXPECT_EQ(SecurePrefs::GetString("BestStartData", ""), expected);
+    EXPECT_EQ(SecurityPlayerPrefs::GetString("BestStartData", ""), expected);
     d.SetBestStarCount(1, 1, false);  // a worse replay of stage 1 changes nothing
-    EXPECT_EQ(SecurePrefs::GetString("BestStartData", ""), expected);
+    EXPECT_EQ(SecurityPlayerPrefs::GetString("BestStartData", ""), expected);
     d.SetBestStarCount(55, 3, false);
     expected[54] = '3';
     EXPECT_EQ(d.BestStartData, expected);
@@ -188,16 +191,16 @@ TEST_F(GameDataTest, CloudJsonRoundTripsAndARestoreRewritesTheStageRecords) {
     d.BestStars.Set("1", 3);
     d.BestStars.Set("2", 2);
 
-    const std::string text = SaveJson::Compact(d);
+    const std::string text = DataManager::Serialize(d);
     EXPECT_EQ(text.find("sd_key"), std::string::npos);
     EXPECT_EQ(text.rfind("{\"BestStars\":{\"1\":3,\"2\":2},\"BestStartData\":\"3210\",\"MyGold\":4321,", 0), 0u);
     EXPECT_NE(text.find("\"MyItemCnt\":[1,2,3]"), std::string::npos);
-    const std::optional<GameData> copy = SaveJson::Read<GameData>(text);
+    const std::optional<GameData> copy = DataManager::Deserialize<GameData>(text);
     ASSERT_TRUE(copy.has_value());
-    EXPECT_EQ(SaveJson::Compact(*copy), text);
+    EXPECT_EQ(DataManager::Serialize(*copy), text);
 
     GameData empty;
-    EXPECT_EQ(SaveJson::Compact(empty).find("BestStartData"), std::string::npos);  // empty text left out
+    EXPECT_EQ(DataManager::Serialize(empty).find("BestStartData"), std::string::npos);  // empty text left out
 
     StoreRecord(2, 3, 5000);  // a local record the restore replaces
     GameData restored = *copy;
@@ -209,9 +212,9 @@ TEST_F(GameDataTest, CloudJsonRoundTripsAndARestoreRewritesTheStageRecords) {
         EXPECT_EQ(sd.BestStartCnt, expectedStars[stage - 1]) << stage;
         EXPECT_EQ(sd.BestScore, 0) << stage;
     }
-    EXPECT_EQ(SecurePrefs::GetInt("MyItem0", -1), 5);
-    EXPECT_EQ(SecurePrefs::GetInt("MyItem2", -1), 0);
-    EXPECT_EQ(SecurePrefs::GetInt("Login", -1), 1);
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyItem0", -1), 5);
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyItem2", -1), 0);
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("Login", -1), 1);
 
     GameData reloaded;
     reloaded.LoadData_PlayerPrefs(false);
@@ -224,13 +227,13 @@ TEST_F(GameDataTest, CloudJsonRoundTripsAndARestoreRewritesTheStageRecords) {
 }
 
 TEST_F(GameDataTest, ACloudCopyWithoutFieldsKeepsTheConstructorDefaults) {
-    const std::optional<GameData> copy = SaveJson::Read<GameData>(R"({"MyGold":10,"Unknown":[1]})");
+    const std::optional<GameData> copy = DataManager::Deserialize<GameData>(R"({"MyGold":10,"Unknown":[1]})");
     ASSERT_TRUE(copy.has_value());
     EXPECT_EQ(copy->MyGold, 10);
     EXPECT_EQ(copy->MyMapCount, 1);
     EXPECT_FALSE(copy->GamePlayFirst);
     EXPECT_TRUE(copy->MyItemCnt.empty());
-    EXPECT_FALSE(SaveJson::Read<GameData>(R"({"MyGold":"ten"})").has_value());
+    EXPECT_FALSE(DataManager::Deserialize<GameData>(R"({"MyGold":"ten"})").has_value());
 }
 
 TEST_F(GameDataTest, CollectionDataWritesItsEightCountersOnly) {
@@ -247,6 +250,6 @@ TEST_F(GameDataTest, CollectionDataWritesItsEightCountersOnly) {
     d.SaveCollectionData();
     const char* keys[] = {"AddMoveLevel", "AddGoldLevel", "AddScoreLevel", "AddPanelLevel",
                           "Normal",       "Stage",        "Making",        "Challenge"};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(SecurePrefs::GetInt(keys[i], -1), i + 1) << keys[i];
-    EXPECT_EQ(SecurePrefs::GetInt("MyGold", -1), -1);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(SecurityPlayerPrefs::GetInt(keys[i], -1), i + 1) << keys[i];
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", -1), -1);
 }

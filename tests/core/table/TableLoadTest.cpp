@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
-#include "core/save/SecurePrefs.h"
+#include "../CoreFixtures.h"
+#include "core/prefs/SecurityPlayerPrefs.h"
+#include "platform/store/PlayerPrefs.h"
 #include "core/table/TableDataManager.h"
 #include "platform/log/Log.h"
 #include "platform/store/TextAssets.h"
@@ -29,12 +32,13 @@ protected:
         fs::create_directories(root / "Table");
         platform::TextAssets::SetRoot(root.string());
         TableDataManager::ResetStatics();
-        SecurePrefs::DeleteAll();
+        corefix::UsePackagedSettings();
+        platform::PlayerPrefs::Close();
     }
     void TearDown() override {
         platform::TextAssets::SetRoot(previousRoot);
         TableDataManager::ResetStatics();
-        SecurePrefs::DeleteAll();
+        platform::PlayerPrefs::Close();
         fs::remove_all(root);
     }
     void Write(const std::string& asset, const std::string& text) {
@@ -130,6 +134,30 @@ TEST_F(TableLoad, AdvertBonusDrawsFollowTheRunningSums) {
     EXPECT_TRUE(log.Contains("Index Not Hit"));
 }
 
+TEST_F(TableLoad, AdvertBonusRowsThatWouldTakeTheRunningSumOutOfRangeAreSkipped) {
+    const struct {
+        const char* text;
+        std::vector<int> sums;
+        std::vector<int> skippedLines;
+    } cases[] = {
+        {"0|2|a|10\n1|3|b|2147483647\n2|5|c|30\n3|6|d|2147483600\n4|1|e|8\n", {10, 40, 2147483640}, {1, 4}},
+        {"0|2|a|-2147483648\n1|3|b|-1\n2|5|c|5\n", {-2147483648, -2147483643}, {1}},
+    };
+    for (const auto& c : cases) {
+        Write("Table/17_adbonus", c.text);
+        tables.m_ADPresents.clear();
+        LogCapture log;
+        tables.Load_ADPresent();
+        std::vector<int> sums;
+        for (const ADPresentData& a : tables.m_ADPresents) sums.push_back(a.prob_index);
+        EXPECT_EQ(sums, c.sums) << c.text;
+        EXPECT_EQ(ADPresentData::total_prob, c.sums.back()) << c.text;
+        for (int line : c.skippedLines)
+            EXPECT_TRUE(log.Contains("Table/17_adbonus line " + std::to_string(line) + ": prob ")) << c.text;
+        EXPECT_EQ(log.Count(LogLevel::Error), static_cast<int>(c.skippedLines.size())) << c.text;
+    }
+}
+
 TEST_F(TableLoad, TextsFollowTheLanguageAndFallBackToEnglish) {
     Write("Table/Text", kTexts);
     TableDataManager::Load_LocalizingTable();
@@ -155,7 +183,7 @@ TEST_F(TableLoad, FirstTextLookUpLoadsWithTheStoredLanguage) {
     TableDataManager::currentLanguage = Language::EN;
     EXPECT_EQ(TableDataManager::GetLocalizeText(1), "하나");  // nothing stored: Korean
     TableDataManager::ResetStatics();
-    SecurePrefs::SetInt("CurrenLanguage", static_cast<int>(Language::FR));
+    SecurityPlayerPrefs::SetInt("CurrenLanguage", static_cast<int>(Language::FR));
     EXPECT_EQ(TableDataManager::GetLocalizeText(1), "un");
 }
 
@@ -175,9 +203,9 @@ TEST_F(TableLoad, LanguageCodesMatchExactlyAndAreStoredEitherWay) {
     } cases[] = {{"de", Language::DE}, {"DE", Language::DE}, {"zh_CN", Language::ZH_CN}, {"zh-cn", Language::ZH_CN},
                  {"pl", Language::PL}, {"", Language::PL}, {"ko", Language::KO}};
     for (const auto& c : cases) {
-        SecurePrefs::SetInt("CurrenLanguage", -1);
+        SecurityPlayerPrefs::SetInt("CurrenLanguage", -1);
         TableDataManager::LocalTextSetting(c.code);
         EXPECT_EQ(TableDataManager::currentLanguage, c.expected) << c.code;
-        EXPECT_EQ(SecurePrefs::GetInt("CurrenLanguage", -1), static_cast<int>(c.expected)) << c.code;
+        EXPECT_EQ(SecurityPlayerPrefs::GetInt("CurrenLanguage", -1), static_cast<int>(c.expected)) << c.code;
     }
 }

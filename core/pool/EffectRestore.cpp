@@ -1,0 +1,3 @@
+#include "core/pool/EffectRestore.h"
+
+void EffectRestore::OnEnable() { ScheduleRestore(RestoreTime); }

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "PoolFixture.h"
+#include "platform/object/Scene.h"
+#include "platform/object/Transform.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenManager.h"
+
+using namespace pooltest;
+using platform::GameObject;
+
+TEST_F(PoolFixture, TheInstanceIsTheLivePool) {
+    EXPECT_EQ(ObjectPool::Instance, pool);
+    platform::DestroyImmediate(poolObject);
+    EXPECT_EQ(ObjectPool::Instance, nullptr);
+}
+
+TEST_F(PoolFixture, CreatePoolMakesInactiveCopiesUnderThePoolOnce) {
+    EXPECT_TRUE(pool->CreatePool("Piece", 3));
+    EXPECT_EQ(PoolSize("Piece"), 3);
+    EXPECT_EQ(ChildCount(poolObject), 3);
+    for (auto& copy : pool->objectPools["Piece"]) {
+        EXPECT_FALSE(copy->activeSelf());
+        EXPECT_EQ(copy->name(), "Piece");
+        EXPECT_EQ(copy->transform()->parent(), poolObject->transform());
+    }
+    EXPECT_FALSE(pool->CreatePool("Piece", 5));
+    EXPECT_EQ(PoolSize("Piece"), 3);
+    EXPECT_FALSE(pool->CreatePool("NoSuchTemplate", 2));
+    EXPECT_FALSE(pool->CreatePool("", 2));
+    EXPECT_EQ(PoolSize("NoSuchTemplate"), -1);
+}
+
+TEST_F(PoolFixture, LendingTakesTheFirstInactiveCopyAndGrowsWhenAllAreLent) {
+    GameObject* field = MakeObject("Field");
+    field->transform()->SetPosition({3, 4, 0});
+
+    GameObject* first = pool->GetObject("Piece", field->transform());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(PoolSize("Piece"), 1);  // an unseen template gets a pool of one copy, and that copy is lent
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_EQ(first->transform()->parent(), field->transform());
+
+    GameObject* second = pool->GetObject("Piece", field->transform());
+    EXPECT_NE(second, first);
+    EXPECT_EQ(PoolSize("Piece"), 2);
+    EXPECT_EQ(second->name(), "Piece");
+    EXPECT_EQ(second->transform()->position(), platform::Vector3{});  // a new copy stands at the origin
+
+    pool->Restore(first);
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_EQ(first->transform()->parent(), poolObject->transform());
+    const platform::Ref<GameObject> held(first);
+    EXPECT_EQ(pool->GetObject("Piece", field->transform()), first);
+    EXPECT_FALSE(held.SameOccupant());
+    EXPECT_EQ(PoolSize("Piece"), 2);
+
+    // A copy counts as lent while active, whoever activated it.
+    pool->Restore(second);
+    second->SetActive(true);
+    GameObject* third = pool->GetObject("Piece", nullptr);
+    EXPECT_NE(third, second);
+    EXPECT_EQ(PoolSize("Piece"), 3);
+
+    Probe* probe = pool->GetObject<Probe>("Piece", nullptr);
+    ASSERT_EQ(PoolSize("Piece"), 4);
+    EXPECT_EQ(probe, pool->objectPools["Piece"][3]->GetComponent<Probe>());
+    EXPECT_EQ(pool->GetObject("NoSuchTemplate", nullptr), nullptr);
+}
+
+TEST_F(PoolFixture, AForeignObjectIsParkedButNeverLent) {
+    GameObject* stranger = MakeObject("Piece");
+    pool->Restore(stranger);
+    EXPECT_FALSE(stranger->activeSelf());
+    EXPECT_EQ(stranger->transform()->parent(), poolObject->transform());
+    GameObject* lent = pool->GetObject("Piece", nullptr);
+    EXPECT_NE(lent, stranger);
+    EXPECT_FALSE(stranger->activeSelf());
+}
+
+TEST_F(PoolFixture, GivingBackStopsRoutinesAndDelayedCallsSoALentCopyStartsClean) {
+    GameObject* copy = pool->GetObject("Piece", nullptr);
+    Probe* probe = copy->GetComponent<Probe>();
+    probe->StartWork();
+    Step(3);
+    EXPECT_EQ(probe->routineTicks, 3);
+
+    pool->Restore(copy);
+    Step(40);
+    EXPECT_EQ(probe->routineTicks, 3);
+    EXPECT_EQ(probe->delayedCalls, 0);
+
+    ASSERT_EQ(pool->GetObject("Piece", nullptr), copy);
+    Step(40);
+    EXPECT_EQ(probe->routineTicks, 3);
+    EXPECT_EQ(probe->delayedCalls, 0);
+    EXPECT_FALSE(probe->IsInvoking());
+}
+
+TEST_F(PoolFixture, GivingBackKillsTheTweensOfTheWholeCopy) {
+    GameObject* copy = pool->GetObject("Piece", nullptr);
+    platform::Transform* shadow = copy->transform()->GetChild(0);
+    platform::TransformTweens::LocalMoveX(copy->transform(), 10.f, 1.f);
+    platform::TransformTweens::LocalMoveY(shadow, 5.f, 1.f);
+    platform::TweenManager::To<float>([] { return 0.f; }, [](float) {}, 1.f, 1.f, copy->GetComponent<Probe>());
+    Step(10);
+    ASSERT_GT(copy->transform()->localPosition().x, 0.f);
+
+    pool->Restore(copy);
+    EXPECT_FALSE(platform::TweenManager::IsTweening(copy->transform()));
+    EXPECT_FALSE(platform::TweenManager::IsTweening(shadow));
+    EXPECT_FALSE(platform::TweenManager::IsTweening(copy->GetComponent<Probe>()));
+    ASSERT_EQ(pool->GetObject("Piece", nullptr), copy);
+    copy->transform()->SetLocalPosition({});
+    Step(10);
+    EXPECT_EQ(copy->transform()->localPosition(), platform::Vector3{});
+}
+
+TEST_F(PoolFixture, RestoreObjGivesBackEveryCopyOfOneTemplate) {
+    GameObject* field = MakeObject("Field");
+    GameObject* a = pool->GetObject("Piece", field->transform());
+    GameObject* b = pool->GetObject("Piece", field->transform());
+    GameObject* cell = pool->GetObject("Cell", field->transform());
+    pool->Restore_Obj("Piece");
+    pool->Restore_Obj("Unknown");
+    for (GameObject* o : {a, b}) {
+        EXPECT_FALSE(o->activeSelf());
+        EXPECT_EQ(o->transform()->parent(), poolObject->transform());
+    }
+    EXPECT_TRUE(cell->activeSelf());
+}
+
+TEST_F(PoolFixture, RestoreAllDropsDestroyedCopiesAndDeactivatesTheRestButLeavesCells) {
+    GameObject* field = MakeObject("Field");
+    GameObject* gone = pool->GetObject("Piece", field->transform());
+    GameObject* active = pool->GetObject("Piece", field->transform());
+    GameObject* cell = pool->GetObject("Cell", field->transform());
+    platform::GameObject* deadCell = pool->GetObject("Cell", field->transform());
+    platform::DestroyImmediate(gone);
+    platform::DestroyImmediate(deadCell);
+
+    pool->Restore_All();
+    EXPECT_EQ(PoolSize("Piece"), 1);
+    EXPECT_FALSE(active->activeSelf());
+    EXPECT_EQ(active->transform()->parent(), field->transform());  // not re-parented
+    EXPECT_EQ(active->GetComponent<Probe>()->disables, 1);
+
+    EXPECT_TRUE(cell->activeSelf());
+    EXPECT_EQ(PoolSize("Cell"), 2);  // the cells' pool is not even cleaned
+}
+
+TEST_F(PoolFixture, ObjectPoolClearForgetsThePoolsAndAdoptsTheField) {
+    pool->CreatePool("Piece", 2);
+    GameObject* field = MakeObject("Field");
+    GameObject* background = MakeObject("Background", field->transform());
+    GameObject* board = MakeObject("Board", field->transform());
+    GameObject* firstCell = MakeObject("Cell", board->transform());
+    GameObject* cellA = MakeObject("Cell", board->transform());
+    GameObject* cellB = MakeObject("Cell", board->transform());
+    cellB->SetActive(false);
+    GameObject* effects = MakeObject("EffectLayer", field->transform());
+    pool->_FieldObj = field;
+    const platform::Ref<GameObject> pooledCopy(pool->objectPools["Piece"][0].Get());
+
+    pool->ObjectPoolClear();
+    Step();
+    EXPECT_FALSE(pooledCopy.Alive());
+    EXPECT_EQ(ChildCount(poolObject), 0);
+
+    EXPECT_EQ(PoolSize("Piece"), -1);
+    EXPECT_EQ(PoolSize("Background"), -1);
+    EXPECT_EQ(PoolSize("Board"), -1);
+    ASSERT_EQ(PoolSize("EffectLayer"), 1);
+    EXPECT_EQ(pool->objectPools["EffectLayer"][0].Get(), effects);
+    ASSERT_EQ(PoolSize("Cell"), 2);
+    EXPECT_EQ(pool->objectPools["Cell"][0].Get(), cellA);
+    EXPECT_EQ(pool->objectPools["Cell"][1].Get(), cellB);
+    EXPECT_EQ(cellA->transform()->parent(), board->transform());  // adopted objects stay put
+    EXPECT_FALSE(cellB->activeSelf());
+    (void)background;
+    (void)firstCell;
+
+    // The adopted inactive cell is lent before a new copy is made.
+    EXPECT_EQ(pool->GetObject("Cell", nullptr), cellB);
+}

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/log/Log.h"
+#include "platform/store/TextAssets.h"
+
+using namespace platform;
+
+namespace {
+
+void WriteLe(std::ofstream& out, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+
+// A mono 16-bit wave of the given length at 8000 Hz, with an extra chunk before the data.
+void WriteWave(const std::filesystem::path& path, float seconds) {
+    const uint32_t rate = 8000, byteRate = rate * 2;
+    const uint32_t dataSize = static_cast<uint32_t>(seconds * byteRate);
+    std::ofstream out(path, std::ios::binary);
+    out << "RIFF";
+    WriteLe(out, 4 + 24 + 12 + 8 + dataSize, 4);
+    out << "WAVEfmt ";
+    WriteLe(out, 16, 4);
+    WriteLe(out, 1, 2);
+    WriteLe(out, 1, 2);
+    WriteLe(out, rate, 4);
+    WriteLe(out, byteRate, 4);
+    WriteLe(out, 2, 2);
+    WriteLe(out, 16, 2);
+    out << "LIST";
+    WriteLe(out, 4, 4);
+    out << "INFO";
+    out << "data";
+    WriteLe(out, dataSize, 4);
+    for (uint32_t i = 0; i < dataSize; ++i) out.put(0);
+}
+
+class AudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        oldRoot = TextAssets::Root();
+        root = std::filesystem::temp_directory_path() /
+               ("tl_audio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(root / "Sound");
+        TextAssets::SetRoot(root.string());
+        AudioClips::Clear();
+        auto backend = std::make_unique<RecordingAudioBackend>();
+        recorder = backend.get();
+        Audio::SetBackend(std::move(backend));
+        Audio::Update(0, 0.0);
+    }
+    void TearDown() override {
+        Audio::SetBackend(nullptr);
+        AudioClips::Clear();
+        TextAssets::SetRoot(oldRoot);
+        std::filesystem::remove_all(root);
+    }
+    std::filesystem::path root;
+    std::string oldRoot;
+    RecordingAudioBackend* recorder = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AudioTest, ClipsLoadFromTheSoundFolderByName) {
+    WriteWave(root / "Sound" / "pop.wav", 0.5f);
+    WriteWave(root / "Sound" / "both.wav", 0.25f);
+    std::ofstream(root / "Sound" / "both.ogg") << "not decoded here";
+
+    AudioClip* pop = AudioClips::Get("pop");
+    ASSERT_NE(pop, nullptr);
+    EXPECT_TRUE(pop->HasFile());
+    EXPECT_NEAR(pop->Length(), 0.5f, 1e-4);
+    EXPECT_EQ(AudioClips::Get("pop"), pop);
+
+    AudioClip* both = AudioClips::Get("both");
+    ASSERT_NE(both, nullptr);
+    EXPECT_EQ(std::filesystem::path(both->Path()).extension(), ".ogg");
+    EXPECT_FALSE(both->LengthKnown());
+
+    AudioClip* none = AudioClips::Get("no_such_clip");
+    ASSERT_NE(none, nullptr);
+    EXPECT_FALSE(none->HasFile());
+
+    for (const char* bad : {"", "../pop", "a/b", ".hidden"}) EXPECT_EQ(AudioClips::Get(bad), nullptr) << bad;
+}
+
+TEST_F(AudioTest, OneShotEndsAfterItsLengthAndLoopPlaysUntilStopped) {
+    AudioSource once, looping;
+    once.SetClip(AudioClips::Define("tick", 0.5f));
+    looping.SetClip(AudioClips::Define("hum", 0.5f));
+    looping.SetLoop(true);
+    looping.SetVolume(0.25f);
+    once.Play();
+    looping.Play();
+
+    Audio::Update(29, 29 / 60.0);
+    EXPECT_TRUE(once.IsPlaying());
+    Audio::Update(30, 30 / 60.0);
+    EXPECT_FALSE(once.IsPlaying());
+    EXPECT_TRUE(looping.IsPlaying());
+
+    Audio::Update(600, 10.0);
+    EXPECT_TRUE(looping.IsPlaying());
+    looping.Stop();
+    EXPECT_FALSE(looping.IsPlaying());
+
+    ASSERT_EQ(recorder->Events().size(), 3u);
+    const AudioEvent hum = recorder->PlaysOf("hum").at(0);
+    EXPECT_TRUE(hum.loop);
+    EXPECT_FLOAT_EQ(hum.volume, 0.25f);
+    const AudioEvent& stop = recorder->Events().back();
+    EXPECT_EQ(stop.kind, AudioEvent::Kind::Stop);
+    EXPECT_EQ(stop.frame, 600);
+    EXPECT_DOUBLE_EQ(stop.time, 10.0);
+}
+
+TEST_F(AudioTest, VolumeChangesReachAPlayingVoice) {
+    AudioSource source;
+    source.SetClip(AudioClips::Define("bgm", 60.f));
+    source.Play();
+    source.SetVolume(0.4f);
+    EXPECT_FLOAT_EQ(recorder->VolumeOf(source.Voice()), 0.4f);
+    source.SetVolume(3.f);
+    EXPECT_FLOAT_EQ(source.Volume(), 1.f);
+}
+
+TEST_F(AudioTest, AClipWithoutAFilePlaysSilentlyAndIsReportedOnce) {
+    LogCapture log;
+    AudioSource a, b;
+    a.SetClip(AudioClips::Get("ghost_clip"));
+    b.SetClip(AudioClips::Get("ghost_clip"));
+    a.Play();
+    b.Play();
+    a.Play();
+    EXPECT_TRUE(a.IsPlaying());
+    EXPECT_EQ(recorder->PlaysOf("ghost_clip").size(), 3u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("ghost_clip"));
+
+    a.SetClip(AudioClips::Get("other_ghost"));
+    a.Play();
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+}
+
+TEST_F(AudioTest, ASourceMovesToANewBackend) {
+    AudioSource source;
+    source.SetClip(AudioClips::Define("hum", 5.f));
+    source.SetLoop(true);
+    source.Play();
+    ASSERT_TRUE(source.IsPlaying());
+
+    auto fresh = std::make_unique<RecordingAudioBackend>();
+    RecordingAudioBackend* second = fresh.get();
+    Audio::SetBackend(std::move(fresh));
+    EXPECT_FALSE(source.IsPlaying());
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(second->PlaysOf("hum").size(), 1u);
+}

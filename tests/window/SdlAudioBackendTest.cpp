@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/sdl/SdlAudioBackend.h"
+
+using namespace platform;
+
+namespace {
+void WriteLe(std::ofstream& out, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+void WriteWave(const std::filesystem::path& path, float seconds) {
+    const uint32_t rate = 22050, byteRate = rate * 2;
+    const uint32_t dataSize = static_cast<uint32_t>(seconds * byteRate);
+    std::ofstream out(path, std::ios::binary);
+    out << "RIFF";
+    WriteLe(out, 36 + dataSize, 4);
+    out << "WAVEfmt ";
+    WriteLe(out, 16, 4);
+    WriteLe(out, 1, 2);
+    WriteLe(out, 1, 2);
+    WriteLe(out, rate, 4);
+    WriteLe(out, byteRate, 4);
+    WriteLe(out, 2, 2);
+    WriteLe(out, 16, 2);
+    out << "data";
+    WriteLe(out, dataSize, 4);
+    for (uint32_t i = 0; i < dataSize; ++i) out.put(static_cast<char>(i % 64));
+}
+}  // namespace
+
+TEST(SdlAudioBackend, PlaysLoopsAndStopsOnTheDummyDevice) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto backend = SdlAudioBackend::Open();
+    ASSERT_NE(backend, nullptr);
+    const auto path = std::filesystem::temp_directory_path() / "tl_sdl_audio_test.wav";
+    WriteWave(path, 2.f);
+    AudioClip clip("hum", path.string(), -1.f);
+    AudioClip silent("nothing", "", 0.5f);
+
+    const int a = backend->CreateVoice();
+    const int b = backend->CreateVoice();
+    EXPECT_NE(a, b);
+    backend->Play(a, clip, true, 0.5f);
+    EXPECT_TRUE(backend->IsPlaying(a));
+    EXPECT_NEAR(clip.Length(), 2.f, 0.05f);
+    backend->Stop(a);
+    EXPECT_FALSE(backend->IsPlaying(a));
+
+    backend->Update(1, 0.0);
+    backend->Play(b, silent, false, 1.f);
+    EXPECT_TRUE(backend->IsPlaying(b));
+    backend->Update(60, 1.0);
+    EXPECT_FALSE(backend->IsPlaying(b));
+    backend->DestroyVoice(a);
+    backend->DestroyVoice(b);
+    std::filesystem::remove(path);
+}
