@@ -273,6 +273,10 @@ public:
     // Same-colour cells in lines of at least `matches` others and a 2 x 2 square; never the cell itself.
     std::vector<Board*>& FindMatchesAround(int matches);
 
+    // Turn steps.
+    // The cell this one pulls its piece from, or null.
+    Board* GetDropBoard() const;
+
 protected:
     void Start() override;
     void OnDisable() override;

@@ -1,15 +1,22 @@
 #pragma once
 #include "board/items/Item.h"
 
-// The jelly monster: eats the pieces of the matches it takes part in until it is full.
+// The jelly monster: eats matched pieces and, when full, lands on a cell the player taps.
 class JellyMon : public Item {
 public:
-    static constexpr int MaxEatCnt = 11;
+    // The selected full jelly monster, and whether one is flying.
+    static inline JellyMon* m_BurstJellyMon = nullptr;
+    static inline bool JellyMon_Fly = false;
 
+    // The landing choice of a tap in jelly-monster mode on the piece of `bd` (the landing itself arrives with the
+    // jelly monster's own rules).
+    static void JellyMonDrop(Board* /*bd*/) {}
+
+    // Eating.
+    static constexpr int MaxEatCnt = 11;
     int m_EatCnt = 0;
     // An eating animation may be running.
     bool EatAnim = true;
-
     // Full once it has eaten MaxEatCnt pieces.
     bool m_IsFull() const { return m_EatCnt >= MaxEatCnt; }
     // Counts one eaten piece.
