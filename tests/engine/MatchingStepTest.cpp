@@ -193,6 +193,8 @@ TEST_F(Matching, SettledBoardHandsOnToTheStageObjectsAndResetsWarpPasses) {
     EXPECT_EQ(Driver().m_StepType, StepType::Matching);
     EXPECT_FALSE(Step_().AllEnd);
     ASSERT_TRUE(StepUntil([&] { return Driver().m_StepType != StepType::Matching; }, 120));
+    // The time-bomb step passes a cascade straight to the goal check, which finds no goals left: clear.
+    EXPECT_EQ(Driver().m_StepType, StepType::Clear);
     EXPECT_TRUE(Step_().AllEnd);
     EXPECT_EQ(ItemAt(0, 0)->m_WarpPassCount, 0);
     EXPECT_EQ(ItemAt(7, 3), nullptr);
