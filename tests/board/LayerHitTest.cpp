@@ -334,3 +334,35 @@ TEST_F(LayerHits, FoodExitSquashesAndSettles) {
     EXPECT_FLOAT_EQ(t->localScale().y, 1.f);
     EXPECT_FLOAT_EQ(t->localScale().x, 1.f);
 }
+
+// The layers inside the cell's burst pipeline: each accepted hit counts once; a destroyed layer leaves the cell.
+TEST_F(LayerHits, CellBurstsBreakLayersAndCountTheirGoals) {
+    Panel* bread = LoadLayer(PanelType::Bread_Block, 2);
+    Board* c = Cell(X, Y);
+    c->Brust(false, 0, false, false);
+    StepSeconds(0.4f);
+    EXPECT_EQ(bread->Defence, 1);
+    EXPECT_EQ(c->GetPanel(PanelType::Bread_Block), bread);
+    EXPECT_EQ(GoalLeft(), GoalCount - 1);
+    c->Brust(false, 0, false, false);
+    StepSeconds(0.4f);
+    EXPECT_EQ(c->GetPanel(PanelType::Bread_Block), nullptr) << "removed at defence 0";
+    EXPECT_EQ(GoalLeft(), GoalCount - 2);
+    EXPECT_TRUE(c->IsNowItemEmpty()) << "the cell can take a piece again";
+}
+
+TEST_F(LayerHits, CrackerSplashedThroughTheCellPipelineOnlyByItsColour) {
+    const struct {
+        const char* neighbour;
+        bool breaks;
+    } cases[] = {{"R", true}, {"B", false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.neighbour);
+        LoadLayer(PanelType::Cracker, static_cast<int>(ColorType::RED), "-", MissionKind::Cracker,
+                  MissionType::OrderN, {{X - 1, Y, k.neighbour}});
+        Cell(X - 1, Y)->Brust(false, 0, false, false);
+        StepSeconds(0.6f);
+        EXPECT_EQ(Cell(X, Y)->GetPanel(PanelType::Cracker) == nullptr, k.breaks);
+        EXPECT_EQ(GoalLeft(), GoalCount - (k.breaks ? 1 : 0));
+    }
+}
