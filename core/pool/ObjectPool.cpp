@@ -8,6 +8,7 @@
 #include "platform/object/Scene.h"
 #include "platform/object/Templates.h"
 #include "platform/object/Transform.h"
+#include "platform/tween/TweenManager.h"
 
 using platform::GameObject;
 using platform::Ref;
@@ -32,18 +33,15 @@ bool CarriesCell(const GameObject& object) {
     return false;
 }
 
-// Kills the tweens aimed at target. Until the tween library offers Kill(target) there is nothing to kill.
-void KillTweensOf(const void* target) { (void)target; }
-
 // Stops what the tree's components have running and kills the tweens of its objects, transforms and components.
 void StopActivity(GameObject& object) {
-    KillTweensOf(&object);
-    KillTweensOf(object.transform());
+    platform::TweenManager::Kill(&object);
+    platform::TweenManager::Kill(object.transform());
     for (int i = 0; i < object.componentCount(); ++i) {
         platform::Component* c = object.GetComponentAt(i);
         c->StopAllCoroutines();
         c->CancelInvoke();
-        KillTweensOf(c);
+        platform::TweenManager::Kill(c);
     }
     for (Transform* child : object.transform()->Children()) StopActivity(*child->gameObject());
 }

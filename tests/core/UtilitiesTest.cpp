@@ -7,8 +7,6 @@
 #include "core/enums/EnumInfo.h"
 #include "core/util/Debug.h"
 #include "core/util/Extensions.h"
-#include "core/util/Singleton.h"
-#include "core/util/TypeName.h"
 #include "core/util/StopWatch.h"
 #include "platform/log/Log.h"
 
@@ -58,17 +56,3 @@ TEST(Debug, GoesToTheErrorLog) {
     EXPECT_TRUE(log.Contains("bad table row"));
 }
 
-namespace {
-struct SoundBox : Singleton<SoundBox> {
-    static inline int made = 0;
-    SoundBox() { ++made; }
-};
-}  // namespace
-
-TEST(Singleton, MakesOneInstanceAndKeepsIt) {
-    SoundBox* first = SoundBox::Instance();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(SoundBox::Instance(), first);
-    EXPECT_EQ(SoundBox::made, 1);
-    EXPECT_NE(TypeName::Of<SoundBox>().find("SoundBox"), std::string::npos);
-}

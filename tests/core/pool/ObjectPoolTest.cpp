@@ -3,6 +3,8 @@
 #include "PoolFixture.h"
 #include "platform/object/Scene.h"
 #include "platform/object/Transform.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenManager.h"
 
 using namespace pooltest;
 using platform::GameObject;
@@ -93,6 +95,25 @@ TEST_F(PoolFixture, GivingBackStopsRoutinesAndDelayedCallsSoALentCopyStartsClean
     EXPECT_EQ(probe->routineTicks, 3);
     EXPECT_EQ(probe->delayedCalls, 0);
     EXPECT_FALSE(probe->IsInvoking());
+}
+
+TEST_F(PoolFixture, GivingBackKillsTheTweensOfTheWholeCopy) {
+    GameObject* copy = pool->GetObject("Piece", nullptr);
+    platform::Transform* shadow = copy->transform()->GetChild(0);
+    platform::TransformTweens::LocalMoveX(copy->transform(), 10.f, 1.f);
+    platform::TransformTweens::LocalMoveY(shadow, 5.f, 1.f);
+    platform::TweenManager::To<float>([] { return 0.f; }, [](float) {}, 1.f, 1.f, copy->GetComponent<Probe>());
+    Step(10);
+    ASSERT_GT(copy->transform()->localPosition().x, 0.f);
+
+    pool->Restore(copy);
+    EXPECT_FALSE(platform::TweenManager::IsTweening(copy->transform()));
+    EXPECT_FALSE(platform::TweenManager::IsTweening(shadow));
+    EXPECT_FALSE(platform::TweenManager::IsTweening(copy->GetComponent<Probe>()));
+    ASSERT_EQ(pool->GetObject("Piece", nullptr), copy);
+    copy->transform()->SetLocalPosition({});
+    Step(10);
+    EXPECT_EQ(copy->transform()->localPosition(), platform::Vector3{});
 }
 
 TEST_F(PoolFixture, RestoreObjGivesBackEveryCopyOfOneTemplate) {

@@ -1,0 +1,5 @@
+#pragma once
+#include "board/items/Item.h"
+
+// The bomb piece.
+class BombItem : public Item {};

@@ -1,0 +1,5 @@
+#pragma once
+#include "board/panels/Panel.h"
+
+// A bottle cage opened by keys.
+class BottleCagePanel : public Panel {};

@@ -1,0 +1,63 @@
+#include "services/FirebaseManager.h"
+
+#include <cstdio>
+
+#include "core/enums/EnumRegistry.h"
+#include "ui/GameManager.h"
+
+FirebaseManager& FirebaseManager::Instance() {
+    static FirebaseManager instance;
+    return instance;
+}
+
+std::string FirebaseManager::GetCategoryStage(int stage) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%05d", stage);
+    return std::string("Stage_") + digits;
+}
+
+std::string FirebaseManager::EventName(FB_EVENT_NAME eventName) const {
+    std::string name(EnumRegistry::Name(eventName));
+    if (GameManager::Instance() != nullptr && GameManager::Instance()->isCheatModeOn) name += "_test";
+    return name;
+}
+
+void FirebaseManager::logEvent(FB_EVENT_NAME eventName, FB_EVENT_PARAM_NAME eventParamName, const std::string& param,
+                               int stageindex) {
+    const std::string category = stageindex < 0 ? std::string() : GetCategoryStage(stageindex);
+    const std::string name = EventName(eventName);
+    if (eventParamName == FB_EVENT_PARAM_NAME::behavior)
+        logEventWithParametersString(name, category, param);
+    else
+        logEventWithParametersString(name, std::string(EnumRegistry::Name(eventParamName)), param + category);
+}
+
+void FirebaseManager::logEvent(FB_EVENT_NAME eventName, FB_EVENT_PARAM_NAME eventParamName, int param, int stageindex) {
+    const std::string category = stageindex < 0 ? std::string() : GetCategoryStage(stageindex);
+    std::string paramName(EnumRegistry::Name(eventParamName));
+    switch (eventParamName) {
+        case FB_EVENT_PARAM_NAME::move:
+        case FB_EVENT_PARAM_NAME::score:
+        case FB_EVENT_PARAM_NAME::star:
+        case FB_EVENT_PARAM_NAME::useitem: paramName = category + "_" + paramName; break;
+        default: break;
+    }
+    logEventWithParametersInt(EventName(eventName), paramName, param);
+}
+
+void FirebaseManager::LogScreen(const std::string& /*log*/, int stage) {
+    (void)GetCategoryStage(stage);
+}
+
+void FirebaseManager::LogEvent_Collection(FB_EVENT_PARAM_NAME type, int level) {
+    logEvent(FB_EVENT_NAME::collection, type, std::string(EnumRegistry::Name(type)) + "_" + std::to_string(level), level);
+}
+
+void FirebaseManager::logEventWithParametersString(const std::string& name, const std::string& paramName,
+                                                   const std::string& paramValue) {
+    sent.push_back(AnalyticsEvent{name, paramName, paramValue, 0, false});
+}
+
+void FirebaseManager::logEventWithParametersInt(const std::string& name, const std::string& paramName, int paramValue) {
+    sent.push_back(AnalyticsEvent{name, paramName, std::string(), paramValue, true});
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/object/Component.h"
+
+// The world map's stage nodes.
+class StageItemManager : public platform::Component {
+public:
+    static inline StageItemManager* Instance = nullptr;
+    // The world map's current stage index and the map part shown (from 0).
+    int CurrentStage = 0;
+    int nowPart = 0;
+
+protected:
+    void Awake() override { Instance = this; }
+    void OnDestroy() override {
+        if (Instance == this) Instance = nullptr;
+    }
+};
