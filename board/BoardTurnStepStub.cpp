@@ -1,5 +1,4 @@
 #include "board/Board.h"
 
-// Temporary: the pull source and the food delivery arrive with the gravity and burst rules.
+// Temporary: the pull source arrives with the gravity rules.
 Board* Board::GetDropBoard() const { return RealDrop(); }
-void Board::Take() {}

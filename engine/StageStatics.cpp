@@ -13,6 +13,7 @@
 #include "board/panels/IceCreamCreatorPanel.h"
 #include "board/panels/IceCreamPanel.h"
 #include "engine/steps/BaseStep.h"
+#include "engine/steps/MatchingStep.h"
 #include "platform/object/StaticResets.h"
 
 void StageStatics::Register() {
@@ -29,4 +30,6 @@ void StageStatics::Reset() {
     IceCreamPanel::m_IceCreamBrust = false;
     BaseStep::isItemStep = false;
     Board::ResetStatics();
+    // Matching.
+    MatchingStep::MatchBrust = false;
 }

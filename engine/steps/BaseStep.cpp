@@ -12,6 +12,13 @@
 
 BaseStep::BaseStep() : MatchMgr(MatchManager::Instance()), MissionMgr(MissionManager::Instance()) {}
 
+std::function<void()> BaseStep::WhileAlive(std::function<void()> f) const {
+    std::weak_ptr<int> life = m_Life;
+    return [life, f = std::move(f)] {
+        if (!life.expired() && f) f();
+    };
+}
+
 bool BaseStep::SpecialItmeStep_Before() {
     if (isItemStep) return false;
     SpecialItemStep_After();

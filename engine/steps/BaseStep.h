@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <memory>
 
 class MatchManager;
 class MissionManager;
@@ -33,4 +35,11 @@ public:
     bool SpecialItmeStep_Before();
     // Makes Mission current.
     void SpecialItemStep_After();
+
+protected:
+    // `f` wrapped to do nothing once this step is gone: animation callbacks may fire while the scene is torn down.
+    std::function<void()> WhileAlive(std::function<void()> f) const;
+
+private:
+    std::shared_ptr<int> m_Life = std::make_shared<int>(0);
 };

@@ -54,7 +54,7 @@ void BearJumpStep::Step_Play() {
             std::find(Bears.begin(), Bears.end(), bear) == Bears.end()) {
             Bears.push_back(bear);
             ++JumpCnt;
-            JellyBearJump(cell, top, [this] { --JumpCnt; });
+            JellyBearJump(cell, top, WhileAlive([this] { --JumpCnt; }));
         }
     }
 }

@@ -47,7 +47,7 @@ void BearSpawnStep::Step_Play() {
     if (!cell) return;  // nothing could take the bear: the step moves on at its next frame
     cell->GenItem(ItemType::JellyBear, ColorType::Rnd, 0, false, false, false);
     ++SpwanCnt;
-    JellyBearSpawn(cell, [this] { --SpwanCnt; });
+    JellyBearSpawn(cell, WhileAlive([this] { --SpwanCnt; }));
 }
 
 Board* BearSpawnStep::DrawStartCell() {

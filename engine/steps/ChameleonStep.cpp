@@ -20,7 +20,7 @@ void ChameleonStep::Step_Play() {
         board = cell;
         if (!cell->IsItemExist() || !dynamic_cast<ChameleonItem*>(cell->m_Item.Get())) continue;
         ++AnimCnt;
-        ChameleonAbility(cell, [this] { --AnimCnt; });
+        ChameleonAbility(cell, WhileAlive([this] { --AnimCnt; }));
     }
 }
 

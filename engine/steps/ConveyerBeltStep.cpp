@@ -26,7 +26,7 @@ void ConveyerBeltStep::Step_Play() {
     MoveCnt = 0;
     for (ConveyerBeltPanel* belt : belts) {
         ++MoveCnt;
-        belt->ConveyerBeltMove([this] { --MoveCnt; });
+        belt->ConveyerBeltMove(WhileAlive([this] { --MoveCnt; }));
     }
 }
 

@@ -24,7 +24,7 @@ void MagicColorStep::Step_Play() {
         Board* cell = Board::m_ListMagicColorBoard[i];
         if (!cell || !cell->IsItemExist() || cell->m_Item->m_Color == ColorType::None) continue;
         ++AnimCnt;
-        MagicColorAbility(cell, [this] { --AnimCnt; });
+        MagicColorAbility(cell, WhileAlive([this] { --AnimCnt; }));
     }
 }
 

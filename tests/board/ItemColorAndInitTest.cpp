@@ -131,3 +131,31 @@ TEST_F(PieceBasics, OnlySideNeighboursAreNeighbours) {
     EXPECT_FALSE(centre->CheackNeighbor(centre));
     EXPECT_FALSE(centre->CheackNeighbor(nullptr));
 }
+
+TEST_F(PieceBasics, TheDropWatchdogCountsOnlyFramesWithoutADropIntoTheCell) {
+    Item* piece = ItemAt(4, 4);
+    Board* cell = Cell(4, 4);
+    piece->permissibleFrame = 2;
+    cell->m_DropAnim = true;
+    piece->StartCoroutine(piece->Co_DropAnimCheck());
+    EXPECT_TRUE(piece->IsDropAnimCheck);
+    Step(5);
+    EXPECT_TRUE(piece->IsDropAnimCheck) << "dropping frames do not count";
+    EXPECT_EQ(piece->permissibleFrame, 2);
+    cell->m_DropAnim = false;
+    Step(2);
+    EXPECT_TRUE(piece->IsDropAnimCheck);
+    Step();
+    EXPECT_FALSE(piece->IsDropAnimCheck) << "ends when the count falls below 0";
+
+    // Stopped by hand, and by the return to the pool.
+    piece->permissibleFrame = 2;
+    piece->StartCoroutine(piece->Co_DropAnimCheck());
+    piece->StopDropAnimCheck();
+    EXPECT_FALSE(piece->IsDropAnimCheck);
+    Step(5);
+    EXPECT_EQ(piece->permissibleFrame, 2) << "its routine is gone";
+    piece->StartCoroutine(piece->Co_DropAnimCheck());
+    cell->ItemDestroy();
+    EXPECT_FALSE(piece->IsDropAnimCheck);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,8 @@
 #include "board/GravityDisplayer.h"
 #include "board/items/ChameleonItem.h"
 #include "board/items/Item.h"
+#include "board/items/JellyBearItem.h"
+#include "board/panels/IceCreamPanel.h"
 #include "board/items/TimeBombItem.h"
 #include "board/panels/RingPanel.h"
 #include "core/data/Stage.h"
@@ -273,4 +276,108 @@ TEST_F(TurnSteps, AnExpiredTimeBombIsRecordedForTheGoalCheck) {
     Step();
     EXPECT_EQ(Driver().m_StepType, StepType::Fail);
     EXPECT_EQ(missions->m_FailType, FailType::TimeBombOver);
+}
+
+TEST_F(TurnSteps, IceCreamSpreadsByItsIntervalOntoAPlainNeighbour) {
+    Stage& stage = *Driver().m_CSD;
+    stage.IceCream_Interval = 2;
+    stage.IceCreamCreator_Interval = 99;
+    Board* source = Cell(4, 4);
+    source->ItemDestroy();
+    source->GenPanel(PanelType::IceCream_Block, 2, 0, std::string());
+    // Only the cell below can be covered: the others hold special pieces.
+    Cell(4, 3)->GenItem(ItemType::Line_X, ColorType::RED, 0, false, false, false);
+    Cell(3, 4)->GenItem(ItemType::Bomb, ColorType::RED, 0, false, false, false);
+    Cell(5, 4)->GenItem(ItemType::Rainbow, ColorType::None, 0, false, false, false);
+    missions->List_MsInfo_PC = {{MissionType::IceCream, MissionKind::IceCream, 1}};
+    auto& step = StepOf<IceCreamStep>(StepType::IceCream);
+
+    auto move = [&](bool hit) {
+        IceCreamPanel::m_IceCreamBrust = hit;
+        const int before = IceCreamPanel::m_Count;
+        Driver().SetStep(StepType::IceCream);
+        EXPECT_EQ(Driver().m_StepType, StepType::BearJump) << "the spread hands on within the call";
+        return IceCreamPanel::m_Count > before ? 'y' : 'n';
+    };
+    std::string seen;
+    for (bool hit : {false, true, false, false}) seen += move(hit);
+    EXPECT_EQ(seen, "nnny") << "a hit on ice cream restarts both intervals";
+    EXPECT_EQ(step.IceCream_Interval, 0);
+    Board* covered = Cell(4, 5);
+    EXPECT_FALSE(covered->IsItemExist()) << "the plain piece under the new ice cream is removed";
+    Panel* grown = covered->GetPanel(PanelType::IceCream_Block);
+    ASSERT_NE(grown, nullptr);
+    EXPECT_EQ(grown->Defence, 2) << "the new block takes the source's defence";
+    EXPECT_EQ(missions->GetMissionLeftCnt(MissionType::IceCream, MissionKind::IceCream), 3);
+    EXPECT_LT(grown->transform()->localScale().x, 0.5f);
+    StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(grown->transform()->localScale().x, 1.f);
+    EXPECT_EQ(ItemAt(4, 3)->m_ItemType, ItemType::Line_X);
+}
+
+TEST_F(TurnSteps, IceCreamOnACageCellDoesNotSpread) {
+    Driver().m_CSD->IceCream_Interval = 1;
+    Board* source = Cell(4, 4);
+    source->ItemDestroy();
+    source->GenPanel(PanelType::IceCream_Block, 1, 0, std::string());
+    source->GenPanel(PanelType::Ice_Cage, 1, 0, std::string());
+    const int before = IceCreamPanel::m_Count;
+    for (int i = 0; i < 3; ++i) Driver().SetStep(StepType::IceCream);
+    EXPECT_EQ(IceCreamPanel::m_Count, before);
+}
+
+TEST_F(TurnSteps, ABearSpawnsEveryIntervalOnAStartCellAndPrefersPlainPieces) {
+    Stage& stage = *Driver().m_CSD;
+    stage.Bear_Interval = 3;
+    stage.Bear_MaxExist = 5;
+    Cell(2, 0)->GenSpecialPanel(PanelType::JellyBearStart, 1, 0, std::string());
+    Cell(6, 0)->GenSpecialPanel(PanelType::JellyBearStart, 1, 0, std::string());
+    Cell(2, 0)->GenItem(ItemType::Bomb, ColorType::RED, 0, false, false, false);
+    std::string seen;
+    for (int move = 1; move <= 6; ++move) {
+        const int before = JellyBearItem::m_Count;
+        log.clear();
+        Driver().SetStep(StepType::BearSpawn);
+        ASSERT_TRUE(StepUntil([&] { return Driver().m_StepType == StepType::Wait; }, 60));
+        seen += JellyBearItem::m_Count > before ? 'y' : 'n';
+        if (JellyBearItem::m_Count > before) {
+            EXPECT_EQ(ItemAt(2, 0)->m_ItemType, ItemType::Bomb) << "a bomb is kept while a plain piece is left";
+            EXPECT_NE(std::find(log.begin(), log.end(), "Matching"), log.end()) << "the bear's cell is matched";
+            // The bear moves away; the start cell gets a plain piece again.
+            Cell(6, 0)->GenItem(ItemType::Normal, ColorType::BLUE, 0, false, false, false);
+            Cell(7, 7)->GenItem(ItemType::JellyBear, ColorType::BLUE, 0, false, false, false);
+        }
+    }
+    EXPECT_EQ(seen, "nnynny");
+
+    // As the only candidate left, the bomb cell takes the bear.
+    Board::m_ListBearStartPanel.pop_back();
+    StepOf<BearSpawnStep>(StepType::BearSpawn).Bear_Interval = 2;
+    Driver().SetStep(StepType::BearSpawn);
+    EXPECT_EQ(ItemAt(2, 0)->m_ItemType, ItemType::JellyBear);
+}
+
+TEST_F(TurnSteps, BearsClimbOnceAndLeaveAtTheTopAsPlainPieces) {
+    Board* low = Cell(3, 5);
+    Board* top = Cell(5, 0);
+    Item* climber = low->GenItem(ItemType::JellyBear, ColorType::GREEN, 0, false, false, false);
+    Item* above = ItemAt(3, 4);
+    top->GenItem(ItemType::JellyBear, ColorType::PURPLE, 0, false, false, false);
+    missions->List_MsInfo_PC = {{MissionType::OrderN, MissionKind::Red, 30}, {MissionType::Bear, MissionKind::Bear, 2}};
+
+    Driver().SetStep(StepType::BearJump);
+    // At once: the climber and the piece above change cells; the top bear became a plain piece of its colour.
+    EXPECT_EQ(ItemAt(3, 4), climber);
+    EXPECT_EQ(climber->m_Board, Cell(3, 4));
+    EXPECT_EQ(ItemAt(3, 5), above);
+    EXPECT_EQ(above->m_Board, low);
+    EXPECT_EQ(ItemAt(5, 0)->m_ItemType, ItemType::Normal);
+    EXPECT_EQ(ItemAt(5, 0)->m_Color, ColorType::PURPLE);
+    EXPECT_EQ(missions->GetMissionLeftCnt(MissionType::Bear, MissionKind::Bear), 2) << "leaving is no bear goal";
+    Step();
+    EXPECT_EQ(Driver().m_StepType, StepType::BearJump) << "the hop is still animated";
+    ASSERT_TRUE(StepUntil([&] { return Driver().m_StepType != StepType::BearJump; }, 60));
+    EXPECT_TRUE(Cell(3, 4)->m_MatchingCheck);
+    EXPECT_TRUE(low->m_MatchingCheck);
+    EXPECT_EQ(ItemAt(3, 3)->m_ItemType, ItemType::Normal) << "one hop per move";
 }

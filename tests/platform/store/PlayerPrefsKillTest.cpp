@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,6 +69,14 @@ protected:
             if (e.path().filename().string().find(".damaged-") != std::string::npos) return true;
         return false;
     }
+    static ino_t InodeOf(const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    }
+    // Polls (bounded by count) until the store file has been replaced since `before`.
+    void WaitForAFinishedWrite(ino_t before) const {
+        for (int poll = 0; poll < 20000 && InodeOf(File()) == before; ++poll) ::usleep(100);
+    }
     std::string folder;
 };
 
@@ -81,9 +90,13 @@ TEST_F(PlayerPrefsKillTest, AKilledWriterLeavesTheOldOrTheNewStoreNeverADamagedO
     int64_t last = 0;
     int advanced = 0, unfinished = 0;
     for (int kill = 0; kill < kKills; ++kill) {
+        const ino_t before = InodeOf(File());
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) WriteForever(folder);
+        // On a busy machine the writer may start slowly: let most kills come after at least one finished write
+        // (the file is replaced by rename, so its inode changes), then wait a random extra time.
+        if (kill % 4 != 0) WaitForAFinishedWrite(before);
         ::usleep(rng() % kMaxDelayMicros);
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
