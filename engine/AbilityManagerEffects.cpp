@@ -73,19 +73,6 @@ float Sway(float t) {
     return seg(-SwaySize, 0, 0.75f, 1.0f, t);
 }
 
-// Jam carried by rays and areas (the cell's own jam rules).
-template <class B>
-void JamCreate(B* cell) {
-    if constexpr (requires { cell->JamPanelCreate(0.0f); }) cell->JamPanelCreate(0.0f);
-}
-template <class B>
-bool JamContinue(B* cell, bool jam) {
-    if constexpr (requires { cell->JamPanelCreateCountinue(jam); })
-        return cell->JamPanelCreateCountinue(jam);
-    else
-        return jam && false;
-}
-
 // The butterfly's looping fly frames.
 template <class B>
 void StartFlyAnimation(B* butterfly) {
@@ -116,7 +103,7 @@ platform::Routine AbilityManager::Shot_Dir(Board* board, SQR_DIR dir, bool jam) 
         const bool stop = StopsRay(b);
         RayBrust(b);
         if (stop) co_return;
-        jam = JamContinue(b, jam);
+        jam = b->JamPanelCreateCountinue(jam);
         co_await platform::WaitSeconds(SerialBrustDelay);
     }
 }
@@ -130,7 +117,7 @@ platform::Routine AbilityManager::BigShot_Dir(Board* board, SQR_DIR dir, bool ja
         const bool stop = StopsRay(b);
         RayBrust(b);
         if (stop) co_return;
-        jam = JamContinue(b, jam);
+        jam = b->JamPanelCreateCountinue(jam);
         const float pause = k > 0 ? SerialBrustDelay : Straight(dir) ? BigShotStraightDelay : BigShotDiagonalDelay;
         co_await platform::WaitSeconds(pause);
     }
@@ -207,7 +194,7 @@ platform::Routine AbilityManager::Co_Ability_Bomb(Board* board, Item* item, int 
         const bool jam = board->m_IsJamBoard;
         for (Board* b : ring) {
             RayBrust(b);
-            if (jam) JamCreate(b);
+            if (jam) b->JamPanelCreate(0);
         }
         co_await platform::WaitSeconds(SerialBrustDelay);
     }
@@ -277,7 +264,7 @@ platform::Routine AbilityManager::Co_Ability_Butterfly(Board* bd, ColorType colo
     auto land = [self, carrier, trail, target, jam, color, combine] {
         AbilityManager* am = self.Get();
         Release(target);
-        if (jam) JamCreate(target);
+        if (jam) target->JamPanelCreate(0);
         auto putAway = [carrier, trail] {
             ReturnToPool(trail.Get());
             if (Item* c = carrier.Get()) ReturnToPool(c->gameObject());
