@@ -18,6 +18,16 @@
 #include "support/BurstDoubles.h"
 #include "support/StageFixture.h"
 
+// Adds a layer record to cell (x, y) of a stage record.
+inline void AddLayer(Stage& stage, int x, int y, PanelType type, int defence = 1, int value = 0) {
+    stage.panels[static_cast<size_t>(x + 9 * y)].listinfo.push_back(PanelData{type, defence, value, {}});
+}
+// Sets the initial piece of cell (x, y).
+inline void PutPiece(Stage& stage, int x, int y, ItemType type, ColorType color = ColorType::None) {
+    stage.items[static_cast<size_t>(x + 9 * y)] = type;
+    stage.colors[static_cast<size_t>(x + 9 * y)] = color;
+}
+
 // A stage with the effect runner and the effect facade, plain pieces and layers that report their hits, and a
 // recorder of the frames on which cells are hit.
 class EffectStage : public StageFixture {
@@ -35,7 +45,8 @@ protected:
         if (ItemManager* items = ItemManager::Instance)
             for (ItemType t : {ItemType::Spiral, ItemType::Key, ItemType::Donut, ItemType::Chameleon, ItemType::TimeBomb})
                 items->List_Item.push_back({t, std::string("Item_") + std::string(EnumRegistry::Name(t))});
-        for (PanelType t : {PanelType::S_Tree, PanelType::Stele, PanelType::Stele_Hide}) {
+        for (PanelType t : {PanelType::S_Tree, PanelType::Stele, PanelType::Stele_Hide, PanelType::Cake_A,
+                            PanelType::Cake_B, PanelType::Cake_C, PanelType::Cake_D}) {
             UseReportingLayer(t, false, false, false);
             AddLayerRow(t);
         }
@@ -52,14 +63,6 @@ protected:
         Driver().SpecialEffect = true;
     }
     void Load(std::string_view grid) { Load(StageFromText(grid)); }
-
-    static void AddLayer(Stage& stage, int x, int y, PanelType type, int defence = 1) {
-        stage.panels[static_cast<size_t>(x + 9 * y)].listinfo.push_back(PanelData{type, defence, 0, {}});
-    }
-    static void PutPiece(Stage& stage, int x, int y, ItemType type, ColorType color = ColorType::None) {
-        stage.items[static_cast<size_t>(x + 9 * y)] = type;
-        stage.colors[static_cast<size_t>(x + 9 * y)] = color;
-    }
 
     // Hits a cell has taken so far: bursts of its piece (as first placed) and hits on its layers.
     int Hits(const Board* b) const {
