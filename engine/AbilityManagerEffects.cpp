@@ -73,12 +73,6 @@ float Sway(float t) {
     return seg(-SwaySize, 0, 0.75f, 1.0f, t);
 }
 
-// The butterfly's looping fly frames.
-template <class B>
-void StartFlyAnimation(B* butterfly) {
-    if constexpr (requires { butterfly->Animation_Fly(); }) butterfly->Animation_Fly();
-}
-
 void ReturnToPool(platform::GameObject* object) {
     if (!object) return;
     if (ObjectPool::Instance)
@@ -223,7 +217,7 @@ platform::Routine AbilityManager::Co_Ability_Butterfly(Board* bd, ColorType colo
     if (!target) co_return;
     Item* fly = bd->CreateItem(ItemType::Butterfly, color);
     if (!fly) co_return;
-    if (auto* butterfly = dynamic_cast<ButterFlyItem*>(fly)) StartFlyAnimation(butterfly);
+    if (auto* butterfly = dynamic_cast<ButterFlyItem*>(fly)) butterfly->Animation_Fly();
     platform::Ref<platform::GameObject> trail;
     if (EffectManager* fx = Fx(this)) trail = fx->ButterflyEffect(fly->transform(), color);
     Play("babydragon");
