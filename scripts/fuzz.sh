@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of build/fuzz for a bounded time, several at once, each on its seed corpus, its kept
-# regression inputs and the corpus it grew on earlier runs (with its dictionary of tokens, fuzz/dict/, if any); prints the executions of each and fails when any
-# target found a fault (the input is kept under build/fuzz/artifacts/<target>/).
+# Runs every fuzz target of build/fuzz for a bounded time, several at once: first its kept regression inputs
+# (fuzz/regressions/<target>/) once each, then fuzzing from its seeds (fuzz/corpus/<target>/) and the corpus it
+# grew on earlier runs, with its dictionary (fuzz/dict/<target>.dict) if any. Prints the executions of each and
+# fails when any target found a fault (the input is kept under build/fuzz/run/artifacts/<target>/).
 #   scripts/fuzz.sh SECONDS       FUZZ_JOBS (default 6) targets at once; FUZZ_SEED fixes the fuzzers' seed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -31,6 +32,7 @@ run_one() {
   local kept=()
   [ -d "fuzz/regressions/$name" ] && mapfile -t kept < <(find "fuzz/regressions/$name" -type f | sort)
   : >"$out/logs/$name.log"
+  rm -f "$out/logs/$name.rc"
   echo ${#kept[@]} >"$out/logs/$name.kept"
   if [ ${#kept[@]} -gt 0 ] && ! "$bin/$target" "${kept[@]}" >>"$out/logs/$name.log" 2>&1; then
     echo 1 >"$out/logs/$name.rc"

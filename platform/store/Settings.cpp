@@ -50,14 +50,18 @@ json ReadObject(const std::string& path, bool required) {
         // The parser's message may quote the text (and so a secret): report the position only.
         Log::Error("settings: " + path + " is not valid JSON (byte " + std::to_string(e.byte) + "); ignored");
         return json::object();
+    } catch (const json::exception&) {  // a number beyond the range of a double
+        Log::Error("settings: " + path + " holds a number out of range; ignored");
+        return json::object();
     }
 }
 
-void Merge(json& base, const json& over) {
+// Moves the override's values in: a copy would recurse as deep as the file nests.
+void Merge(json& base, json& over) {
     for (auto it = over.begin(); it != over.end(); ++it) {
         auto found = base.find(it.key());
         if (found != base.end() && found->is_object() && it->is_object()) Merge(*found, *it);
-        else base[it.key()] = *it;
+        else base[it.key()] = std::move(*it);
     }
 }
 
@@ -90,7 +94,10 @@ void Settings::Load() {
 void Settings::LoadFrom(const std::string& packagedPath, const std::string& overridePath) {
     State& s = S();
     s.values = ReadObject(packagedPath, true);
-    if (!overridePath.empty()) Merge(s.values, ReadObject(overridePath, false));
+    if (!overridePath.empty()) {
+        json over = ReadObject(overridePath, false);
+        Merge(s.values, over);
+    }
     s.loaded = true;
 }
 

@@ -53,6 +53,35 @@ TEST(Settings, ABrokenUserFileIsIgnoredWithoutShowingItsText) {
     EXPECT_EQ(Settings::GetString("server.host"), "127.0.0.1");
 }
 
+TEST(Settings, UserFilesWithHugeNumbersOrDeepNestingLoadWithoutCrashing) {
+    char pattern[] = "/tmp/tl-settings-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string file = std::string(pattern) + "/settings.json";
+    constexpr size_t kDepth = 200000;  // far past what recursion over the value survives
+    const std::string deep = std::string(kDepth, '[') + std::string(kDepth, ']');
+    const struct {
+        std::string text;
+        const char* host;   // "server.host" after the load
+        const char* adsId;  // "ads.id" (default "d")
+        int errors;
+    } cases[] = {
+        {R"({"server": {"host": "10.0.0.5", "port": 1e400}})", "127.0.0.1", "dev-ad", 1},  // ignored as a whole
+        {R"({"server": {"host": "10.0.0.5"}, "ratio": -1e999})", "127.0.0.1", "dev-ad", 1},
+        {R"({"server": {"host": "10.0.0.5"}, "ads": )" + deep + "}", "10.0.0.5", "d", 0},  // ads is an array now
+    };
+    for (const auto& c : cases) {
+        std::ofstream(file, std::ios::trunc) << c.text;
+        LogCapture log;
+        Settings::LoadFrom(kFixtures + "/settings_packaged.json", file);
+        EXPECT_EQ(Settings::GetString("server.host"), c.host) << c.text.substr(0, 60);
+        EXPECT_EQ(Settings::GetInt("server.port"), 8080) << c.text.substr(0, 60);
+        EXPECT_EQ(log.Count(platform::LogLevel::Error), c.errors) << c.text.substr(0, 60);
+        EXPECT_EQ(Settings::GetString("ads.id", "d"), c.adsId) << c.text.substr(0, 60);
+    }
+    fs::remove_all(pattern);
+    Settings::LoadFrom(kFixtures + "/settings_packaged.json", "");
+}
+
 TEST(Settings, PackagedSettingsLoadWithTheUsersConfigFolder) {
     char pattern[] = "/tmp/tl-config-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
