@@ -9,8 +9,10 @@
 #include "board/items/Item.h"
 #include "core/data/DataManager.h"
 #include "core/data/Stage.h"
+#include "core/enums/EnumRegistry.h"
 #include "core/save/GameData.h"
 #include "engine/MatchManager.h"
+#include "engine/MissionManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -60,6 +62,20 @@ void StageSoak::AimCamera() {
     eye->transform()->SetPosition({centre.x, centre.y, -10});
 }
 
+std::string StageSoak::BusyCells() const {
+    std::string out;
+    for (const Board* b : driver->m_ListBoard) {
+        if (!b->m_ItemBrusting && !b->m_DropAnim && b->m_PanelBrusting_Ctn <= 0) continue;
+        const Item* it = b->m_Item.Get();
+        out += "\n  cell (" + std::to_string(b->X) + "," + std::to_string(b->Y) + ")";
+        if (b->m_ItemBrusting) out += " bursting";
+        if (b->m_DropAnim) out += " falling";
+        if (b->m_PanelBrusting_Ctn > 0) out += " layer hits " + std::to_string(b->m_PanelBrusting_Ctn);
+        out += it ? " piece " + std::string(EnumRegistry::Name(it->m_ItemType)) : " no piece";
+    }
+    return out;
+}
+
 std::string StageSoak::LinkFault() const {
     for (Board* b : driver->m_ListBoard) {
         Item* it = b->m_Item.Get();
@@ -69,7 +85,7 @@ std::string StageSoak::LinkFault() const {
     return {};
 }
 
-SoakResult StageSoak::Play(int stage) {
+SoakResult StageSoak::Play(int stage, bool goalsMet) {
     SoakResult r;
     r.stage = stage;
     r.seed = seed;
@@ -83,6 +99,8 @@ SoakResult StageSoak::Play(int stage) {
     driver->m_StageIndex = stage;
     LoadStage(*record);
     AimCamera();
+    if (goalsMet)
+        for (MissionInfo& m : missions->List_MsInfo_PC) m.count = 0;
 
     SoakPlayer player(seed * 2654435761u + 17u);
     SoakPlayer::Move move;
@@ -96,7 +114,8 @@ SoakResult StageSoak::Play(int stage) {
     auto stuck = [&](std::string why) {
         r.end = SoakResult::End::Stuck;
         r.why = std::move(why) + " (state " + StateName(driver->m_MatchState) + ", step " +
-                std::to_string(static_cast<int>(driver->m_StepType)) + ", frame " + std::to_string(r.frames) + ")";
+                std::to_string(static_cast<int>(driver->m_StepType)) + ", frame " + std::to_string(r.frames) +
+                (driver->SpecialEffect ? ", special effect running" : "") + ")" + BusyCells();
         return r;
     };
 

@@ -22,14 +22,20 @@ protected:
     uint32_t Seed() const override { return seed; }
     // Starts the world afresh for `s` (the random service and the player both follow it).
     void Restart(uint32_t s);
-    // Plays the stage numbered `stage` in the current world, from its start to a clear, a fail or a stall.
-    SoakResult Play(int stage);
+    // Plays the stage numbered `stage` in the current world, from its start to a clear, a fail or a stall. With
+    // `goalsMet` the goals count as met from the start, so the first settled board goes into bonus time.
+    SoakResult Play(int stage, bool goalsMet = false);
+    // Plays SOAK_RUNS runs of the stage under test (see the test file), prints the stage's summary line and fails
+    // the test for every run that got stuck.
+    void Soak(bool goalsMet);
 
 private:
     // Points a camera at the board so that world points map to screen pixels as the pieces are drawn.
     void AimCamera();
     // A piece that names another cell than the one holding it, checked while the board is idle.
     std::string LinkFault() const;
+    // The cells still bursting, falling or taking layer hits, one per line.
+    std::string BusyCells() const;
     uint32_t seed = 1;
     platform::GameObject* eye = nullptr;
 };
