@@ -6,6 +6,7 @@
 #include "engine/enums/FailType.h"
 #include "platform/object/Component.h"
 
+class Board;
 class Item;
 class MatchManager;
 class UI_ThreeMatch;
@@ -37,6 +38,9 @@ public:
     void MoveLimitInit();
     // Records why, adds `add` moves at once and shows the new count.
     void MoveAddCnt(MoveAddType type, int add);
+    // Creates a food piece falling into bd when the food goal wants one there (istop: a chain head); true when it
+    // did. Temporary: never creates one until the food rule lands.
+    virtual bool CreatFoodItem(Board* bd, bool istop);
 
 protected:
     void Awake() override;

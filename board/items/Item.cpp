@@ -28,6 +28,7 @@ void Item::Init(Board* board, ItemType type, ColorType color, int val, bool /*co
     m_ItemType = type;
     m_WarpPassCount = 0;
     ItemDestoryTime = 0.25f;
+    m_ItemDrop.Reset();
     transform()->SetLocalScale(platform::Vector3::one());
     transform()->SetLocalEulerZ(0);
     StopAllCoroutines();

@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "board/items/ItemDrop.h"
 #include "core/enums/ColorType.h"
+#include "core/enums/DROP_DIR.h"
 #include "core/enums/ItemType.h"
 #include "core/enums/MissionKind.h"
 #include "core/enums/MissionType.h"
+#include "platform/math/Vector3.h"
 #include "platform/object/Component.h"
 
 class Board;
@@ -81,4 +84,22 @@ public:
     ColorType GetColorRandom(bool includecrazycolor) const;
     // `_item` stands directly above, below, left or right of this piece's cell.
     bool CheackNeighbor(const Item* _item) const;
+
+    // Gravity.
+    ItemDrop m_ItemDrop;
+    // The side-drop watch runs; frame ends it still waits while the piece's cell is not receiving a piece.
+    bool IsDropAnimCheck = false;
+    int permissibleFrame = 2;
+    // The motion of this piece into `bd` (or, without bd, away through a warp), started on a cell: waits while
+    // the piece scales in, counts side drops, then moves it (ItemDrop::Co_ItemDrop) and calls onComplete at the
+    // end; a piece whose object is hidden completes at once.
+    platform::Routine DropAnim(platform::Vector3 des, bool Create, bool side, Board* bd,
+                               std::function<void()> onComplete, DROP_DIR drop_Dir);
+    // Counts one more side drop in a row and (re)arms the watch for 2 idle frame ends; true when it started it.
+    bool StartDropAnimCheck();
+    // Ends a running watch at once (stops the piece's routines) and clears the side count.
+    void StopDropAnimCheck();
+
+protected:
+    void OnDisable() override;
 };

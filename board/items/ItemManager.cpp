@@ -48,3 +48,11 @@ void ItemManager::Init() {
         if (m_S_TreeData) m_S_TreeData->InitTotal();
     }
 }
+
+// Temporary spawn rules: none agrees until the factory's rules land.
+bool ItemManager::IsCreateSpiral(Board* /*bd*/, bool /*istop*/) { return false; }
+bool ItemManager::IsCreateDonut(Board* /*bd*/) { return false; }
+bool ItemManager::IsCreateTimeBomb(Board* /*bd*/, bool /*istop*/) { return false; }
+bool ItemManager::IsCreateMystery(Board* /*bd*/) { return false; }
+bool ItemManager::IsCreateChameleon(Board* /*bd*/) { return false; }
+bool ItemManager::IsCreateKey(Board* /*bd*/, bool /*istop*/) { return false; }

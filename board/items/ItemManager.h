@@ -6,6 +6,7 @@
 #include "core/enums/ItemType.h"
 #include "platform/object/Component.h"
 
+class Board;
 class Item;
 class MatchManager;
 #include "core/data/MysteryData.h"
@@ -40,6 +41,15 @@ public:
     Item* CreateItem(ItemType type);
     // Stage start: the spawn counters return to 0; the weight tables are loaded once.
     void Init();
+
+    // Spawn rules of the collectibles for cell bd (istop: a spawn at a chain head); true counts a spawn.
+    // Temporary: none agrees until the factory's rules land.
+    bool IsCreateSpiral(Board* bd, bool istop);
+    bool IsCreateDonut(Board* bd);
+    bool IsCreateTimeBomb(Board* bd, bool istop);
+    bool IsCreateMystery(Board* bd);
+    bool IsCreateChameleon(Board* bd);
+    bool IsCreateKey(Board* bd, bool istop);
 
 protected:
     void Awake() override;
