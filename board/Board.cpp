@@ -19,6 +19,7 @@
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/random/Random.h"
+#include "platform/tween/TransformTweens.h"
 #include "tools/AutoPlayManager.h"
 
 namespace {
@@ -504,17 +505,11 @@ void Board::PlaceItem(Item* item, bool falling) {
         t->SetLocalScale({0.3f, 0.3f, 0.3f});
         platform::Ref<Item> created(item);
         platform::Ref<Board> self(this);
-        // Scale-in of the spawned piece; on completion neither the new piece nor the cell's piece is scaling in.
-        Invoke(
-            [created, self] {
-                if (Item* c = created.Get()) {
-                    c->transform()->SetLocalScale(platform::Vector3::one());
-                    c->m_CreateAnim = false;
-                }
-                if (Board* b = self.Get())
-                    if (Item* current = b->m_Item.Get()) current->m_CreateAnim = false;
-            },
-            CreateScaleTime);
+        platform::TransformTweens::Scale(t, 1.0f, CreateScaleTime).OnComplete([created, self] {
+            if (Item* c = created.Get()) c->m_CreateAnim = false;
+            if (Board* b = self.Get())
+                if (Item* current = b->m_Item.Get()) current->m_CreateAnim = false;
+        });
     } else {
         t->SetPosition(GetBoardPos());
     }

@@ -26,6 +26,7 @@
 #include "core/pool/ObjectPool.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
+#include "core/sound/SoundManager.h"
 #include "engine/MissionManager.h"
 #include "engine/StageStatics.h"
 #include "engine/steps/BearJumpStep.h"
@@ -46,11 +47,11 @@
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/StaticResets.h"
-#include "core/sound/SoundManager.h"
 #include "platform/random/Random.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/store/Settings.h"
 #include "platform/time/WaitFor.h"
+#include "platform/tween/TweenManager.h"
 #include "services/FirebaseManager.h"
 #include "ui/GameManager.h"
 #include "ui/GamePlayConfig.h"
@@ -86,6 +87,9 @@ bool GamePlayFirst() {
     GameData* gd = Save();
     return gd && gd->GamePlayFirst;
 }
+
+void PlayStageMusic(const char* clip) { SoundManager::Instance()->PlayBGM(clip, true, true, 1.0f); }
+void StopStageMusic(float fadeSeconds) { SoundManager::Instance()->StopBGM(true, fadeSeconds); }
 
 // The stage stored as packed stage text under a secure key; none when nothing (or nothing readable) is stored.
 std::optional<Stage> LoadStageByKey(const std::string& key) {
@@ -196,7 +200,7 @@ void MatchManager::SetMatchState(MatchState state) {
             BonusTime();
             break;
         case MatchState::GameClear: {
-            if (SoundManager* sm = SoundManager::Instance()) sm->StopBGM(true, ClearMusicFade);
+            StopStageMusic(ClearMusicFade);
             if (Popup_Manager* pm = Popup_Manager::INSTANCE) {
                 pm->popup_index = SlotClear;
                 pm->Popup_Push();
@@ -276,9 +280,9 @@ void MatchManager::StartGame(std::optional<Stage> stage) {
     platform::StaticResets::RunAll();
     m_Step = nullptr;  // no step runs behind the goal popup
 
-    if (SoundManager* sm = SoundManager::Instance())
-        sm->PlayBGM(platform::Random::RangeInclusive(0, 1) == 0 ? "play_bgm1" : "play_bgm2", true, true, 1.0f);
+    PlayStageMusic(platform::Random::RangeInclusive(0, 1) == 0 ? "play_bgm1" : "play_bgm2");
 
+    StopCoroutine(m_RegenRoutine);  // a set-up still waiting must not touch the record it started with
     m_CSD = std::make_unique<Stage>(std::move(*stage));
     if (!m_CSD->isUseGravity) m_CSD->CreateGravity(DROP_DIR::U);
 
@@ -300,7 +304,7 @@ void MatchManager::StartGame(std::optional<Stage> stage) {
     }
 
     PanelSetting(m_CSD.get());
-    StartCoroutine(RegenMatches(m_CSD.get(), false));
+    m_RegenRoutine = StartCoroutine(RegenMatches(m_CSD.get(), false));
     BoardPosionSetting();
     SetMatchState(MatchState::PrepareGame);
     if (GamePlayConfig::GameMode == GameMode::Stage)
@@ -531,8 +535,8 @@ void MatchManager::BuildDropHead() {
     }
 }
 
-platform::Routine MatchManager::RegenMatches(Stage* stage, bool /*onlyFalling*/) {
-    if (!stage) co_return;
+void MatchManager::GenerateNewItems(Stage* stage, bool /*onlyFalling*/) {
+    if (!stage) return;
     for (int y = 0; y < MatchDefine::MaxY; ++y) {
         for (int x = 0; x < MatchDefine::MaxX; ++x) {
             Board* b = GetBoard(x, y);
@@ -541,6 +545,11 @@ platform::Routine MatchManager::RegenMatches(Stage* stage, bool /*onlyFalling*/)
             b->GenItem(stage->items[i], stage->colors[i], 0, false, false, false);
         }
     }
+}
+
+platform::Routine MatchManager::RegenMatches(Stage* stage, bool onlyFalling) {
+    if (!stage) co_return;
+    GenerateNewItems(stage, onlyFalling);
     co_await platform::WaitFrame();
     int passes = 0;
     while (MatchsCheckAndChange(stage, 2)) {
@@ -742,14 +751,20 @@ void MatchManager::GoToEditor() { platform::SceneManager::LoadScene("EditorMode"
 void MatchManager::FocusInit() {
     m_IsFocus = false;
     for (const auto& item : List_FocusItem)
-        if (Item* it = item.Get()) it->transform()->SetLocalScale(platform::Vector3::one());
+        if (Item* it = item.Get()) {
+            platform::TweenManager::Kill(it->transform());
+            it->transform()->SetLocalScale(platform::Vector3::one());
+        }
     List_FocusItem.clear();
 }
 
 void MatchManager::HintInit() {
     m_HintOffer = false;
     for (const auto& item : List_HintItem)
-        if (Item* it = item.Get()) it->transform()->SetLocalScale(platform::Vector3::one());
+        if (Item* it = item.Get()) {
+            platform::TweenManager::Kill(it->transform());
+            it->transform()->SetLocalScale(platform::Vector3::one());
+        }
     List_HintItem.clear();
 }
 

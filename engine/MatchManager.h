@@ -171,6 +171,8 @@ public:
     std::vector<Board*> FindListDropBoards(Board* b) const;
     void BuildDropStart();
     void BuildDropHead();
+    // Places the record's piece in every cell that can take one now.
+    void GenerateNewItems(Stage* stage, bool onlyFalling);
     // One recolouring pass over the initial pieces; true when a colour changed.
     bool MatchsCheckAndChange(Stage* stage, int matches);
 
@@ -185,6 +187,7 @@ protected:
 
 private:
     void LinkConveyerBelts();
+    platform::RoutineHandle m_RegenRoutine;
     static inline MatchManager* m_Instance = nullptr;
 };
 

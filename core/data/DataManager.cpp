@@ -1,21 +1,19 @@
 #include "core/data/DataManager.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "core/data/MysteryData.h"
 #include "core/data/S_TreeData.h"
 #include "core/data/TutorialSaveInfo.h"
 #include "core/data/WorldData.h"
+#include "core/file/JFileMgr.h"
 #include "platform/log/Log.h"
 #include "platform/store/TextAssets.h"
 
 namespace {
 constexpr int kSetLetters = 26;
 constexpr std::string_view kSTreeMissing = "S_TreeData.txt 파일이 존재하지 않습니다.";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 template <class Table>
 std::optional<Table> CheckedTable(std::optional<Table> table, std::string_view path) {
@@ -34,28 +32,21 @@ void DataManager::LogReadFailure(std::string_view path, const std::string& error
     platform::Log::Error(std::string(path) + " does not read: " + error);
 }
 
+void DataManager::LogPrefsFailure(const std::string& key, const std::string& error) {
+    platform::Log::Warning("stored record " + key + " does not read: " + error);
+}
+
 bool DataManager::WriteTextFile(const std::string& path, const std::string& text) {
     std::string target = path;
     for (char& c : target)
         if (c == '\\') c = '/';
-    std::error_code ec;
     const std::filesystem::path file(target);
+    std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    const std::filesystem::path temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << kByteOrderMark << text;
-        out.flush();
-        if (!out) {
-            platform::Log::Error("cannot write " + target);
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        platform::Log::Error("cannot write " + target + ": " + ec.message());
-        std::filesystem::remove(temp, ec);
+    try {
+        JFileMgr::File_Create_String(path, text);
+    } catch (const std::system_error& e) {
+        platform::Log::Error(std::string("cannot write ") + path + ": " + e.what());
         return false;
     }
     return true;
@@ -73,7 +64,7 @@ std::optional<Stage> DataManager::ParseStage(std::string_view json, std::string*
 
 std::optional<Stage> DataManager::UnpackStage(std::string_view data, std::string* error) {
     bool wasPacked = false;
-    const std::string json = StageTextPacker::UnContraction(data, wasPacked);
+    const std::string json = StageTextPacker::UnContractionForReading(data, wasPacked);
     std::optional<Stage> stage = ParseStage(json, error);
     const size_t first = data.find_first_not_of(" \t\r\n");
     const bool looksLikeJson = first != std::string_view::npos && data[first] == '{';
@@ -81,11 +72,29 @@ std::optional<Stage> DataManager::UnpackStage(std::string_view data, std::string
     return stage;
 }
 
+std::optional<std::string> DataManager::PackForSaving(const Stage& csd) {
+    if (const std::optional<std::string> fault = RecordValidator::Check(csd)) {
+        platform::Log::Error("stage not saved: " + *fault);
+        return std::nullopt;
+    }
+    const std::string json = ToPrettyJson(csd);
+    std::string packed = Contraction(json);
+    if (UnContraction(packed) != json) {
+        platform::Log::Error("stage not saved: a text in it holds one of the packing marks * > ^ or \"!\"");
+        return std::nullopt;
+    }
+    return packed;
+}
+
 std::string DataManager::ContractionStage(const Stage& csd) { return Contraction(ToPrettyJson(csd)); }
 
 std::optional<Stage> DataManager::LoadStage(int stage, int /*set*/) {
     return LoadFromResource<Stage>(std::string(Path_StageAsset) + std::to_string(stage));
 }
+
+std::optional<Stage> DataManager::LoadStage(const std::string& key) { return LoadFromPlayerPrefs<Stage>(key); }
+
+bool DataManager::SaveStage(const std::string& key, const Stage& csd) { return SaveToPlayerPrefs(key, csd); }
 
 bool DataManager::SaveStage(int stage, const Stage& csd, int set) {
     if (set < 0 || set >= kSetLetters) {

@@ -9,6 +9,7 @@
 #include "core/data/StageTextPacker.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
+#include "core/prefs/SecurityPlayerPrefs.h"
 
 struct MysteryData;
 struct S_TreeData;
@@ -34,8 +35,15 @@ public:
     // The stage of the packaged asset "Data/Stage/<stage>"; none when absent, or (logged) when the text
     // does not unpack, parse or validate. `set` is not used.
     static std::optional<Stage> LoadStage(int stage, int set = 0);
+    // The stage kept in the secure preference store under `key`; none when nothing is stored there, or
+    // (logged) when the text does not unpack, parse or validate.
+    static std::optional<Stage> LoadStage(const std::string& key);
+    // Keeps `csd` packed in the secure preference store under `key` and sets the secure bool key + "IsSave".
+    // False (logged, nothing stored) when the record would not load back.
+    static bool SaveStage(const std::string& key, const Stage& csd);
     // Writes `csd` packed to the editor file "Assets/Data/Stage/<letter>/<stage>.txt", letter 'A' + set.
-    // False (logged) when the set has no letter A-Z or the file cannot be written.
+    // False (logged, nothing written) when the set has no letter A-Z, the record would not load back or the
+    // file cannot be written.
     static bool SaveStage(int stage, const Stage& csd, int set);
     // The stage of a packed (or plain pretty JSON) stage text; none on any failure.
     static std::optional<Stage> UnContractionStage(std::string_view data);
@@ -112,13 +120,51 @@ public:
     // mark, replacing any earlier file. False (logged) when it cannot be written.
     template <class T>
     static bool SaveToFile(const std::string& path, const T& obj) {
-        if constexpr (std::is_same_v<T, Stage>) return WriteTextFile(path, ContractionStage(obj));
-        else return WriteTextFile(path, ToPrettyJson(obj));
+        if constexpr (std::is_same_v<T, Stage>) {
+            const std::optional<std::string> packed = PackForSaving(obj);
+            return packed && WriteTextFile(path, *packed);
+        } else {
+            return WriteTextFile(path, ToPrettyJson(obj));
+        }
+    }
+
+    // The record kept in the secure preference store under `key` (unpacked first for a stage); none when
+    // nothing is stored there, or (logged as a warning) when it does not read.
+    template <class T>
+    static std::optional<T> LoadFromPlayerPrefs(const std::string& key) {
+        const std::string text = SecurityPlayerPrefs::GetString(key, kNothingStored);
+        if (text == kNothingStored) return std::nullopt;
+        std::string error;
+        std::optional<T> record;
+        if constexpr (std::is_same_v<T, Stage>) record = UnpackStage(text, &error);
+        else record = JsonReader::Read<T>(text, &error);
+        if (!record) LogPrefsFailure(key, error);
+        return record;
+    }
+    // Keeps the pretty JSON of `obj` in the secure preference store under `key`; a stage is packed and
+    // marks the secure bool key + "IsSave" true first. False (logged, nothing stored) for a stage that
+    // would not load back.
+    template <class T>
+    static bool SaveToPlayerPrefs(const std::string& key, const T& obj) {
+        if constexpr (std::is_same_v<T, Stage>) {
+            const std::optional<std::string> packed = PackForSaving(obj);
+            if (!packed) return false;
+            SecurityPlayerPrefs::SetBool(key + "IsSave", true);
+            SecurityPlayerPrefs::SetString(key, *packed);
+        } else {
+            SecurityPlayerPrefs::SetString(key, ToPrettyJson(obj));
+        }
+        return true;
     }
 
 private:
+    static constexpr std::string_view kNothingStored = "-1";
+    static void LogPrefsFailure(const std::string& key, const std::string& error);
     static std::optional<std::string> LoadAsset(std::string_view path);
     static std::optional<Stage> UnpackStage(std::string_view data, std::string* error);
+    // The packed text of a record that passes the stage checks and unpacks to its own pretty JSON; none
+    // (logged) otherwise.
+    static std::optional<std::string> PackForSaving(const Stage& csd);
     static void LogReadFailure(std::string_view path, const std::string& error);
     static bool WriteTextFile(const std::string& path, const std::string& text);
 };

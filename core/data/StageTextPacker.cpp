@@ -2,8 +2,9 @@
 
 #include <array>
 #include <cstring>
-#include <unordered_map>
+#include <vector>
 
+#include "core/crypto/Compression.h"
 #include "core/enums/ColorType.h"
 #include "core/enums/ConveyerBeltDir.h"
 #include "core/enums/ConveyerBeltType.h"
@@ -14,8 +15,6 @@
 #include "core/enums/MysterySettingType.h"
 #include "core/enums/PanelType.h"
 #include "core/enums/SQR_DIR.h"
-#include "platform/crypto/Base64.h"
-#include "platform/crypto/Gzip.h"
 
 namespace {
 
@@ -99,44 +98,31 @@ std::string LongForm(const KeyRow& row) {
     return Quoted(row.longName, false);
 }
 
-// Backward enum codes of all ten passes in one scan: a quoted code of rank and letter becomes the name.
-// Codes are quoted and the names they turn into are not codes, so one scan gives what ten ordered passes give.
-std::string ExpandEnumCodes(const std::string& text) {
-    std::array<const EnumPassInfo*, 128> byLetter{};
-    for (const EnumPassInfo& pass : EnumPasses()) byLetter[static_cast<unsigned char>(pass.letter)] = &pass;
-
-    std::string out;
-    out.reserve(text.size() + text.size() / 2);
-    size_t i = 0;
-    const size_t n = text.size();
-    while (i < n) {
-        const size_t quote = text.find('"', i);
-        if (quote == std::string::npos) break;
-        out.append(text, i, quote - i + 1);
-        i = quote + 1;
-        size_t k = i;
-        int rank = 0;
-        while (k < n && k - i < 4 && text[k] >= '0' && text[k] <= '9') rank = rank * 10 + (text[k++] - '0');
-        const size_t digits = k - i;
-        if (digits == 0 || (digits > 1 && text[i] == '0') || k + 1 >= n || text[k + 1] != '"') continue;
-        const auto letter = static_cast<unsigned char>(text[k]);
-        const EnumPassInfo* pass = letter < 128 ? byLetter[letter] : nullptr;
-        if (!pass || static_cast<size_t>(rank) >= pass->entries.size()) continue;
-        out.pop_back();
-        out += Quoted(pass->entries[rank].name, pass->escaped);
-        i = k + 2;
-    }
-    out.append(text, i, std::string::npos);
-    return out;
-}
-
-// Backward key table in one scan: each quoted short key becomes its long form. No long form is a short key.
-std::string ExpandKeys(const std::string& text) {
-    static const auto* table = [] {
-        auto* map = new std::unordered_map<std::string_view, std::string>();
-        for (const KeyRow& row : kKeyRows) map->emplace(row.shortKey, LongForm(row));
-        return map;
+// The empty-layer token, the ten enum passes and the key table backwards, in one scan over the quoted
+// tokens: "!" becomes the empty layer, a quoted rank code
+// becomes the enum name, a quoted short key its long form. Codes start with a digit and short keys with a
+// letter; no name or long form these give is itself a code or a key; every quote may open a token. So one
+// scan gives what the ordered passes give.
+// `emptyLayer` (when given) is what the empty-layer token turns into once its own codes and keys are expanded.
+std::string ExpandCodesAndKeys(std::string_view text, const std::string* emptyLayer) {
+    struct Expansion {
+        std::string_view shortKey;
+        std::string longForm;
+    };
+    static const auto* keysByFirstChar = [] {
+        auto* table = new std::array<std::vector<Expansion>, 128>();
+        for (const KeyRow& row : kKeyRows)
+            (*table)[static_cast<unsigned char>(row.shortKey[0])].push_back({row.shortKey, LongForm(row)});
+        return table;
     }();
+    static const auto* passByLetter = [] {
+        auto* table = new std::array<const EnumPassInfo*, 128>();
+        for (const EnumPassInfo& pass : EnumPasses()) (*table)[static_cast<unsigned char>(pass.letter)] = &pass;
+        return table;
+    }();
+    constexpr size_t kLongestKey = 5;
+    constexpr size_t kLongestCode = 3;  // two digits and the letter
+
     std::string out;
     out.reserve(text.size() + text.size() / 2);
     size_t i = 0;
@@ -151,43 +137,95 @@ std::string ExpandKeys(const std::string& text) {
             break;
         }
         const std::string_view token(text.data() + open + 1, close - open - 1);
-        if (token.size() <= 5) {
-            if (auto it = table->find(token); it != table->end()) {
-                out += it->second;
-                i = close + 1;
-                continue;
+        bool replaced = false;
+        if (token == "!" && emptyLayer) {
+            out += *emptyLayer;
+            replaced = true;
+        } else if (!token.empty() && static_cast<unsigned char>(token[0]) < 128) {
+            if (token[0] >= '0' && token[0] <= '9') {
+                const auto letter = static_cast<unsigned char>(token.back());
+                const EnumPassInfo* pass = letter < 128 ? (*passByLetter)[letter] : nullptr;
+                const std::string_view digits = token.substr(0, token.size() - 1);
+                if (pass && token.size() <= kLongestCode && (digits.size() == 1 || digits[0] != '0')) {
+                    size_t rank = 0;
+                    bool numeric = true;
+                    for (char d : digits) {
+                        numeric = numeric && d >= '0' && d <= '9';
+                        rank = rank * 10 + static_cast<size_t>(d - '0');
+                    }
+                    if (numeric && rank < pass->entries.size()) {
+                        if (pass->escaped) out += "\\\"";
+                        else out += '"';
+                        out += pass->entries[rank].name;
+                        if (pass->escaped) out += "\\\"";
+                        else out += '"';
+                        replaced = true;
+                    }
+                }
+            } else if (token.size() <= kLongestKey) {
+                for (const Expansion& e : (*keysByFirstChar)[static_cast<unsigned char>(token[0])])
+                    if (e.shortKey == token) {
+                        out += e.longForm;
+                        replaced = true;
+                        break;
+                    }
             }
         }
-        out.append(text, open, close - open);  // the closing quote may open the next token
-        i = close;
+        if (replaced) {
+            i = close + 1;
+        } else {
+            out.append(text, open, close - open);  // the closing quote may open the next token
+            i = close;
+        }
     }
     out.append(text, i, std::string::npos);
     return out;
 }
 
+// Characters the whitespace scan stops at: the four marks, the quote and the backslash.
+const std::array<bool, 256>& StopCharacters() {
+    static const std::array<bool, 256> table = [] {
+        std::array<bool, 256> t{};
+        for (unsigned char c : std::string_view("*>^<\"\\")) t[c] = true;
+        return t;
+    }();
+    return table;
+}
+
 // Backward whitespace marks in one scan: '*' is a break plus '>', ">2".. ">7" that many tabs, '>' one tab,
-// '^' a carriage return, '<' a line feed.
-std::string ExpandWhitespace(const std::string& text) {
+// '^' a carriage return, '<' a line feed. Without `keepLayout` the marks outside texts are dropped instead
+// (the whitespace they stand for means nothing to a reader).
+std::string ExpandWhitespace(const std::string& text, bool keepLayout) {
     std::string out;
-    out.reserve(text.size() * 2);
+    out.reserve(keepLayout ? text.size() * 2 : text.size());
     const size_t n = text.size();
-    for (size_t i = 0; i < n; ++i) {
+    bool inText = false;
+    size_t i = 0;
+    const std::array<bool, 256>& stop = StopCharacters();
+    while (i < n) {
+        size_t run = i;
+        while (run < n && !stop[static_cast<unsigned char>(text[run])]) ++run;
+        out.append(text, i, run - i);
+        if (run == n) break;
+        i = run;
         const char c = text[i];
-        if (c == '*' || c == '>') {
-            if (c == '*') out += "\r\n";
-            if (i + 1 < n && text[i + 1] >= '2' && text[i + 1] <= '7') {
-                out.append(static_cast<size_t>(text[i + 1] - '0'), '\t');
-                ++i;
-            } else {
-                out += '\t';
-            }
-        } else if (c == '^') {
-            out += '\r';
-        } else if (c == '<') {
-            out += '\n';
-        } else {
+        if (c == '"' || c == '\\') {
             out += c;
+            if (c == '"') inText = !inText;
+            else if (i + 1 < n && (text[i + 1] == '"' || text[i + 1] == '\\')) out += text[++i];
+            ++i;
+            continue;
         }
+        const bool emit = keepLayout || inText;
+        if (c == '*' || c == '>') {
+            if (c == '*' && emit) out += "\r\n";
+            size_t tabs = 1;
+            if (i + 1 < n && text[i + 1] >= '2' && text[i + 1] <= '7') tabs = static_cast<size_t>(text[++i] - '0');
+            if (emit) out.append(tabs, '\t');
+        } else if (emit) {
+            out += c == '^' ? '\r' : '\n';
+        }
+        ++i;
     }
     return out;
 }
@@ -244,26 +282,6 @@ std::string StageTextPacker::KeyToString(std::string data) {
     return data;
 }
 
-std::string StageTextPacker::Zip(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    return platform::crypto::Base64Encode(platform::crypto::GzipCompress(bytes, text.size()));
-}
-
-std::optional<std::string> StageTextPacker::UnZip(std::string_view text) {
-    std::string compact;
-    compact.reserve(text.size());
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') compact += c;
-    if (compact.empty()) return std::nullopt;
-    const std::optional<platform::crypto::Bytes> zipped = platform::crypto::Base64Decode(compact);
-    if (!zipped) return std::nullopt;
-    const std::optional<platform::crypto::Bytes> raw = platform::crypto::GzipDecompress(*zipped);
-    if (!raw) return std::nullopt;
-    size_t skip = 0;
-    if (raw->size() >= 3 && (*raw)[0] == 0xEF && (*raw)[1] == 0xBB && (*raw)[2] == 0xBF) skip = 3;
-    return std::string(raw->begin() + static_cast<ptrdiff_t>(skip), raw->end());
-}
-
 std::string StageTextPacker::Contraction(std::string_view prettyJson) {
     std::string text = EnumToInt(std::string(prettyJson));
     text = StringToKey(std::move(text));
@@ -274,7 +292,7 @@ std::string StageTextPacker::Contraction(std::string_view prettyJson) {
     for (const auto& [from, to] : kWhitespace) ReplaceAll(text, from, to);
     ReplaceAll(text, "^<>", "*");
     ReplaceAll(text, kEmptyLayer, kEmptyLayerToken);
-    return Zip(text);
+    return Compression::ZipTest(text);
 }
 
 std::string StageTextPacker::UnContraction(std::string_view packed) {
@@ -283,9 +301,17 @@ std::string StageTextPacker::UnContraction(std::string_view packed) {
 }
 
 std::string StageTextPacker::UnContraction(std::string_view packed, bool& wasPacked) {
-    std::optional<std::string> text = UnZip(packed);
+    return Unpack(packed, wasPacked, true);
+}
+
+std::string StageTextPacker::UnContractionForReading(std::string_view packed, bool& wasPacked) {
+    return Unpack(packed, wasPacked, false);
+}
+
+std::string StageTextPacker::Unpack(std::string_view packed, bool& wasPacked, bool keepLayout) {
+    std::optional<std::string> text = Compression::UnZipTest(packed);
     wasPacked = text.has_value();
     if (!text) text.emplace(packed);
-    ReplaceAll(*text, kEmptyLayerToken, kEmptyLayer);
-    return ExpandWhitespace(ExpandKeys(ExpandEnumCodes(*text)));
+    static const std::string emptyLayer = ExpandCodesAndKeys(kEmptyLayer, nullptr);
+    return ExpandWhitespace(ExpandCodesAndKeys(*text, &emptyLayer), keepLayout);
 }

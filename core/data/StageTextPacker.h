@@ -8,7 +8,7 @@
 
 // The packed text of stage records: the pretty JSON shrunk by a fixed series of plain, case-sensitive
 // replace-all substitutions (enum names to rank codes, member names to short keys, indentation and line
-// breaks to marks, the empty layer to one token), then gzip and Base64.
+// breaks to marks, the empty layer to one token), then gzip and Base64 (`Compression`).
 class StageTextPacker {
 public:
     // The packed text of a pretty stage JSON text.
@@ -18,6 +18,8 @@ public:
     static std::string UnContraction(std::string_view packed);
     // As above; `wasPacked` tells whether the text was Base64 of a gzip stream.
     static std::string UnContraction(std::string_view packed, bool& wasPacked);
+    // The same JSON without the layout between its values (for a reader: quicker, same record).
+    static std::string UnContractionForReading(std::string_view packed, bool& wasPacked);
 
     // The ten enum passes, forwards and backwards, in pass order.
     static std::string EnumToInt(std::string data);
@@ -36,15 +38,11 @@ public:
     static std::string StringToKey(std::string data);
     static std::string KeyToString(std::string data);
 
-    // Base64 of the gzip of the UTF-8 bytes; and back (white space in the Base64 ignored, a leading
-    // byte-order mark skipped), none when the text is not Base64 of a gzip stream.
-    static std::string Zip(std::string_view text);
-    static std::optional<std::string> UnZip(std::string_view text);
-
     // Replaces every occurrence of `from` by `to`, left to right, without rescanning replaced text.
     static void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 
 private:
+    static std::string Unpack(std::string_view packed, bool& wasPacked, bool keepLayout);
     static std::string EnumPass(std::string data, std::span<const EnumEntry> entries, std::string_view key,
                                 bool escaped, bool forwards);
 };

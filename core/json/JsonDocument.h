@@ -1,14 +1,14 @@
 #pragma once
-#include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 #include "core/json/JsonNode.h"
 
-// A parsed JSON text. A member name that occurs twice in an object keeps its later value.
+// A parsed JSON text, held as a flat table of values. Parsing is nlohmann-json's; the table keeps every
+// member of an object in document order, and lookups by name find the last of equal names.
 class JsonDocument {
 public:
     // Largest text Parse accepts.
@@ -17,13 +17,29 @@ public:
     // The document of `text`; none (with the reason in `error` when given) when it is not JSON.
     static std::optional<JsonDocument> Parse(std::string_view text, std::string* error = nullptr);
 
-    JsonDocument(JsonDocument&&) noexcept;
-    JsonDocument& operator=(JsonDocument&&) noexcept;
-    ~JsonDocument();
-
-    JsonNode Root() const;
+    JsonNode Root() const { return JsonNode(this, 0); }
 
 private:
-    JsonDocument();
-    std::unique_ptr<nlohmann::ordered_json> root;
+    friend class JsonNode;
+    friend class JsonSaxBuilder;
+
+    struct Value {
+        JsonNode::Kind kind = JsonNode::Kind::Null;
+        bool tooLarge = false;   // an integer above the signed 64-bit range
+        bool repeatsName = false;  // an object in which some member name occurs twice
+        uint32_t nameOffset = 0;  // member name in `chars` (members of objects only)
+        uint32_t nameLength = 0;
+        uint32_t first = 0;       // String: offset in `chars`; Array, Object: first entry in `children`
+        uint32_t count = 0;       // String: length; Array, Object: entry count
+        union {
+            bool boolean;
+            int64_t integer;
+            double number;
+        };
+        Value() : integer(0) {}
+    };
+
+    std::vector<Value> values;
+    std::vector<uint32_t> children;
+    std::string chars;
 };

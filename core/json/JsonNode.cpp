@@ -1,65 +1,62 @@
 #include "core/json/JsonNode.h"
 
-#include <limits>
+#include "core/json/JsonDocument.h"
 
-#include <nlohmann/json.hpp>
+JsonNode::Kind JsonNode::GetKind() const { return doc->values[index].kind; }
 
-using Json = nlohmann::ordered_json;
-
-JsonNode::Kind JsonNode::GetKind() const {
-    switch (value->type()) {
-        case Json::value_t::null:
-        case Json::value_t::discarded: return Kind::Null;
-        case Json::value_t::boolean: return Kind::Bool;
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return Kind::Integer;
-        case Json::value_t::number_float: return Kind::Float;
-        case Json::value_t::string: return Kind::String;
-        case Json::value_t::array: return Kind::Array;
-        case Json::value_t::object: return Kind::Object;
-        default: return Kind::Null;
-    }
-}
-
-bool JsonNode::GetBool() const { return *value->get_ptr<const Json::boolean_t*>(); }
+bool JsonNode::GetBool() const { return doc->values[index].boolean; }
 
 std::optional<int64_t> JsonNode::GetInteger() const {
-    if (value->type() == Json::value_t::number_integer) return value->get<int64_t>();
-    if (value->type() == Json::value_t::number_unsigned) {
-        const uint64_t u = value->get<uint64_t>();
-        if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
-        return static_cast<int64_t>(u);
-    }
-    return std::nullopt;
+    const auto& v = doc->values[index];
+    if (v.kind != Kind::Integer || v.tooLarge) return std::nullopt;
+    return v.integer;
 }
 
 double JsonNode::GetNumber() const {
-    switch (value->type()) {
-        case Json::value_t::number_float: return value->get<double>();
-        case Json::value_t::number_integer: return static_cast<double>(value->get<int64_t>());
-        case Json::value_t::number_unsigned: return static_cast<double>(value->get<uint64_t>());
-        default: return 0.0;
-    }
+    const auto& v = doc->values[index];
+    if (v.kind == Kind::Float) return v.number;
+    if (v.kind == Kind::Integer) return v.tooLarge ? 1.8446744073709552e19 : static_cast<double>(v.integer);
+    return 0.0;
 }
 
-std::string_view JsonNode::GetString() const { return *value->get_ptr<const Json::string_t*>(); }
-
-size_t JsonNode::Size() const { return value->size(); }
-
-JsonNode JsonNode::At(size_t index) const { return JsonNode(&(*value->get_ptr<const Json::array_t*>())[index]); }
-
-std::string_view JsonNode::MemberName(size_t index) const {
-    return (value->get_ptr<const Json::object_t*>()->begin() + static_cast<ptrdiff_t>(index))->first;
+std::string_view JsonNode::GetString() const {
+    const auto& v = doc->values[index];
+    return std::string_view(doc->chars).substr(v.first, v.count);
 }
 
-JsonNode JsonNode::MemberValue(size_t index) const {
-    return JsonNode(&(value->get_ptr<const Json::object_t*>()->begin() + static_cast<ptrdiff_t>(index))->second);
+size_t JsonNode::Size() const {
+    const auto& v = doc->values[index];
+    return (v.kind == Kind::Array || v.kind == Kind::Object) ? v.count : 0;
 }
+
+JsonNode JsonNode::At(size_t i) const { return JsonNode(doc, doc->children[doc->values[index].first + i]); }
+
+std::string_view JsonNode::MemberName(size_t i) const {
+    const auto& member = doc->values[doc->children[doc->values[index].first + i]];
+    return std::string_view(doc->chars).substr(member.nameOffset, member.nameLength);
+}
+
+JsonNode JsonNode::MemberValue(size_t i) const { return At(i); }
 
 std::optional<JsonNode> JsonNode::Find(std::string_view name) const {
-    const auto* object = value->get_ptr<const Json::object_t*>();
-    if (!object) return std::nullopt;
-    for (const auto& [key, member] : *object)
-        if (key == name) return JsonNode(&member);
+    size_t cursor = Size();
+    return Find(name, cursor);
+}
+
+std::optional<JsonNode> JsonNode::Find(std::string_view name, size_t& cursor) const {
+    const auto& v = doc->values[index];
+    if (v.kind != Kind::Object) return std::nullopt;
+    const std::string_view chars(doc->chars);
+    const auto nameAt = [&](uint32_t k) {
+        const auto& member = doc->values[doc->children[v.first + k]];
+        return chars.substr(member.nameOffset, member.nameLength);
+    };
+    if (!v.repeatsName && cursor < v.count && nameAt(static_cast<uint32_t>(cursor)) == name)
+        return JsonNode(doc, doc->children[v.first + cursor++]);
+    for (uint32_t k = v.count; k-- > 0;)
+        if (nameAt(k) == name) {
+            cursor = k + 1;
+            return JsonNode(doc, doc->children[v.first + k]);
+        }
     return std::nullopt;
 }

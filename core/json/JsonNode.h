@@ -4,14 +4,14 @@
 #include <optional>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
+class JsonDocument;
 
 // A read-only view of one value of a parsed JSON document; valid while the document lives.
 class JsonNode {
 public:
-    enum class Kind { Null, Bool, Integer, Float, String, Array, Object };
+    enum class Kind : uint8_t { Null, Bool, Integer, Float, String, Array, Object };
 
-    explicit JsonNode(const nlohmann::ordered_json* value) : value(value) {}
+    JsonNode(const JsonDocument* doc, uint32_t index) : doc(doc), index(index) {}
 
     Kind GetKind() const;
     bool IsNull() const { return GetKind() == Kind::Null; }
@@ -25,14 +25,18 @@ public:
     std::string_view GetString() const;
     // Element or member count of an Array or Object node.
     size_t Size() const;
-    // Element `index` (< Size()) of an Array node.
-    JsonNode At(size_t index) const;
-    // Member `index` (< Size()) of an Object node, in document order.
-    std::string_view MemberName(size_t index) const;
-    JsonNode MemberValue(size_t index) const;
-    // The member called `name` of an Object node, or none.
+    // Element `i` (< Size()) of an Array node.
+    JsonNode At(size_t i) const;
+    // Member `i` (< Size()) of an Object node, in document order.
+    std::string_view MemberName(size_t i) const;
+    JsonNode MemberValue(size_t i) const;
+    // The member called `name` of an Object node (the last one when the name occurs twice), or none.
     std::optional<JsonNode> Find(std::string_view name) const;
+    // As Find, trying member `cursor` first (readers that look members up in document order pass the same
+    // cursor along); `cursor` moves past the member found.
+    std::optional<JsonNode> Find(std::string_view name, size_t& cursor) const;
 
 private:
-    const nlohmann::ordered_json* value;
+    const JsonDocument* doc;
+    uint32_t index;
 };

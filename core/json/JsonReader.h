@@ -104,7 +104,15 @@ private:
             const size_t n = node.Size();
             out.clear();
             out.resize(n);
-            for (size_t i = 0; i < n; ++i) ReadValue(node.At(i), out[i], Path{&path, {}, i, true});
+            for (size_t i = 0; i < n; ++i) {
+                if constexpr (std::is_same_v<typename T::value_type, bool>) {
+                    bool element = false;  // vector<bool> hands out proxies
+                    ReadValue(node.At(i), element, Path{&path, {}, i, true});
+                    out[i] = element;
+                } else {
+                    ReadValue(node.At(i), out[i], Path{&path, {}, i, true});
+                }
+            }
         } else if constexpr (IsStdArray<T>::value) {
             Expect(node, Kind::Array, path, "an array");
             if (node.Size() != out.size())
@@ -124,8 +132,9 @@ private:
             }
         } else if constexpr (Record<T>) {
             Expect(node, Kind::Object, path, "an object");
+            size_t cursor = 0;
             T::JsonFields(out, [&](const char* name, auto& field) {
-                if (const std::optional<JsonNode> member = node.Find(name))
+                if (const std::optional<JsonNode> member = node.Find(name, cursor))
                     ReadValue(*member, field, Path{&path, name, 0, false});
             });
         } else {

@@ -78,7 +78,7 @@ private:
                 if (!first) out += ',';
                 first = false;
                 Line(level + 1);
-                Value(element, level + 1);
+                Value(static_cast<const typename T::value_type&>(element), level + 1);  // vector<bool> proxies
             }
             Line(level);
             out += ']';

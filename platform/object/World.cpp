@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/StaticResets.h"
@@ -77,6 +78,7 @@ void World::Start(std::unique_ptr<Backend> backend) {
     s.clock = s.backend->RealTime() ? FrameClock::Real() : FrameClock::Fixed();
     s.quit = false;
     s.running = true;
+    Input::Reset();
     Time::Reset();
     Audio::Update(0, 0.0);
 }
@@ -88,6 +90,7 @@ void World::Shutdown() {
     scene.Unload(false);
     scene.SetName("");
     StaticResets::RunAll();
+    Input::Reset();
     RoutineScheduler::Clear();
     InvokeScheduler::Clear();
     TweenManager::KillAll();
@@ -112,6 +115,7 @@ bool World::Step() {
     Time::BeginFrame(s.clock->Tick());
     Audio::Update(Time::frameCount(), Time::timeAsDouble());
     if (s.backend->PollEvents()) s.quit = true;
+    Input::Deliver();
     s.input.Run();
 
     Time::SetPhase(FramePhase::Update);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace platform {
 
@@ -17,6 +18,8 @@ public:
     // True when frames follow real time (a window); false for fixed steps with no sleeping.
     virtual bool RealTime() const = 0;
     virtual const char* Name() const = 0;
+    // Writes the current frame as a PNG file; false when the backend cannot or the file cannot be written.
+    virtual bool SaveScreenshot(const std::string& path) { (void)path; return false; }
 };
 
 }  // namespace platform

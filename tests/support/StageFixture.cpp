@@ -32,6 +32,9 @@
 #include "board/panels/WarpOutPanel.h"
 #include "core/enums/EnumRegistry.h"
 #include "core/pool/ObjectPool.h"
+#include "core/sound/SoundManager.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/object/Scene.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
 #include "platform/object/GameObject.h"
@@ -211,6 +214,11 @@ void StageFixture::SetUp() {
     RegisterTemplates();
 
     MakeObject("ObjectPool")->AddComponent<ObjectPool>();
+    scene().BeginBuild();
+    sound = MakeObject("SoundManager")->AddComponent<SoundManager>();
+    for (const char* clip : {"intro_bgm", "play_bgm1", "play_bgm2", "clear_bgm", "movehurryup"})
+        sound->List_Sound.push_back(platform::AudioClips::Define(clip, 60.0f));
+    scene().EndBuild();
     game = MakeObject("GameManager")->AddComponent<GameManager>();
 
     auto* items = MakeObject("ItemManager")->AddComponent<ItemManager>();
@@ -221,7 +229,7 @@ void StageFixture::SetUp() {
 
     missions = MakeObject("MissionManager")->AddComponent<MissionManager>();
 
-    screen = MakeObject("UI_ThreeMatch")->AddComponent<UI_ThreeMatch>();
+    screen = AddScreen(MakeObject("UI_ThreeMatch"));
     platform::GameObject* top = MakeObject("Top_Point", screen->transform());
     platform::GameObject* bottom = MakeObject("Bottom_Point", screen->transform());
     top->transform()->SetPosition({0, 4.0f, 0});
@@ -233,7 +241,7 @@ void StageFixture::SetUp() {
     for (int i = 0; i < Popup_Manager::SlotCount; ++i) {
         platform::GameObject* slot = MakeObject("Popup_" + std::to_string(i), popups->transform());
         if (i == 4) slot->AddComponent<GameContinuePop>();
-        if (i == 6) slot->AddComponent<MissionPop>();
+        if (i == 6) AddMissionPop(slot);
         slot->SetActive(false);
         popups->popup_list.emplace_back(slot);
     }
@@ -256,6 +264,10 @@ void StageFixture::LoadStage(const Stage& stage) {
     driver->StartGame(std::optional<Stage>(stage));
     Step();
 }
+
+UI_ThreeMatch* StageFixture::AddScreen(platform::GameObject* object) { return object->AddComponent<UI_ThreeMatch>(); }
+
+void StageFixture::AddMissionPop(platform::GameObject* slot) { slot->AddComponent<MissionPop>(); }
 
 MatchManager& StageFixture::Driver() const { return *driver; }
 

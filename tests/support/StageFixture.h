@@ -13,6 +13,7 @@ class Item;
 class MatchManager;
 class MissionManager;
 class Popup_Manager;
+class SoundManager;
 class UI_ThreeMatch;
 
 // Builds a stage record from a compact text grid: 9 rows of 9 whitespace-separated cell tokens.
@@ -39,6 +40,10 @@ protected:
     void LoadStage(const Stage& stage);
     void LoadStage(std::string_view grid) { LoadStage(StageFromText(grid)); }
 
+    // The in-stage screen and the goal popup components the scene is built with (tests may record through them).
+    virtual UI_ThreeMatch* AddScreen(platform::GameObject* object);
+    virtual void AddMissionPop(platform::GameObject* slot);
+
     MatchManager& Driver() const;
     Board* Cell(int x, int y) const;
     Item* ItemAt(int x, int y) const;
@@ -49,6 +54,7 @@ protected:
     MissionManager* missions = nullptr;
     Border* border = nullptr;
     MatchManager* driver = nullptr;
+    SoundManager* sound = nullptr;
 };
 
 // A grid text of `fill` tokens with the listed cells replaced: {x, y, token}.

@@ -7,7 +7,9 @@
 #include <string>
 #include <unistd.h>
 
+#include "../CoreFixtures.h"
 #include "StageSamples.h"
+#include "core/crypto/Compression.h"
 #include "core/data/ConveyerData.h"
 #include "core/data/DataManager.h"
 #include "core/data/Items.h"
@@ -15,7 +17,9 @@
 #include "core/data/S_TreeData.h"
 #include "core/data/TutorialSaveInfo.h"
 #include "core/data/WorldData.h"
+#include "core/prefs/SecurityPlayerPrefs.h"
 #include "platform/log/Log.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/store/TextAssets.h"
 
 namespace fs = std::filesystem;
@@ -98,7 +102,7 @@ TEST_F(DataManagerTest, UnreadableStagesAreLoggedAndGiveNone) {
         {"Base64 but not gzip", "Zm9vYmFy", "not Base64 of a gzip stream"},
         {"cut short", good.substr(0, good.size() / 2), "not Base64 of a gzip stream"},
         {"empty", "", "parse error"},
-        {"gzip of bad JSON", StageTextPacker::Zip("{*\"ps\": *2["), "parse error"},
+        {"gzip of bad JSON", Compression::ZipTest("{*\"ps\": *2["), "parse error"},
         {"80 cells", Replaced(DataManager::ToPrettyJson(Stage()), "\r\n\t\t\t{\r\n\t\t\t\t\"listinfo\": \r\n\t\t\t\t\t[]\r\n\t\t\t},", ""),
          "$.panels: expected 81 entries, found 80"},
         {"unknown layer name", Replaced(DataManager::ToPrettyJson(RichStage()), "\"Cracker\"", "\"Crackers\""),
@@ -180,7 +184,15 @@ TEST_F(DataManagerTest, SaveStageWritesThePackedFileUnderTheSetLetter) {
     platform::LogCapture log;
     EXPECT_FALSE(DataManager::SaveStage(31, rich, 26));
     EXPECT_FALSE(DataManager::SaveStage(31, rich, -1));
-    EXPECT_EQ(log.Count(platform::LogLevel::Error), 2);
+    // Records that would not load back are not written.
+    Stage unnamed = rich;
+    unnamed.items[5] = static_cast<ItemType>(8);
+    EXPECT_FALSE(DataManager::SaveStage(32, unnamed, 0));
+    Stage marked = rich;
+    marked.panels[9].listinfo.push_back({PanelType::Ring, 1, 0, "a*b"});
+    EXPECT_FALSE(DataManager::SaveStage(32, marked, 0));
+    EXPECT_FALSE(fs::exists(root / "Assets/Data/Stage/A/32.txt"));
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 4);
     EXPECT_EQ(std::distance(fs::directory_iterator(root / "Assets/Data/Stage"), fs::directory_iterator()), 3);
 }
 
@@ -317,4 +329,33 @@ TEST_F(DataManagerTest, EveryRecordRoundTripsThroughBothForms) {
     TutorialSaveInfo tutorial;
     tutorial.PaseInfos.emplace_back().PanelDefaultParent = TutorialItemInfo{};
     check(tutorial);
+}
+
+TEST_F(DataManagerTest, RecordsKeptInTheSecureStore) {
+    corefix::UsePackagedSettings();
+    platform::PlayerPrefs::Close();  // memory only
+    const Stage rich = RichStage();
+    EXPECT_FALSE(DataManager::LoadStage(std::string("EditStage")));  // never written
+    EXPECT_FALSE(SecurityPlayerPrefs::GetBool("EditStageIsSave", false));
+
+    ASSERT_TRUE(DataManager::SaveStage(std::string("EditStage"), rich));
+    EXPECT_TRUE(SecurityPlayerPrefs::GetBool("EditStageIsSave", false));
+    EXPECT_EQ(SecurityPlayerPrefs::GetString("EditStage"), DataManager::ContractionStage(rich));
+    const std::optional<Stage> back = DataManager::LoadStage(std::string("EditStage"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, rich);
+
+    WorldData world;
+    world.m_DicMissionType.Set("1", MissionType::Jam);
+    ASSERT_TRUE(DataManager::SaveToPlayerPrefs("World", world));
+    EXPECT_EQ(SecurityPlayerPrefs::GetString("World"), DataManager::ToPrettyJson(world));
+    EXPECT_EQ(DataManager::LoadFromPlayerPrefs<WorldData>("World"), world);
+
+    platform::LogCapture log;
+    SecurityPlayerPrefs::SetString("EditStage", "not a stage");
+    EXPECT_FALSE(DataManager::LoadStage(std::string("EditStage")));
+    SecurityPlayerPrefs::SetString("World", "{\"m_DicMissionType\": {\"1\": \"Nope\"}}");
+    EXPECT_FALSE(DataManager::LoadFromPlayerPrefs<WorldData>("World"));
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 2);
+    platform::PlayerPrefs::Close();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/crypto/Compression.h"
 #include "core/data/DataManager.h"
 #include "core/data/StageTextPacker.h"
 #include "StageSamples.h"
@@ -9,14 +10,14 @@
 namespace {
 // The packed text before its gzip and Base64 layer.
 std::string Shrunk(const std::string& prettyJson) {
-    const auto text = StageTextPacker::UnZip(DataManager::Contraction(prettyJson));
+    const auto text = Compression::UnZipTest(DataManager::Contraction(prettyJson));
     EXPECT_TRUE(text);
     return text.value_or("");
 }
 
 // Unpacking as a plain series of replace-all steps, one substitution after the other.
 std::string UnpackStepByStep(const std::string& packed) {
-    std::string text = StageTextPacker::UnZip(packed).value_or(packed);
+    std::string text = Compression::UnZipTest(packed).value_or(packed);
     StageTextPacker::ReplaceAll(text, R"("!")", R"(*6{*7"p": "39P",*7"d": -1,*7"v": 0*6})");
     text = DataManager::KeyToString(DataManager::IntToEnum(std::move(text)));
     StageTextPacker::ReplaceAll(text, "*", "^<>");
@@ -109,17 +110,4 @@ TEST(StageTextPacker, UnknownCodesAndNearMissesAreLeftAlone) {
     EXPECT_EQ(DataManager::UnContraction(text),
               R"({"a": "26I", "b": "01I", "c": "3Z", "n": 3I, "e": "Stele", "x": "41A", "g": "tt"})");
     EXPECT_EQ(UnpackStepByStep(text), DataManager::UnContraction(text));
-}
-
-TEST(StageTextPacker, GzipLayerRoundTripsAndRejectsOtherText) {
-    const std::string text = "\xEC\x8A\xA4\xED\x85\x8C\xEC\x9D\xB4\xEC\xA7\x80 stage";
-    const std::string zipped = StageTextPacker::Zip(text);
-    EXPECT_EQ(StageTextPacker::UnZip(zipped), text);
-    // White space inside the Base64 text is ignored.
-    EXPECT_EQ(StageTextPacker::UnZip(zipped.substr(0, 4) + "\r\n " + zipped.substr(4)), text);
-    // A byte-order mark inside the stream is skipped.
-    EXPECT_EQ(StageTextPacker::UnZip(StageTextPacker::Zip("\xEF\xBB\xBF{}")), "{}");
-    for (const std::string& bad : {std::string("{}"), std::string("Zm9vYmFy"), zipped.substr(0, zipped.size() - 8),
-                                  std::string("")})
-        EXPECT_FALSE(StageTextPacker::UnZip(bad)) << bad;
 }

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/data/OrderedDictionary.h"
 #include "core/enums/ColorType.h"
 #include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
 
 namespace {
 struct Target {
@@ -91,4 +93,37 @@ TEST(JsonReader, RejectsValuesThatDoNotFitTheirField) {
         EXPECT_FALSE(JsonReader::Read<Target>(c.text, &error)) << c.text;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << " gave: " << error;
     }
+}
+
+namespace {
+struct Palette {
+    OrderedDictionary<ColorType> colors;
+    template <class Self, class F>
+    static void JsonFields(Self& x, F&& f) { f("colors", x.colors); }
+};
+}  // namespace
+
+TEST(JsonReader, DictionaryKeepsFirstPlaceAndLaterValueOfARepeatedKey) {
+    const auto w = JsonReader::Read<Palette>(R"({"colors": {"1": "RED", "2": "BLUE", "1": "Rnd"}})");
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->colors.Count(), 2);
+    EXPECT_EQ(w->colors.begin()->first, "1");
+    EXPECT_EQ(w->colors.At("1"), ColorType::Rnd);
+    EXPECT_EQ(w->colors.At("2"), ColorType::BLUE);
+}
+
+TEST(JsonReader, BoolListsRoundTrip) {
+    const std::vector<bool> flags{true, false, true};
+    const auto back = JsonReader::Read<std::vector<bool>>(JsonWriter::Write(flags, JsonWriter::Style::Compact));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, flags);
+}
+
+TEST(JsonReader, DeeplyNestedTextFailsCleanly) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    std::string error;
+    EXPECT_FALSE(JsonReader::Read<Target>(deep, &error));
+    EXPECT_NE(error.find("expected an object"), std::string::npos) << error;
+    const std::string open = "{\"list\": " + std::string(100000, '[');
+    EXPECT_FALSE(JsonReader::Read<Target>(open, &error));
 }

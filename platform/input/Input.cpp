@@ -1,0 +1,140 @@
+#include "platform/input/Input.h"
+
+#include <deque>
+
+#include "platform/input/Collider2D.h"
+#include "platform/input/PointerHandler.h"
+#include "platform/input/PointerPicker.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/render/Camera.h"
+
+namespace platform {
+namespace {
+
+enum class Kind { Press, Move, Release, Back };
+
+struct Raw {
+    Kind kind;
+    Vector2 screen;
+};
+
+struct State {
+    std::deque<Raw> queue;
+    Ref<GameObject> pressed;
+    Ref<Camera> pressedCamera;
+    Ref<GameObject> over;
+    Vector2 position;
+    bool held = false;
+    bool backDown = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+template <class Fn>
+void Send(GameObject* target, Fn fn) {
+    if (!target || !target->activeInHierarchy()) return;
+    // Handlers may add or remove components; walk by index and re-check the count.
+    for (int i = 0; i < target->componentCount(); ++i) {
+        Component* c = target->GetComponentAt(i);
+        if (!c || !c->isActiveAndEnabled()) continue;
+        if (auto* h = dynamic_cast<PointerHandler*>(c)) fn(*h);
+    }
+}
+
+PointerEvent EventAt(const Vector2& screen, const Camera* camera) {
+    PointerEvent e;
+    e.screen = screen;
+    e.camera = camera;
+    if (!camera) camera = Camera::Main();
+    if (camera) e.world = camera->ScreenToWorld(screen);
+    e.held = S().held;
+    return e;
+}
+
+// Moves the hover target to the hit, sending exit/enter (and drag-enter while held).
+void Hover(const PointerPicker::Hit& hit, const Vector2& screen) {
+    State& s = S();
+    GameObject* now = hit.collider ? hit.collider->gameObject() : nullptr;
+    GameObject* before = s.over.Get();
+    if (now == before) return;
+    s.over = now;
+    Send(before, [&](PointerHandler& h) { h.OnPointerExit(EventAt(screen, nullptr)); });
+    const PointerEvent e = EventAt(screen, hit.camera);
+    Send(now, [&](PointerHandler& h) { h.OnPointerEnter(e); });
+    if (s.held) Send(now, [&](PointerHandler& h) { h.OnDragEnter(e); });
+}
+
+void Handle(const Raw& raw) {
+    State& s = S();
+    s.position = raw.screen;
+    switch (raw.kind) {
+        case Kind::Back:
+            s.backDown = true;
+            return;
+        case Kind::Press: {
+            if (s.held) return;  // one pointer: a second press before the release is ignored
+            const PointerPicker::Hit hit = PointerPicker::Pick(raw.screen);
+            Hover(hit, raw.screen);
+            s.held = true;
+            GameObject* target = hit.collider ? hit.collider->gameObject() : nullptr;
+            s.pressed = target;
+            s.pressedCamera = hit.camera;
+            const PointerEvent e = EventAt(raw.screen, hit.camera);
+            Send(target, [&](PointerHandler& h) { h.OnPress(e); });
+            return;
+        }
+        case Kind::Move:
+            Hover(PointerPicker::Pick(raw.screen), raw.screen);
+            return;
+        case Kind::Release: {
+            if (!s.held) return;
+            Hover(PointerPicker::Pick(raw.screen), raw.screen);
+            s.held = false;
+            GameObject* target = s.pressed.Get();
+            const PointerEvent e = EventAt(raw.screen, s.pressedCamera.Get());
+            s.pressed.Reset();
+            s.pressedCamera.Reset();
+            Send(target, [&](PointerHandler& h) { h.OnRelease(e); });
+            return;
+        }
+    }
+}
+
+void Queue(Kind kind, const Vector2& screen) { S().queue.push_back({kind, screen}); }
+
+Vector2 ToScreen(const Vector2& world) {
+    const Camera* cam = Camera::Main();
+    return cam ? cam->WorldToScreen({world.x, world.y, 0}) : world;
+}
+
+}  // namespace
+
+void Input::InjectPress(const Vector2& screen) { Queue(Kind::Press, screen); }
+void Input::InjectMove(const Vector2& screen) { Queue(Kind::Move, screen); }
+void Input::InjectRelease(const Vector2& screen) { Queue(Kind::Release, screen); }
+void Input::InjectPressWorld(const Vector2& world) { Queue(Kind::Press, ToScreen(world)); }
+void Input::InjectMoveWorld(const Vector2& world) { Queue(Kind::Move, ToScreen(world)); }
+void Input::InjectReleaseWorld(const Vector2& world) { Queue(Kind::Release, ToScreen(world)); }
+void Input::InjectBack() { Queue(Kind::Back, S().position); }
+
+void Input::Deliver() {
+    State& s = S();
+    s.backDown = false;
+    while (!s.queue.empty()) {
+        const Raw raw = s.queue.front();
+        s.queue.pop_front();
+        Handle(raw);
+    }
+}
+
+void Input::Reset() { S() = State{}; }
+
+bool Input::BackKeyDown() { return S().backDown; }
+Vector2 Input::PointerPosition() { return S().position; }
+bool Input::PointerHeld() { return S().held; }
+
+}  // namespace platform

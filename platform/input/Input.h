@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/math/Vector2.h"
+
+namespace platform {
+
+// Pointer and back-key input. Backends (and tests) queue raw events; frame step 1 delivers them in order to
+// the colliders' PointerHandler components (see PointerHandler for who gets what). One pointer is followed.
+class Input {
+public:
+    // Queue a raw event at a screen pixel (origin top-left, y down).
+    static void InjectPress(const Vector2& screen);
+    static void InjectMove(const Vector2& screen);
+    static void InjectRelease(const Vector2& screen);
+    // The same at a world point, mapped to the screen through the main camera (Camera::Main).
+    static void InjectPressWorld(const Vector2& world);
+    static void InjectMoveWorld(const Vector2& world);
+    static void InjectReleaseWorld(const Vector2& world);
+    // Queue a press of the back key (Escape in a window).
+    static void InjectBack();
+
+    // Delivers the queued events now (the frame loop calls this in step 1; tests may call it directly).
+    static void Deliver();
+    // Forgets queued events, the held pointer and the back-key state (a world shutting down).
+    static void Reset();
+
+    // True during the frame in which the back key was pressed.
+    static bool BackKeyDown();
+    // The pointer's last screen position, and whether it is held.
+    static Vector2 PointerPosition();
+    static bool PointerHeld();
+};
+
+}  // namespace platform

@@ -1,0 +1,182 @@
+#include "platform/render/SpriteRules.h"
+
+#include <cctype>
+#include <charconv>
+#include <sstream>
+
+#include "platform/render/SpritePainter.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kColorWords[] = {"red", "yellow", "green", "blue", "purple", "orange"};
+
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        if (Lower(s[i]) != Lower(prefix[i])) return false;
+    }
+    return true;
+}
+
+struct Captures {
+    int color = 0;
+    int number = -1;
+};
+
+bool Match(std::string_view p, std::string_view n, Captures& cap) {
+    if (p.empty()) return n.empty();
+    if (p[0] == '*') {
+        for (size_t k = 0; k <= n.size(); ++k) {
+            if (Match(p.substr(1), n.substr(k), cap)) return true;
+        }
+        return false;
+    }
+    if (StartsWithNoCase(p, "{c}")) {
+        for (int i = 0; i < 6; ++i) {
+            const std::string_view word = kColorWords[i];
+            if (StartsWithNoCase(n, word) && Match(p.substr(3), n.substr(word.size()), cap)) {
+                cap.color = i + 1;
+                return true;
+            }
+        }
+        if (!n.empty() && n[0] >= '1' && n[0] <= '6' && Match(p.substr(3), n.substr(1), cap)) {
+            cap.color = n[0] - '0';
+            return true;
+        }
+        return false;
+    }
+    if (StartsWithNoCase(p, "{n}")) {
+        size_t k = 0;
+        while (k < n.size() && std::isdigit(static_cast<unsigned char>(n[k]))) ++k;
+        for (; k > 0; --k) {
+            if (Match(p.substr(3), n.substr(k), cap)) {
+                std::from_chars(n.data(), n.data() + k, cap.number);
+                return true;
+            }
+        }
+        return false;
+    }
+    return !n.empty() && Lower(p[0]) == Lower(n[0]) && Match(p.substr(1), n.substr(1), cap);
+}
+
+int Hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    c = Lower(c);
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+// Sets the recipe's fill (and gem colour index) from a colour token; false when the token is not a colour.
+bool ApplyColor(const std::string& token, const Captures& cap, SpriteRecipe& r) {
+    if (token == "{c}" || token == "{C}") {
+        r.colorIndex = cap.color;
+        r.fill = SpritePainter::PieceColor(cap.color);
+        return true;
+    }
+    for (int i = 0; i < 6; ++i) {
+        if (StartsWithNoCase(token, kColorWords[i]) && token.size() == std::string_view(kColorWords[i]).size()) {
+            r.colorIndex = i + 1;
+            r.fill = SpritePainter::PieceColor(i + 1);
+            return true;
+        }
+    }
+    if (token == "white") return r.fill = Color::white(), true;
+    if (token == "black") return r.fill = Color::black(), true;
+    if (token == "grey" || token == "gray") return r.fill = SpritePainter::PieceColor(0), true;
+    if (token.size() == 7 || token.size() == 9) {
+        if (token[0] != '#') return false;
+        int v[4] = {0, 0, 0, 255};
+        for (size_t i = 0; i + 1 < token.size(); i += 2) {
+            const int hi = Hex(token[i + 1]), lo = Hex(token[i + 2]);
+            if (hi < 0 || lo < 0) return false;
+            v[i / 2] = hi * 16 + lo;
+        }
+        r.fill = {v[0] / 255.f, v[1] / 255.f, v[2] / 255.f, v[3] / 255.f};
+        return true;
+    }
+    return false;
+}
+
+bool KnownDrawing(const std::string& d) {
+    for (const char* k : {"gem", "rainbow", "tile", "panel", "button", "square", "circle", "ring", "glow", "beam",
+                          "arrow", "star", "placeholder"}) {
+        if (d == k) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int SpriteRules::Add(std::string_view text) {
+    int bad = 0;
+    std::istringstream in{std::string(text)};
+    std::string line;
+    while (std::getline(in, line)) {
+        // '#' starts a comment at the line start or before a space; "#rrggbb" is a colour.
+        for (size_t h = line.find('#'); h != std::string::npos; h = line.find('#', h + 1)) {
+            const bool atStart = line.find_first_not_of(" \t") == h;
+            if (atStart || h + 1 == line.size() || line[h + 1] == ' ' || line[h + 1] == '\t') {
+                line.erase(h);
+                break;
+            }
+        }
+        std::istringstream words(line);
+        Rule rule;
+        if (!(words >> rule.pattern)) continue;
+        if (!(words >> rule.drawing) || !KnownDrawing(rule.drawing)) {
+            ++bad;
+            continue;
+        }
+        std::string w;
+        bool ok = true;
+        while (words >> w) {
+            if (const size_t eq = w.find('='); eq != std::string::npos) {
+                rule.options.emplace_back(w.substr(0, eq), w.substr(eq + 1));
+            } else if (rule.color.empty()) {
+                rule.color = w;
+            } else {
+                ok = false;
+            }
+        }
+        if (!ok) {
+            ++bad;
+            continue;
+        }
+        rules.push_back(std::move(rule));
+    }
+    return bad;
+}
+
+std::optional<SpriteRecipe> SpriteRules::Resolve(std::string_view name) const {
+    for (const Rule& rule : rules) {
+        Captures cap;
+        if (!Match(rule.pattern, name, cap)) continue;
+        SpriteRecipe r;
+        r.drawing = rule.drawing;
+        if (!rule.color.empty() && !ApplyColor(rule.color, cap, r)) r.fill = Color::white();
+        if (cap.number >= 0) r.level = cap.number;
+        for (const auto& [key, value] : rule.options) {
+            float f = 0;
+            int i = 0;
+            const char* b = value.data();
+            const char* e = b + value.size();
+            if (key == "mark") {
+                r.mark = value;
+            } else if (key == "texture") {
+                r.texture = value;
+            } else if (key == "alpha" && std::from_chars(b, e, f).ec == std::errc{}) {
+                r.alpha = f;
+            } else if (key == "pixels" && std::from_chars(b, e, i).ec == std::errc{}) {
+                r.pixels = i;
+            } else if (key == "level" && std::from_chars(b, e, i).ec == std::errc{}) {
+                r.level = i;
+            }
+        }
+        return r;
+    }
+    return std::nullopt;
+}
+
+}  // namespace platform

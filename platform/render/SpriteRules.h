@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/SpriteRecipe.h"
+
+namespace platform {
+
+// The name-to-drawing table of the sprite book. One rule a line: `pattern drawing [colour] [key=value ...]`;
+// '#' starts a comment. Patterns match whole names, ignoring case: `*` is any run, `{c}` a piece colour
+// (red, yellow, green, blue, purple, orange or 1..6), `{n}` a number. The colour is `{c}` (the captured
+// colour), a colour word, white, black, grey or #rrggbb[aa]. Keys: mark, texture, alpha, pixels, level
+// (a captured `{n}` sets the level unless given).
+class SpriteRules {
+public:
+    // Adds the rules of a text; malformed lines are skipped and counted.
+    int Add(std::string_view text);
+    // The recipe of the first rule matching the name, or none.
+    std::optional<SpriteRecipe> Resolve(std::string_view name) const;
+    bool Empty() const { return rules.empty(); }
+
+private:
+    struct Rule {
+        std::string pattern;
+        std::string drawing;
+        std::string color;
+        std::vector<std::pair<std::string, std::string>> options;
+    };
+    std::vector<Rule> rules;
+};
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/render/Backend.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/SceneRenderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace platform {
+
+class SdlSpriteTextures;
+class SdlTextTextures;
+
+// A resizable SDL2 window showing the scene through its cameras, letter-boxed to a fixed logical size (the
+// Screen size). Mouse events become pointer events, Escape (and the phone back key) the back key; closing
+// the window quits. Frames follow real time, paced to about 60 a second.
+class SdlBackend : public Backend {
+public:
+    struct Options {
+        int width = 540;   // logical size, also the first window size
+        int height = 960;
+        std::string title = "Tessaloom";
+        bool hidden = false;    // no visible window (benchmarks, tests that only read pixels)
+        bool software = false;  // SDL's software renderer instead of a GPU one
+        bool pace = true;       // sleep to about 60 frames a second when vsync does not
+    };
+
+    // Opens the window; null (with the reason in `error`) when there is no display or SDL fails.
+    static std::unique_ptr<SdlBackend> Create(const Options& options, std::string* error = nullptr);
+    ~SdlBackend() override;
+
+    bool PollEvents() override;
+    void Draw() override;
+    void Present() override;
+    bool RealTime() const override { return true; }
+    const char* Name() const override { return "sdl"; }
+    // Draws the current scene again and writes the back buffer as PNG.
+    bool SaveScreenshot(const std::string& path) override;
+
+    // Draws an already built draw list (benchmarks; Draw builds one from the scene).
+    void Submit(const DrawList& list);
+    SDL_Window* window() const { return win; }
+    SDL_Renderer* renderer() const { return ren; }
+
+private:
+    SdlBackend() = default;
+    void DrawSprite(const DrawList& list, const DrawPass& pass, const DrawItem& item);
+    void DrawText(const DrawList& list, const DrawPass& pass, const DrawItem& item);
+
+    Options opts;
+    SDL_Window* win = nullptr;
+    SDL_Renderer* ren = nullptr;
+    std::unique_ptr<SdlSpriteTextures> sprites;
+    std::unique_ptr<SdlTextTextures> texts;
+    SceneRenderer sceneRenderer;
+    DrawList list;
+    unsigned long long lastPresent = 0;
+    bool vsync = false;
+};
+
+}  // namespace platform

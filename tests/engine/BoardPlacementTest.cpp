@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/MatchManager.h"
+#include "platform/object/GameObject.h"
+#include "support/StageFixture.h"
+#include "ui/UI_ThreeMatch.h"
+
+namespace {
+
+// A full board whose listed columns and rows are gap cells.
+std::string WithEmpty(const std::vector<int>& columns, const std::vector<int>& rows) {
+    std::vector<std::string> t(81, ".");
+    for (int x : columns)
+        for (int y = 0; y < 9; ++y) t[static_cast<size_t>(x + 9 * y)] = "_";
+    for (int y : rows)
+        for (int x = 0; x < 9; ++x) t[static_cast<size_t>(x + 9 * y)] = "_";
+    std::string grid;
+    for (const std::string& s : t) grid += s + " ";
+    return grid;
+}
+
+struct PlacementCase {
+    const char* name;
+    std::vector<int> emptyColumns, emptyRows;
+    float anchorTop, anchorBottom;
+    float x, y;
+    int top, bottom;
+};
+
+const PlacementCase kCases[] = {
+    {"full_board_is_centred", {}, {}, 4, -4, -2.88f, 2.98f, 0, 0},
+    {"two_empty_columns_on_the_left", {0, 1}, {}, 4, -4, -3.6f, 2.98f, 0, 0},
+    {"one_empty_column_on_the_right", {8}, {}, 4, -4, -2.52f, 2.98f, 0, 0},
+    {"one_top_row_and_two_bottom_rows_empty", {}, {0, 7, 8}, 4, -4, -2.88f, 2.62f, 1, 2},
+    {"anchors_off_centre_move_the_board", {}, {}, 5, -3, -2.88f, 3.98f, 0, 0},
+    {"an_empty_middle_row_counts_for_nothing", {}, {4}, 4, -4, -2.88f, 2.98f, 0, 0},
+    {"an_all_empty_board_counts_nothing", {0, 1, 2, 3, 4, 5, 6, 7, 8}, {}, 4, -4, -2.88f, 2.98f, 0, 0},
+};
+
+class BoardPlacement : public StageFixture, public ::testing::WithParamInterface<PlacementCase> {};
+
+}  // namespace
+
+TEST_P(BoardPlacement, FieldSitsBetweenTheScreenAnchors) {
+    const PlacementCase& c = GetParam();
+    screen->Top_Point->transform()->SetPosition({0, c.anchorTop, 0});
+    screen->Bottom_Point->transform()->SetPosition({0, c.anchorBottom, 0});
+    LoadStage(WithEmpty(c.emptyColumns, c.emptyRows));
+    const platform::Vector3 p = Driver().GameField->transform()->position();
+    EXPECT_NEAR(p.x, c.x, 1e-4);
+    EXPECT_NEAR(p.y, c.y, 1e-4);
+    EXPECT_EQ(Driver().TopEmptyCnt, c.top);
+    EXPECT_EQ(Driver().BottomEmptyCnt, c.bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, BoardPlacement, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
