@@ -13,6 +13,7 @@
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
 #include "support/StageFixture.h"
 
 namespace gravitytest {
@@ -38,6 +39,8 @@ protected:
         platform::Audio::SetBackend(std::move(audio));
         platform::AudioClips::Clear();
         StageFixture::SetUp();
+        // The stage's set-up may have made a sound manager without clips; this one knows "drop".
+        if (SoundManager* made = platform::FindObjectOfType<SoundManager>()) platform::DestroyImmediate(made->gameObject());
         scene().BeginBuild();
         SoundManager* sound = MakeObject("SoundManager")->AddComponent<SoundManager>();
         for (const char* clip : {"drop", "play_bgm1", "play_bgm2"})
