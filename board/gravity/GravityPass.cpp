@@ -40,17 +40,18 @@ bool GravityPass::DropItemRow(Board& cell, Board* pb) {
     // A chain does not bend inside a gap.
     if (pb) {
         const Board* below = pb->Drop();
-        if (below && !below->m_DefaultPanel && below->Drop_Dir() != pb->Drop_Dir()) return false;
+        if (below && below->Drop_Dir() != pb->Drop_Dir() && !below->m_DefaultPanel) return false;
     }
+    const bool empty = cell.IsNowItemEmpty();
     if (SeveralDirections(cell)) {
-        if (!cell.IsNowItemEmpty()) return false;
+        if (!empty) return false;
         cell.ChangeDropDir(nullptr);
     }
     Board* source = cell.drop = cell.GetDropBoard();
     cell.IsCrtItemExist = false;
     cell.IsTopDropPossible = false;
 
-    if (!cell.IsNowItemEmpty()) {
+    if (!empty) {
         if (source && OneDirection(*source)) source->GravityDropItemRow(&cell);
         cell.IsCrtItemExist = true;
     } else if (!source) {

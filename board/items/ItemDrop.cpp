@@ -49,7 +49,10 @@ float ItemDrop::NextSpeed() {
 }
 
 bool ItemDrop::Arrive(DROP_DIR drop_Dir, const Item* item, platform::Vector3 des) {
-    const platform::Vector3 p = item->transform()->position();
+    return Arrived(drop_Dir, item->transform()->position(), des);
+}
+
+bool ItemDrop::Arrived(DROP_DIR drop_Dir, platform::Vector3 p, platform::Vector3 des) {
     switch (drop_Dir) {
         case DROP_DIR::U: return des.y >= p.y;
         case DROP_DIR::D: return des.y <= p.y;
@@ -70,9 +73,10 @@ platform::Routine ItemDrop::Co_ItemDrop(Item* item, platform::Vector3 des, bool 
 
     while (true) {
         const float speed = NextSpeed();
-        t->SetPosition(t->position() + direction * (platform::Time::deltaTime() * speed));
-        if (Arrive(drop_Dir, item, des)) break;
-        const float distance = platform::Vector3::Distance(t->position(), des);
+        const platform::Vector3 p = t->position() + direction * (platform::Time::deltaTime() * speed);
+        t->SetPosition(p);
+        if (Arrived(drop_Dir, p, des)) break;
+        const float distance = platform::Vector3::Distance(p, des);
         if (distance > LostDistance) {
             platform::Log::Error(std::string("블록이 위로 이동 중이네...? ") + std::string(EnumRegistry::Name(drop_Dir)));
             break;

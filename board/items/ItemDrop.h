@@ -44,4 +44,7 @@ public:
                                   std::function<void()> onComplete, DROP_DIR drop_Dir);
     // The piece has reached or passed `des` along the flow of `drop_Dir` (any other value: true).
     static bool Arrive(DROP_DIR drop_Dir, const Item* item, platform::Vector3 des);
+
+private:
+    static bool Arrived(DROP_DIR drop_Dir, platform::Vector3 p, platform::Vector3 des);
 };
