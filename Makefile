@@ -1,7 +1,10 @@
 # The two commands: `make play` builds and starts the game, `make test` builds and passes the tests.
-.PHONY: play test deps bench
+.PHONY: play test deps bench fuzz fuzz-build
 
 ARGS ?=
+# Seconds each fuzz target runs: `make fuzz`, and the short run of `make test`.
+FUZZ_SECONDS ?= 60
+FUZZ_SMOKE_SECONDS ?= 3
 
 deps:
 	@bash scripts/install-deps.sh
@@ -13,6 +16,15 @@ play: deps
 
 test: deps
 	cmake --workflow --preset test
+	$(MAKE) fuzz-build
+	FUZZ_SEED=1 bash scripts/fuzz.sh $(FUZZ_SMOKE_SECONDS)
+
+fuzz-build: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+
+fuzz: fuzz-build
+	bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
 bench: deps
 	cmake --preset release

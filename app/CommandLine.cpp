@@ -45,7 +45,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, con
             return true;
         };
         const bool takesValue = flag == "--frames" || flag == "--seed" || flag == "--data-dir" ||
-                                flag == "--assets" || flag == "--scene";
+                                flag == "--assets" || flag == "--scene" || flag == "--stage";
         if (!takesValue && inlineValue) return fail("option " + flag + " takes no value");
         std::string v;
         if (takesValue && !value(v)) return fail("option " + flag + " needs a value");
@@ -70,6 +70,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, con
         } else if (flag == "--assets") {
             if (v.empty()) return fail("--assets needs a folder");
             r.options.assetsDir = v;
+        } else if (flag == "--stage") {
+            int n = 0;
+            if (!ParseNumber(v, n) || n < 1) return fail("--stage needs a stage number from 1, got \"" + v + "\"");
+            r.options.stage = n;
         } else if (flag == "--scene") {
             if (!sceneExists || !sceneExists(v)) return fail("unknown scene \"" + v + "\"");
             r.options.scene = v;
@@ -82,12 +86,14 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, con
 
 std::string CommandLine::Usage() {
     return "usage: tessaloom [options]\n"
-           "  --headless        run without a window (fixed 1/60 s frames, no sleeping)\n"
+           "  --headless        run without a window (fixed 1/60 s frames, no sleeping); also the fallback\n"
+           "                    when no display can be opened\n"
            "  --frames N        stop after N frames\n"
            "  --seed N          seed of the random service (printed either way)\n"
            "  --data-dir DIR    folder of the player's data (default $XDG_DATA_HOME/tessaloom)\n"
            "  --assets DIR      folder of the packaged text assets\n"
            "  --scene NAME      first scene: logo, Threematch, Threematch_Auto, EditorMode, UserEditorMode\n"
+           "  --stage N         stage the main scene opens (default 1)\n"
            "  --help            show this text\n"
            "  --version         show the version\n";
 }

@@ -16,6 +16,7 @@ public:
         std::string dataDir;    // empty: DefaultDataDir
         std::string assetsDir;  // empty: DefaultAssetsDir
         std::string scene = "Threematch";
+        int stage = 1;  // stage the main scene opens (1 and up)
         bool help = false;
         bool version = false;
     };

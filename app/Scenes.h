@@ -1,4 +1,5 @@
 #pragma once
 
 // Registers the game's scenes ("logo", "Threematch", "Threematch_Auto", "EditorMode", "UserEditorMode").
-void RegisterScenes();
+// The main scene opens `stage`.
+void RegisterScenes(int stage = 1);

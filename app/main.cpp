@@ -14,6 +14,7 @@
 #include "platform/object/World.h"
 #include "platform/random/Random.h"
 #include "platform/render/HeadlessBackend.h"
+#include "platform/render/sdl/SdlBackend.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/TextAssets.h"
 
@@ -73,13 +74,21 @@ int main(int argc, char** argv) {
     const uint32_t seed = o.seed ? *o.seed : std::random_device{}();
     platform::Random::SetSeed(seed);
     std::printf("seed %u\n", seed);
-    if (!o.headless) std::puts("no window backend yet: running headless");
+    RegisterScenes(o.stage);
+
+    std::unique_ptr<platform::Backend> backend;
+    if (!o.headless) {
+        std::string why;
+        backend = platform::SdlBackend::Create({}, &why);
+        if (!backend) std::printf("no window (%s): running headless\n", why.c_str());
+    }
+    if (!backend) backend = std::make_unique<platform::HeadlessBackend>();
     std::fflush(stdout);
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
-    platform::World::Start(std::make_unique<platform::HeadlessBackend>());
+    platform::World::Start(std::move(backend));
     platform::SceneManager::LoadScene(o.scene);
     for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
         if (stopSignal) platform::World::RequestQuit();

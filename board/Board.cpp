@@ -298,6 +298,10 @@ void Board::Init(int x, int y, Stage* stage) {
     m_PanelBrusting = false;
     m_PanelBrusting_Ctn = 0;
     m_DropAnim = false;
+    // Burst pipeline: the routines stop below, so nothing they were waiting for stays pending.
+    m_ItemScoreDelay = m_PanelScoreDelay = ScoreShowing = false;
+    m_BrustScore = 0;
+    m_NextItemType = ItemType::None;
 
     ItemDestroy();
     PanelDestroy();
@@ -492,8 +496,6 @@ void Board::ResetStatics() {
     isTutorialSeed = false;
     List_Seed.clear();
 }
-
-void Board::Brust(bool /*rangebrust*/, float /*delay*/, bool /*sound*/, bool /*comboscore*/) {}
 
 // ---- pieces -----------------------------------------------------------------------------------------------------
 

@@ -5,11 +5,13 @@
 #include "core/enums/ColorType.h"
 #include "core/enums/DROP_DIR.h"
 #include "core/enums/ItemType.h"
+#include "core/enums/MissionKind.h"
 #include "core/enums/PanelType.h"
 #include "core/enums/SQR_DIR.h"
 #include "platform/math/Vector3.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "platform/time/Routine.h"
 
 class MatchManager;
 class ItemManager;
@@ -197,6 +199,39 @@ public:
     // Bursts the cell's piece, or its top layer, after `delay` (the burst pipeline completes it).
     void Brust(bool rangebrust, float delay, bool sound, bool comboscore);
 
+    // Burst pipeline. (Brust: with rangebrust and a delay the cell is examined when the delay ends, otherwise at
+    // once and the delay runs before the piece's own burst; a cell that cannot burst its piece hits its top layer.)
+    // Bursts the cell's piece as one half of a two-special combination; ignored while the piece is bursting.
+    void CombineBrust(ItemType combinetype);
+    // Collects the food piece standing on its exit; ignored while the piece is bursting.
+    void Take();
+    // The splash of a finished piece burst: bursts splash-burstable side neighbours, else hits their layers.
+    void AroundBrust();
+    // Hits the top layer; `arroundRoot` is the cell whose burst splashed here (null for a direct hit). Ignored
+    // while a layer hit runs, and refused by layers that take no such hit.
+    void PanelBrust(Board* arroundRoot);
+    // Starts the cell's score display unless one is waiting: once no piece or layer score is pending, the score
+    // gathered meanwhile is shown as one number in `color`.
+    void ShowSore_Init(Board* cell, ColorType color);
+    // Returns the first layer of that type (or that layer) to the pool and removes it from the stack.
+    void PanelDestroy(PanelType type);
+    void PanelDestroy(Panel* panel);
+    // Jam may be placed here: the cell is not fixed, its layers allow a piece and its burst, none never counts.
+    bool IsJamPanelPossible() const;
+    // Puts jam on the cell after `delay` (at once for 0) unless it has jam or jam is no longer possible then.
+    void JamPanelCreate(float delay);
+    // For a ray carrying jam: places jam where possible; true while the ray keeps carrying it.
+    bool JamPanelCreateCountinue(bool jam);
+    // Per-cell counts read by the auto-play tester.
+    bool ItemSameKind(MissionKind kind) const;
+    int PanelSameKind(MissionKind kind) const;
+    bool ItemAroundSameKind(MissionKind kind) const;
+    int PanelAroundSameKind(MissionKind kind, ColorType color) const;
+    int PanelAroundBrustCount() const;
+    int CakePanelBrustCount() const;
+    int JewelTreePanelBrustCount() const;
+    int PanelBrustCount() const;
+
     // Replaces the cell's piece by a new one of `type` (None: nothing, null); the old piece counts for its goal
     // unless a bear is replaced by a plain piece. `falling` scales it in from the feed side.
     Item* GenItem(ItemType type, ColorType color, int val, bool falling, bool score, bool copy);
@@ -279,6 +314,19 @@ protected:
     void OnDisable() override;
 
 private:
+    // Burst pipeline.
+    platform::Routine Co_RangeBrust(float delay, bool sound, bool comboscore);
+    platform::Routine Co_ItemBrust(float delay, bool sound, bool comboscore);
+    void StartItemBrust(Item* piece, bool comboscore, bool splash);
+    platform::Routine Co_ItemBrustComplete(platform::Ref<Item> piece);
+    platform::Routine Co_CombineBrust(ItemType combinetype);
+    platform::Routine Co_PanelBrustComplete(platform::Ref<Panel> layer, bool accepted, bool destroy);
+    platform::Routine Co_ShowScore(platform::Ref<Board> cell, ColorType color);
+    platform::Routine Co_Take(platform::Ref<Item> piece);
+    platform::Routine Co_JamPanelCreate(float delay);
+    void JamPanelCreateNow();
+    void BackToMatching();
+
     bool AllPanels(bool (*flag)(const Panel&)) const;
     bool SomePanel(bool (*flag)(const Panel&)) const;
     Panel* PlaceLayer(PanelType type, int def, int val, const std::string& addInfo, platform::Vector3 localPos);

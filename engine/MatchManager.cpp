@@ -331,6 +331,8 @@ void MatchManager::VariableInit() {
     BonusTime10ComboAddBlock = BonusTime20ComboAddBlock = false;
     CountineFail = 0;
     GameScore = 0;
+    CreateCnt = 0;
+    IsShowComboText = false;
     if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance) ui->ScoreUpdate(0, true);
     FocusInit();
     HintInit();
@@ -770,8 +772,4 @@ void MatchManager::HintInit() {
 
 void MatchManager::start_Shuffling() {}
 
-void MatchManager::BonusTime() {}
-
 platform::Routine MatchManager::Co_Shuffling() { co_return; }
-
-void MatchManager::ScoreTextShow(int /*Score*/, Board* /*board*/, ColorType /*color*/) {}

@@ -11,6 +11,7 @@
 #include "engine/enums/MatchState.h"
 #include "engine/enums/StepType.h"
 #include "engine/enums/TouchState.h"
+#include "platform/math/Vector3.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
@@ -160,12 +161,65 @@ public:
     void FocusInit();
     void HintInit();
     void start_Shuffling();
-    // Starts bonus time (completed with the score rules).
+    // The entry action of bonus time: the score-collection action first when the screen shows a score level, then
+    // the bonus-time routine.
     void BonusTime();
     // The animated recolouring (completed with the swap rules).
     virtual platform::Routine Co_Shuffling();
-    // A floating score for a cell (completed with the score rules).
+    // Adds points to the stage score and shows it; with a cell, also a floating number there in the colour's tint.
     virtual void ScoreTextShow(int Score, Board* board, ColorType color);
+
+    // Score, combos, bonus time and bonus pieces.
+    // One combo wave: the rising combo sound (with `sound`) and the combo count of play or of bonus time; long
+    // bonus-time chains bring back colours taken away by the difficulty aid.
+    virtual void ComboPlus(bool sound);
+    // The board has settled: a long chain of play shows its banner and feeds the combo achievement; counts reset.
+    virtual void ComboText();
+    // Adds the lowest colour not in play (nothing when six are in play).
+    void AddAppearColor();
+    // Called by the screen when its score-collection action ends: starts the bonus-time routine.
+    void CollectionBonusTime();
+    // Turns the moves left into bonus pieces 0.1 s apart, bursts every special piece, then clears the stage.
+    virtual platform::Routine Co_BonusTime();
+    // Replaces the plain piece of `board` by a bonus bomb (3 in 10) or a bonus cross, with its creation points.
+    virtual platform::Routine CreateBonusItem(Board* board, bool truckbonus);
+    // Once no bonus piece is being created, bursts the special pieces one by one until a settled board has none.
+    virtual platform::Routine Co_AllBrustSpecialPiece();
+    // Places the pieces of a continue (type 1: a bomb; 2: a bomb and a rainbow) on plain pieces, then calls
+    // `complete`.
+    void Continue_BonusItem(int continueType, std::function<void()> complete);
+    platform::Routine Co_Continue_BonusItem(int continueType, std::function<void()> complete);
+    // Replaces the piece of `board` by a special piece of `type` and `color`, marked for a match check.
+    virtual platform::Routine Co_CreateSpecailItem(Board* board, ItemType type, ColorType color);
+    // The advert gift: chooses one cell per piece (never a focus cell), reports their world positions to
+    // `complete`, waits `delay`, places the pieces and resumes matching.
+    void AD_BonusItem(std::function<void(std::vector<platform::Vector3>)> complete, float delay,
+                      std::vector<ItemType> types, std::vector<ColorType> colors);
+    platform::Routine Co_AD_BonusItem(std::function<void(std::vector<platform::Vector3>)> complete, float delay,
+                                      std::vector<ItemType> types, std::vector<ColorType> colors);
+    // The candidate cells of one search level of the advert gift: plain pieces, then chameleons, mystery pieces
+    // and time bombs (not when a goal counts time bombs), then plain pieces again.
+    std::vector<Board*> GetBoardByStep(int level) const;
+    // Collection bonuses of the player's levels (0 for a level below 0 or without a table row); the Add forms
+    // also grant the moves or the score.
+    int CollectionGetMove() const;
+    int CollectionAddMove();
+    int CollectionAddGold() const;
+    int CollectionGetScore() const;
+    int CollectionAddScore();
+
+    // Touch hand-over. Starts the swap routine on the two pieces of a drag; ignored while a swap still runs.
+    virtual void Switching(Item* A, Item* B);
+    // The swap routine: animates the exchange and books the move or animates it back.
+    virtual platform::Routine Coroutine_Switching(Item* A, Item* B);
+    // A swap routine started by Switching has not ended yet.
+    bool IsSwitchingRun() const { return m_SwitchingRun > 0; }
+    // No cell offers a possible move.
+    virtual bool ShufflingCheck();
+    // Shows the stage's focus marks (first idle entry of a stage).
+    virtual void FocusShow();
+    // Shows a hint move (or, under the auto-play tester, plays it).
+    virtual void HintOffer();
 
     // Drop-start and drop-head rules over the cells (used by PanelSetting).
     std::vector<Board*> FindListDropBoards(Board* b) const;
@@ -187,6 +241,9 @@ protected:
 
 private:
     void LinkConveyerBelts();
+    // Runs the swap routine while counting it as running (also when it is stopped part-way).
+    platform::Routine Co_SwitchingRun(Item* A, Item* B);
+    int m_SwitchingRun = 0;
     platform::RoutineHandle m_RegenRoutine;
     static inline MatchManager* m_Instance = nullptr;
 };

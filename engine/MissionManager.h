@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/data/MissionInfo.h"
@@ -8,6 +9,9 @@
 
 class Board;
 class Item;
+namespace platform {
+class GameObject;
+}
 class MatchManager;
 class UI_ThreeMatch;
 struct Stage;
@@ -41,6 +45,22 @@ public:
     // Creates a food piece falling into bd when the food goal wants one there (istop: a chain head); true when it
     // did. Temporary: never creates one until the food rule lands.
     virtual bool CreatFoodItem(Board* bd, bool istop);
+    // Bonus time: shows `remain` as the moves still to convert.
+    void ApplyOfBonusTime(int remain);
+
+    // Goal operations the pieces and the turn steps call (minimal forms until the goal rules land).
+    // Counts one goal piece of that family and kind reported by `target`.
+    void MissionApply(platform::GameObject* target, MissionType type, MissionKind kind);
+    // Raises the first goal of that kind by `cnt`.
+    void MissionPlusCount(MissionType type, MissionKind kind, int cnt);
+    // The count of the first goal of that kind; 0 when there is none.
+    int GetMissionLeftCnt(MissionType type, MissionKind kind) const;
+    // Every goal is met (also with no goals).
+    bool CheckMissionClear() const;
+    // The stage is lost (an expired time bomb, or no moves left); records the reason.
+    bool CheckMissionFail();
+    // Plays the fail presentation, then calls `complete`.
+    void MissionFailAnimation(std::function<void()> complete);
 
 protected:
     void Awake() override;

@@ -9,15 +9,22 @@
 #include "core/enums/ItemType.h"
 #include "core/enums/MissionKind.h"
 #include "core/enums/MissionType.h"
+#include "platform/input/PointerHandler.h"
 #include "platform/math/Vector3.h"
 #include "platform/object/Component.h"
+#include "platform/time/Routine.h"
 
+class AbilityManager;
 class Board;
+class EffectManager;
 class MatchManager;
 class UI_ThreeMatch;
+namespace platform {
+class SpriteRenderer;
+}
 
 // A piece: its kind, colour, value and behaviour flags, and the operations cells, steps and effects drive it by.
-class Item : public platform::Component {
+class Item : public platform::Component, public platform::PointerHandler {
 public:
     using Complete = std::function<void()>;
 
@@ -32,6 +39,10 @@ public:
     bool HaveNextItem = false;
     MatchManager* m_MatchMgr = nullptr;
     UI_ThreeMatch* m_UIMgr = nullptr;
+    EffectManager* m_EffectMgr = nullptr;
+    AbilityManager* m_AbilityMgr = nullptr;
+    // The first sprite renderer among the object's children (found when the object comes up).
+    platform::SpriteRenderer* m_SpriteRender = nullptr;
     Board* m_Board = nullptr;
     ItemType m_ItemType = ItemType::None;
     ColorType m_Color = ColorType::None;
@@ -44,14 +55,22 @@ public:
     bool m_CreateAnim = false;
     int m_WarpPassCount = 0;
     float ItemDestoryTime = 0.25f;
-    // The sprite index shown (-1: none chosen yet).
+    // The sprite index shown (-1: none chosen yet) and its sprite name ("" before the first choice).
     int m_SpriteIndex = -1;
+    std::string m_SpriteName;
+    // Shown unless SetVisible(false).
+    bool m_Visible = true;
+    // Drop watchdog: running, and the frames it still waits.
+    bool IsDropAnimCheck = false;
+    int permissibleFrame = 2;
 
     // The two pieces of the current swap and the touch flags, shared by all pieces.
     static inline Item* Swap_A = nullptr;
     static inline Item* Swap_B = nullptr;
     static inline bool SwitchingTouch = false;
     static inline bool SwitchStart = false;
+    // Subscribers take the pressed piece.
+    static inline std::vector<std::function<void(Item*)>> OnItemClick;
     // Back to no swap and no touch (stage start, scene teardown).
     static void ResetStatics();
 
@@ -75,6 +94,20 @@ public:
     // Shows sprite `index`; an index beyond the sprites logs an error and keeps the sprite.
     virtual void SetSprite(int index);
 
+    // Touch. Each handler acts only while the stage is playing, idle (Wait) and not in collection time; a press
+    // is also refused while a swap is still being animated. What it does depends on the driver's touch state:
+    // swap mode turns a press and a drag onto a side neighbour into a swap request, booster mode applies the
+    // booster to the pressed cell, jelly-monster mode makes a press and release on one piece a landing choice.
+    virtual void OnTouchPress();
+    // The held touch moved onto this piece.
+    virtual void OnTouchEnter();
+    // The touch that began on this piece was released.
+    virtual void OnTouchRelease();
+    // Pointer events on the piece's collider go to the touch handlers.
+    void OnPress(const platform::PointerEvent&) override { OnTouchPress(); }
+    void OnDragEnter(const platform::PointerEvent&) override { OnTouchEnter(); }
+    void OnRelease(const platform::PointerEvent&) override { OnTouchRelease(); }
+
     void SetVisible(bool visible);
     void SetColor(ColorType color);
     void SetColorRandom();
@@ -87,19 +120,28 @@ public:
 
     // Gravity.
     ItemDrop m_ItemDrop;
-    // The side-drop watch runs; frame ends it still waits while the piece's cell is not receiving a piece.
-    bool IsDropAnimCheck = false;
-    int permissibleFrame = 2;
     // The motion of this piece into `bd` (or, without bd, away through a warp), started on a cell: waits while
     // the piece scales in, counts side drops, then moves it (ItemDrop::Co_ItemDrop) and calls onComplete at the
     // end; a piece whose object is hidden completes at once.
     platform::Routine DropAnim(platform::Vector3 des, bool Create, bool side, Board* bd,
                                std::function<void()> onComplete, DROP_DIR drop_Dir);
-    // Counts one more side drop in a row and (re)arms the watch for 2 idle frame ends; true when it started it.
+    // Counts one more side drop in a row and (re)arms the drop watchdog for 2 idle frames; true when it started it.
     bool StartDropAnimCheck();
-    // Ends a running watch at once (stops the piece's routines) and clears the side count.
+    // Ends the drop watchdog (its routine stops and the side-drop chain count returns to 0).
     void StopDropAnimCheck();
+    // The drop watchdog: waits until the cell has not been dropping for more than permissibleFrame frames,
+    // then ends the side-drop chain.
+    platform::Routine Co_DropAnimCheck();
 
 protected:
+    // Finds the sprite renderer.
+    void Awake() override;
+    // Returned to the pool: the drop watchdog stops.
     void OnDisable() override;
+
+private:
+    // The guard every touch handler checks first.
+    bool TouchAllowed() const;
+    // Ends the side-drop chain of the fall state.
+    void ResetDropChain();
 };

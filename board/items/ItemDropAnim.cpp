@@ -1,4 +1,4 @@
-// The piece's half of the fall: its motion routine and the side-drop watch.
+// The piece's half of the fall: its motion routine and the start of the side-drop watch.
 #include <utility>
 
 #include "board/Board.h"
@@ -27,19 +27,6 @@ platform::Routine Co_DropAnim(platform::Ref<Item> piece, platform::Vector3 des, 
     }
 }
 
-// Each frame end at which the piece's cell is not receiving a piece uses up one permitted frame.
-platform::Routine Co_DropAnimCheck(Item* item) {
-    item->IsDropAnimCheck = true;
-    while (true) {
-        co_await platform::WaitEndOfFrame();
-        const Board* cell = item->m_Board;
-        if (cell && cell->m_DropAnim) continue;
-        if (--item->permissibleFrame < 0) break;
-    }
-    item->IsDropAnimCheck = false;
-    item->m_ItemDrop.consecutively = 0;
-}
-
 }  // namespace
 
 platform::Routine Item::DropAnim(platform::Vector3 des, bool Create, bool side, Board* bd,
@@ -51,15 +38,6 @@ bool Item::StartDropAnimCheck() {
     ++m_ItemDrop.consecutively;
     permissibleFrame = 2;
     if (IsDropAnimCheck) return false;
-    StartCoroutine(Co_DropAnimCheck(this));
+    StartCoroutine(Co_DropAnimCheck());
     return true;
 }
-
-void Item::StopDropAnimCheck() {
-    if (!IsDropAnimCheck) return;
-    StopAllCoroutines();
-    IsDropAnimCheck = false;
-    m_ItemDrop.consecutively = 0;
-}
-
-void Item::OnDisable() { StopDropAnimCheck(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -6,11 +7,12 @@
 #include "core/enums/ItemType.h"
 #include "platform/object/Component.h"
 
+#include "core/data/MysteryData.h"
+#include "core/data/S_TreeData.h"
+
 class Board;
 class Item;
 class MatchManager;
-#include "core/data/MysteryData.h"
-#include "core/data/S_TreeData.h"
 
 // The piece factory: one template per kind, pooled creation, and the spawn counters of the collectibles.
 class ItemManager : public platform::Component {
@@ -41,9 +43,20 @@ public:
     Item* CreateItem(ItemType type);
     // Stage start: the spawn counters return to 0; the weight tables are loaded once.
     void Init();
+    // Every lent plain piece goes back to the pool.
+    void Init_ObjectPool_Item();
 
-    // Spawn rules of the collectibles for cell bd (istop: a spawn at a chain head); true counts a spawn.
-    // Temporary: none agrees until the factory's rules land.
+    // Per accepted move: a kind that spawned since the last move restarts its interval at 1 with no spawns
+    // counted; otherwise its interval counter advances.
+    void Spiral_IntervalApply();
+    void Donut_IntervalApply();
+    void TimeBomb_IntervalApply();
+    void Mystery_IntervalApply();
+    void Chameleon_IntervalApply();
+    void Key_IntervalApply();
+
+    // Spawn rules, asked by the refill for cell `bd`: true (and the spawn counted) when a piece of the kind may
+    // enter there now. `istop` marks a top spawn; spirals, time bombs and keys test their spawn line only then.
     bool IsCreateSpiral(Board* bd, bool istop);
     bool IsCreateDonut(Board* bd);
     bool IsCreateTimeBomb(Board* bd, bool istop);
@@ -53,6 +66,23 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // One collectible's spawn machinery: the factory's counters and the stage's settings they are compared with.
+    struct SpawnRule {
+        int& interval;
+        int& spawnCnt;
+        bool& created;
+        const std::array<bool, 9>& line;
+        const std::array<bool, 9>& lineY;
+        int minExist, maxExist, stageInterval, stageSpawnCnt;
+        int live;
+        bool testLine;
+        bool needsBottleCage;
+        bool blockedInBonusTime;
+    };
+    bool IsCreate(const SpawnRule& rule, const Board* bd) const;
+    static void IntervalApply(int& interval, int& spawnCnt, bool& created);
     void Start() override;
     void OnDestroy() override;
 };

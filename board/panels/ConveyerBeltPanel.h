@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "board/panels/Panel.h"
 #include "core/data/ConveyerBeltInfo.h"
 
@@ -10,4 +12,10 @@ public:
     Board* EndBoard = nullptr;
     // Reads the belt record from `addInfo` (a record that does not parse keeps the defaults).
     void Init(Board* board, PanelType type, int defence, int value, const std::string& addInfo) override;
+
+    // One belt turn: prepares the move at `conveyerBeltSpeed`, moves the pieces (reporting through `complete`
+    // once), and ends the turn.
+    virtual void ConveyerBeltInItSetting(float conveyerBeltSpeed);
+    virtual void ConveyerBeltMove(std::function<void()> complete);
+    virtual void ConveyerBeltStop();
 };

@@ -8,4 +8,6 @@ public:
         Panel::Init(board, type, defence, value, addInfo);
         SetSprite(defence);
     }
+    // The exit's squash animation when it takes a food piece.
+    virtual void ArvAnim() {}
 };

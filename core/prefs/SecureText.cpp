@@ -1,5 +1,7 @@
 #include "core/prefs/SecureText.h"
 
+#include <algorithm>
+
 namespace {
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -27,9 +29,10 @@ std::optional<int64_t> SecureText::ParseInteger(std::string_view text, int64_t m
         text.remove_prefix(1);
     }
     if (text.empty()) return std::nullopt;
-    // Accumulate as a negative number so that the minimum of the range fits.
+    // Accumulate as a negative number so that the minimum of the range fits; the bound only stops runaway digits,
+    // the range itself is checked on the result.
     int64_t value = 0;
-    const int64_t floor = negative ? min : -max;
+    const int64_t floor = negative ? std::min<int64_t>(min, 0) : (max > 0 ? -max : 0);
     for (char c : text) {
         if (c < '0' || c > '9') return std::nullopt;
         const int digit = c - '0';
@@ -37,7 +40,9 @@ std::optional<int64_t> SecureText::ParseInteger(std::string_view text, int64_t m
         value = value * 10 - digit;
         if (value < floor) return std::nullopt;
     }
-    return negative ? value : -value;
+    const int64_t result = negative ? value : -value;
+    if (result < min || result > max) return std::nullopt;
+    return result;
 }
 
 std::optional<bool> SecureText::ParseBool(std::string_view text) {

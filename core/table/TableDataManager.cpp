@@ -1,6 +1,8 @@
 #include "core/table/TableDataManager.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -31,6 +33,8 @@ public:
         return f ? std::string(*f) : std::string();
     }
     const std::string& Error() const { return error; }
+    // Marks the row as not parsing, for a check beyond the field readers.
+    void Reject(std::string why) { Fail(std::move(why)); }
 
 private:
     const std::string_view* Next() {
@@ -220,18 +224,22 @@ void TableDataManager::Load_FreeBoxReward() {
 
 void TableDataManager::Load_ADPresent() {
     if (!m_ADPresents.empty()) return;
-    LoadRows(m_ADPresents, {"Table/17_adbonus", "Load_Character error :"}, [](RowReader& r, ADPresentData& a) {
+    int64_t total = 0;  // over the rows kept; a row that would take it out of the int range does not load
+    LoadRows(m_ADPresents, {"Table/17_adbonus", "Load_Character error :"}, [&total](RowReader& r, ADPresentData& a) {
         a.index = r.Int();
         a.item_type = static_cast<ItemType>(r.Int());
         a.decs = r.Text();
         a.prob = r.Int();
+        if (!r.Error().empty()) return;
+        const int64_t next = total + a.prob;
+        if (next > std::numeric_limits<int>::max() || next < std::numeric_limits<int>::min()) {
+            r.Reject("prob " + std::to_string(a.prob) + " takes the running sum out of range");
+            return;
+        }
+        total = next;
+        a.prob_index = static_cast<int>(total);
     });
-    int total = 0;
-    for (ADPresentData& a : m_ADPresents) {
-        total += a.prob;
-        a.prob_index = total;
-    }
-    ADPresentData::total_prob = total;
+    ADPresentData::total_prob = static_cast<int>(total);
 }
 
 void TableDataManager::Load_Rating() {

@@ -1,10 +1,13 @@
 #pragma once
+#include <functional>
+#include <memory>
 
 class MatchManager;
 class MissionManager;
 
-// Base of the turn steps. A step is current from SetStep until it hands over; the stage driver calls
-// Step_Process every frame while it is current.
+// Base of the turn steps. A step is current from SetStep until it hands over; SetStep runs the new step's entry
+// inside the caller, so a step never holds an iterator or a reference into a list across a hand-over. The stage
+// driver calls Step_Process every frame while the step is current.
 class BaseStep {
 public:
     BaseStep();
@@ -22,11 +25,21 @@ public:
     virtual void Step_Play() {}
     // Runs every frame while the step is current.
     virtual void Step_Process() {}
-    // Delivers food pieces standing on food exits.
-    virtual void CheckFood() {}
+    // Delivers every settled food piece standing on a food exit.
+    virtual void CheckFood();
 
+    // Each ring, last to first, pulls at most one settled plain piece of its colour: from the first such cell
+    // among the ring cell's feeding cells; the ring is then taken off the board's ring list.
+    void CheckRing();
     // When isItemStep is clear, makes Mission current and returns true.
     bool SpecialItmeStep_Before();
     // Makes Mission current.
     void SpecialItemStep_After();
+
+protected:
+    // `f` wrapped to do nothing once this step is gone: animation callbacks may fire while the scene is torn down.
+    std::function<void()> WhileAlive(std::function<void()> f) const;
+
+private:
+    std::shared_ptr<int> m_Life = std::make_shared<int>(0);
 };

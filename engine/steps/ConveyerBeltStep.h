@@ -1,5 +1,14 @@
 #pragma once
 #include "engine/steps/BaseStep.h"
 
-// Turns the conveyer belts once per player move.
-class ConveyerBeltStep : public BaseStep {};
+// Once per player move: every conveyer belt turns once; the step waits for all belt moves to end.
+class ConveyerBeltStep : public BaseStep {
+public:
+    static constexpr float BeltSpeed = 1.2f;
+
+    void Step_Play() override;
+    // Hands on to the chameleons when every belt reported the end of its move.
+    void Step_Process() override;
+
+    int MoveCnt = 0;
+};

@@ -18,6 +18,17 @@ constexpr uint8_t Mul(uint8_t a, uint8_t b) {
     return r;
 }
 
+// x^254, the multiplicative inverse of x in GF(2^8) (0 for 0); square-and-multiply keeps constant evaluation short.
+constexpr uint8_t Inverse(uint8_t x) {
+    uint8_t result = 1;
+    uint8_t square = x;
+    for (int e = 254; e > 0; e >>= 1) {
+        if (e & 1) result = Mul(result, square);
+        square = Mul(square, square);
+    }
+    return result;
+}
+
 struct Boxes {
     std::array<uint8_t, 256> s{};
     std::array<uint8_t, 256> inv{};
@@ -27,16 +38,7 @@ struct Boxes {
 constexpr Boxes MakeBoxes() {
     Boxes b;
     for (int x = 0; x < 256; ++x) {
-        uint8_t inverse = 0;
-        if (x != 0) {
-            for (int y = 1; y < 256; ++y) {
-                if (Mul(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1) {
-                    inverse = static_cast<uint8_t>(y);
-                    break;
-                }
-            }
-        }
-        uint8_t v = inverse;
+        uint8_t v = Inverse(static_cast<uint8_t>(x));
         uint8_t r = 0x63;
         for (int k = 0; k < 5; ++k) {
             r ^= v;

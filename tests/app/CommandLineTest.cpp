@@ -13,7 +13,7 @@ bool KnownScene(std::string_view name) { return name == "logo" || name == "Three
 
 TEST(CommandLine, GoodFlagsAreRead) {
     const auto r = CommandLine::Parse({"--headless", "--frames", "120", "--seed=42", "--data-dir", "/tmp/d",
-                                       "--assets", "/tmp/a", "--scene", "logo"},
+                                       "--assets", "/tmp/a", "--scene", "logo", "--stage", "12"},
                                       KnownScene);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_TRUE(r.options.headless);
@@ -22,6 +22,7 @@ TEST(CommandLine, GoodFlagsAreRead) {
     EXPECT_EQ(r.options.dataDir, "/tmp/d");
     EXPECT_EQ(r.options.assetsDir, "/tmp/a");
     EXPECT_EQ(r.options.scene, "logo");
+    EXPECT_EQ(r.options.stage, 12);
 
     const auto defaults = CommandLine::Parse({}, KnownScene);
     ASSERT_TRUE(defaults.ok);
@@ -29,6 +30,7 @@ TEST(CommandLine, GoodFlagsAreRead) {
     EXPECT_EQ(defaults.options.frames, -1);
     EXPECT_FALSE(defaults.options.seed.has_value());
     EXPECT_EQ(defaults.options.scene, "Threematch");
+    EXPECT_EQ(defaults.options.stage, 1);
     EXPECT_TRUE(CommandLine::Parse({"--help"}, KnownScene).options.help);
     EXPECT_TRUE(CommandLine::Parse({"--version"}, KnownScene).options.version);
 }
@@ -49,6 +51,8 @@ TEST(CommandLine, BadArgumentsGiveAOneLineReason) {
         {{"--seed", "12x"}, "--seed"},
         {{"--headless=yes"}, "takes no value"},
         {{"--data-dir="}, "--data-dir"},
+        {{"--stage", "0"}, "--stage"},
+        {{"--stage", "two"}, "--stage"},
     };
     for (const Case& c : cases) {
         const auto r = CommandLine::Parse(c.args, KnownScene);

@@ -9,6 +9,17 @@
 #include "board/Border.h"
 #include "board/GravityDisplayer.h"
 #include "board/items/BombItem.h"
+#include "board/items/ChameleonItem.h"
+#include "board/items/DonutItem.h"
+#include "board/items/JellyMon.h"
+#include "board/items/KeyItem.h"
+#include "board/items/SpiralItem.h"
+#include "board/items/TimeBombItem.h"
+#include "board/panels/IceCreamCreatorPanel.h"
+#include "board/panels/IceCreamPanel.h"
+#include "board/panels/MagicColorPanel.h"
+#include "platform/input/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "board/items/BonusBombItem.h"
 #include "board/items/BonusCrossItem.h"
 #include "board/items/ButterFlyItem.h"
@@ -133,6 +144,10 @@ template <class T>
 void RegisterItem(ItemType type) {
     platform::Templates::Register(std::string("Item_") + std::string(EnumRegistry::Name(type)),
                                   [](platform::GameObject& root) {
+                                      // Pieces: a sprite child and a collider that takes the touches.
+                                      platform::GameObject::Create("Sprite", root.transform())
+                                          ->AddComponent<platform::SpriteRenderer>();
+                                      root.AddComponent<platform::Collider2D>();
                                       T* item = root.AddComponent<T>();
                                       item->List_KindSprite = {"red", "yellow", "green", "blue", "purple", "orange"};
                                       item->CreateScore = 100;
@@ -159,13 +174,18 @@ void RegisterPanel(PanelType type, PanelFlags f = {}) {
 
 const ItemType kItemKinds[] = {ItemType::Normal,  ItemType::Butterfly,  ItemType::Line_X,    ItemType::Line_Y,
                                ItemType::Line_C,  ItemType::Bomb,       ItemType::Rainbow,   ItemType::JellyBear,
-                               ItemType::Mystery, ItemType::BonusCross, ItemType::BonusBomb};
+                               ItemType::Mystery, ItemType::BonusCross, ItemType::BonusBomb,
+                               // Stage objects.
+                               ItemType::Spiral,  ItemType::Donut,      ItemType::TimeBomb,  ItemType::Chameleon,
+                               ItemType::Key,     ItemType::JellyMon};
 
 const PanelType kPanelKinds[] = {PanelType::Default_Full, PanelType::Default_Empty, PanelType::Fixed_Block,
                                  PanelType::Creator_Empty, PanelType::Warp_In,      PanelType::Warp_Out,
                                  PanelType::FoodArrive,    PanelType::JellyBearStart, PanelType::Ring,
                                  PanelType::ConveyerBelt,  PanelType::Ice_Cage,     PanelType::Lolly_Cage,
-                                 PanelType::Bread_Block,   PanelType::IceCream_Block};
+                                 PanelType::Bread_Block,   PanelType::IceCream_Block,
+                                 // Stage-object layers.
+                                 PanelType::IceCream_Creator, PanelType::MagicColor};
 
 void RegisterTemplates() {
     platform::Templates::Register("Board", [](platform::GameObject& root) {
@@ -184,6 +204,12 @@ void RegisterTemplates() {
     RegisterItem<MysteryItem>(ItemType::Mystery);
     RegisterItem<BonusCrossItem>(ItemType::BonusCross);
     RegisterItem<BonusBombItem>(ItemType::BonusBomb);
+    RegisterItem<SpiralItem>(ItemType::Spiral);
+    RegisterItem<DonutItem>(ItemType::Donut);
+    RegisterItem<TimeBombItem>(ItemType::TimeBomb);
+    RegisterItem<ChameleonItem>(ItemType::Chameleon);
+    RegisterItem<KeyItem>(ItemType::Key);
+    RegisterItem<JellyMon>(ItemType::JellyMon);
 
     const PanelFlags solid{false, false, false, false};
     RegisterPanel<DefaultPanel>(PanelType::Default_Full);
@@ -199,7 +225,9 @@ void RegisterTemplates() {
     RegisterPanel<Panel>(PanelType::Ice_Cage, {true, false, true, true});
     RegisterPanel<Panel>(PanelType::Lolly_Cage, {true, false, true, true});
     RegisterPanel<Panel>(PanelType::Bread_Block, {false, false, true, true});
-    RegisterPanel<Panel>(PanelType::IceCream_Block, {false, false, true, true});
+    RegisterPanel<IceCreamPanel>(PanelType::IceCream_Block, {false, false, true, true});
+    RegisterPanel<IceCreamCreatorPanel>(PanelType::IceCream_Creator, {false, false, false, false});
+    RegisterPanel<MagicColorPanel>(PanelType::MagicColor);
 }
 
 }  // namespace
@@ -248,7 +276,7 @@ void StageFixture::SetUp() {
 
     platform::GameObject* field = MakeObject("GameField");
     border = MakeObject("Border")->AddComponent<Border>();
-    driver = MakeObject("MatchManager")->AddComponent<MatchManager>();
+    driver = AddDriver(MakeObject("MatchManager"));
     driver->GameField = field;
     driver->m_Border = border;
     Step();  // first run: step table and cells
@@ -264,6 +292,8 @@ void StageFixture::LoadStage(const Stage& stage) {
     driver->StartGame(std::optional<Stage>(stage));
     Step();
 }
+
+MatchManager* StageFixture::AddDriver(platform::GameObject* object) { return object->AddComponent<MatchManager>(); }
 
 UI_ThreeMatch* StageFixture::AddScreen(platform::GameObject* object) { return object->AddComponent<UI_ThreeMatch>(); }
 

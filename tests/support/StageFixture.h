@@ -43,6 +43,8 @@ protected:
     // The in-stage screen and the goal popup components the scene is built with (tests may record through them).
     virtual UI_ThreeMatch* AddScreen(platform::GameObject* object);
     virtual void AddMissionPop(platform::GameObject* slot);
+    // The stage driver component the scene is built with (tests may record through a subclass).
+    virtual MatchManager* AddDriver(platform::GameObject* object);
 
     MatchManager& Driver() const;
     Board* Cell(int x, int y) const;

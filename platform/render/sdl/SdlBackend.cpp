@@ -5,7 +5,12 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -25,6 +30,23 @@ bool OnScreen(float cx, float cy, float radius, int w, int h) {
     return cx + radius >= 0 && cy + radius >= 0 && cx - radius <= w && cy - radius <= h;
 }
 
+bool HasDisplay() {
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(v);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+// The system's graphics and desktop-bus libraries keep a few allocations for the life of the process; they
+// are not ours to free, so the leak checker is told to ignore what is allocated while the window opens.
+struct LeakCheckPause {
+#if defined(__SANITIZE_ADDRESS__)
+    LeakCheckPause() { __lsan_disable(); }
+    ~LeakCheckPause() { __lsan_enable(); }
+#endif
+};
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::string* error) {
@@ -32,10 +54,19 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
         if (error) *error = std::string(what) + ": " + SDL_GetError();
         return nullptr;
     };
+    if (!options.hidden && !HasDisplay()) {
+        if (error) *error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return nullptr;
+    }
+    LeakCheckPause pause;
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no display");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        auto failed = fail("no display");
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+        return failed;
+    }
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     b->opts = options;
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
@@ -57,17 +88,21 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
     b->sprites = std::make_unique<SdlSpriteTextures>(b->ren);
     b->texts = std::make_unique<SdlTextTextures>(b->ren);
     Screen::SetSize(options.width, options.height);
+    Log::Info(std::string("window: ") + SDL_GetCurrentVideoDriver() + " video, renderer " +
+              [&] { SDL_RendererInfo info{}; SDL_GetRendererInfo(b->ren, &info); return std::string(info.name ? info.name : "?"); }());
     b->lastPresent = SDL_GetTicks64();
     return b;
 }
 
 SdlBackend::~SdlBackend() {
+    LeakCheckPause pause;
     sprites.reset();
     texts.reset();
     if (TTF_WasInit()) TTF_Quit();
     if (ren) SDL_DestroyRenderer(ren);
     if (win) SDL_DestroyWindow(win);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // the last SDL user also frees SDL's own state
 }
 
 bool SdlBackend::PollEvents() {
@@ -190,7 +225,10 @@ void SdlBackend::DrawText(const DrawList& frame, const DrawPass& pass, const Dra
 }
 
 void SdlBackend::Present() {
-    SDL_RenderPresent(ren);
+    {
+        LeakCheckPause pause;
+        SDL_RenderPresent(ren);
+    }
     if (opts.pace && !vsync) {
         const Uint64 now = SDL_GetTicks64();
         if (now - lastPresent < kFrameMillis) SDL_Delay(static_cast<Uint32>(kFrameMillis - (now - lastPresent)));

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -131,6 +132,30 @@ TEST_F(TableLoad, AdvertBonusDrawsFollowTheRunningSums) {
     log.Clear();
     EXPECT_EQ(tables.GetADPresent(100), nullptr);
     EXPECT_TRUE(log.Contains("Index Not Hit"));
+}
+
+TEST_F(TableLoad, AdvertBonusRowsThatWouldTakeTheRunningSumOutOfRangeAreSkipped) {
+    const struct {
+        const char* text;
+        std::vector<int> sums;
+        std::vector<int> skippedLines;
+    } cases[] = {
+        {"0|2|a|10\n1|3|b|2147483647\n2|5|c|30\n3|6|d|2147483600\n4|1|e|8\n", {10, 40, 2147483640}, {1, 4}},
+        {"0|2|a|-2147483648\n1|3|b|-1\n2|5|c|5\n", {-2147483648, -2147483643}, {1}},
+    };
+    for (const auto& c : cases) {
+        Write("Table/17_adbonus", c.text);
+        tables.m_ADPresents.clear();
+        LogCapture log;
+        tables.Load_ADPresent();
+        std::vector<int> sums;
+        for (const ADPresentData& a : tables.m_ADPresents) sums.push_back(a.prob_index);
+        EXPECT_EQ(sums, c.sums) << c.text;
+        EXPECT_EQ(ADPresentData::total_prob, c.sums.back()) << c.text;
+        for (int line : c.skippedLines)
+            EXPECT_TRUE(log.Contains("Table/17_adbonus line " + std::to_string(line) + ": prob ")) << c.text;
+        EXPECT_EQ(log.Count(LogLevel::Error), static_cast<int>(c.skippedLines.size())) << c.text;
+    }
 }
 
 TEST_F(TableLoad, TextsFollowTheLanguageAndFallBackToEnglish) {

@@ -1,0 +1,103 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/enums/ColorType.h"
+#include "platform/math/Vector3.h"
+#include "platform/object/Component.h"
+
+class MatchManager;
+class LineEffect;
+namespace platform {
+class GameObject;
+class SpriteRenderer;
+class Transform;
+}  // namespace platform
+
+// The facade of the in-stage effects: each operation lends one copy of a fixed effect template from the object
+// pool, parents it under the stage's game field and plays it at a world position.
+class EffectManager : public platform::Component {
+public:
+    // The manager of the scene, set when its object comes up.
+    static inline EffectManager* Instance = nullptr;
+
+    MatchManager* matchMgr = nullptr;
+
+    // Effect template names (scene data).
+    std::string PF_WaferEffect = "PF_WaferEffect";
+    std::string PF_WaferEffect2 = "PF_WaferEffect2";
+    std::string PF_BreadEffect = "PF_BreadEffect";
+    std::string PF_BreadEffect2 = "PF_BreadEffect2";
+    std::string PF_LollyCageEffect = "PF_LollyCageEffect";
+    std::string PF_LollyCageEffect2 = "PF_LollyCageEffect2";
+    std::string PF_IceCageEffect = "PF_IceCageEffect";
+    std::string PF_IceCreamEffect = "PF_IceCreamEffect";
+    std::string PF_CrackerEffect = "PF_CrackerEffect";
+    std::string PF_JamEffect = "PF_JamEffect";
+
+    // Layer effects at `pos`, showing frame group `index` of their sheet.
+    void WaferEffect(platform::Vector3 pos, int index) { Play(PF_WaferEffect, pos, index); }
+    void WaferEffect2(platform::Vector3 pos, int index) { Play(PF_WaferEffect2, pos, index); }
+    void BreadEffect(platform::Vector3 pos, int index) { Play(PF_BreadEffect, pos, index); }
+    void BreadEffect2(platform::Vector3 pos, int index) { Play(PF_BreadEffect2, pos, index); }
+    void LollyCageEffect(platform::Vector3 pos, int index) { Play(PF_LollyCageEffect, pos, index); }
+    void LollyCageEffect2(platform::Vector3 pos, int index) { Play(PF_LollyCageEffect2, pos, index); }
+    void IceCageEffect(platform::Vector3 pos, int index) { Play(PF_IceCageEffect, pos, index); }
+    void IceCreamEffect(platform::Vector3 pos, int index) { Play(PF_IceCreamEffect, pos, index); }
+    void CrackerEffect(platform::Vector3 pos, int index) { Play(PF_CrackerEffect, pos, index); }
+    void JamEffect(platform::Vector3 pos) { Play(PF_JamEffect, pos, 0); }
+
+    // Special-piece and bonus effects.
+    std::string PF_BombEffect = "PF_BombEffect";
+    std::string PF_ButterflyEffect = "PF_ButterflyEffect";
+    std::string PF_LineEffect = "PF_LineEffect";
+    std::string PF_SignEffect = "PF_SignEffect";
+    std::string PF_ItemChangeEffect = "PF_ItemChangeEffect";
+    std::string PF_BonusItemChangeEffect = "PF_BonusItemChangeEffect";
+
+    // One effect asked for: the template, where, and the colour, frame group and length it was asked with.
+    struct Request {
+        std::string effect;
+        platform::Vector3 pos;
+        ColorType color = ColorType::None;
+        int index = 0;
+        float time = 0;
+    };
+    // Every effect asked for since the stage scene came up, in order.
+    std::vector<Request> Requests;
+    // The requests of one template.
+    std::vector<Request> RequestsOf(std::string_view effect) const;
+
+    // The bomb blast at `pos`, tinted by the bomb's colour.
+    void BombEffect(platform::Vector3 pos, ColorType color);
+    // The butterfly's trail, parented to `parent` at its origin; the caller returns it when the flight ends.
+    platform::GameObject* ButterflyEffect(platform::Transform* parent, ColorType color);
+    // A line effect copy for the caller to play (it returns itself); null when no copy can be lent.
+    LineEffect* GetLineEffect();
+    // A flash on a piece's sprite for `time` seconds.
+    void SignEffect(platform::SpriteRenderer* sprite, float brightness, float time);
+    // The flash of a piece turning into a special piece, and of a plain piece turning into a bonus piece.
+    void ItemChangeEffect(platform::Vector3 pos) { PlayFor(PF_ItemChangeEffect, pos, ColorType::None, ParticleTime); }
+    void BonusItemChangeEffect(platform::Vector3 pos) {
+        PlayFor(PF_BonusItemChangeEffect, pos, ColorType::None, ParticleTime);
+    }
+
+    // The length of a particle effect (its copy returns to the pool after it).
+    static constexpr float ParticleTime = 1.0f;
+    // Records a request of `effect` (used by the effects lent to callers).
+    void Record(std::string_view effect, platform::Vector3 pos, ColorType color, int index, float time);
+
+protected:
+    // Lends a copy of `templateName` under the game field at `pos` and plays frame group `index`; nothing when the
+    // template is not registered.
+    virtual void Play(std::string_view templateName, platform::Vector3 pos, int index);
+    // Records the request, lends a copy at `pos` and returns it to the pool after `time`.
+    platform::GameObject* PlayFor(std::string_view templateName, platform::Vector3 pos, ColorType color, float time);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override {
+        if (Instance == this) Instance = nullptr;
+    }
+};

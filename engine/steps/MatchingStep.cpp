@@ -1,0 +1,253 @@
+#include "engine/steps/MatchingStep.h"
+
+#include <memory>
+#include <string_view>
+
+#include "board/Board.h"
+#include "board/items/Item.h"
+#include "board/items/JellyMon.h"
+#include "core/sound/SoundManager.h"
+#include "engine/MatchManager.h"
+#include "engine/MissionManager.h"
+#include "engine/match/MatchFinder.h"
+#include "engine/match/MatchHooks.h"
+#include "platform/object/GameObject.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenManager.h"
+
+namespace {
+
+// Merge animation timings, seconds.
+constexpr float GrowTime = 0.1f;
+constexpr float GrowScale = 1.5f;
+constexpr float FlyStart = 0.15f;
+constexpr float GatherFlyTime = 0.15f;
+constexpr float GatherShrinkTime = 0.05f;
+constexpr float GatherPause = 0.1f;
+constexpr float EatFlyTime = 0.25f;
+constexpr float EatShrinkTime = 0.2f;
+constexpr float EatShrinkScale = 0.5f;
+constexpr float EatPause = 0.15f;
+// The real pieces of a merge wait this long after hiding, while their copies gather.
+constexpr float MergeDestoryTime = 0.5f;
+// Copies fly one unit nearer the viewer than the board.
+constexpr float TowardViewer = -1.0f;
+
+MatchManager* Driver(MatchManager* cached) { return cached ? cached : MatchManager::Instance(); }
+
+std::vector<int> Indices(const std::vector<Board*>& cells) {
+    std::vector<int> out;
+    out.reserve(cells.size());
+    for (const Board* b : cells) out.push_back(b->Index());
+    return out;
+}
+
+// The real piece bursts without its own effect, score and sound and stays while its copy flies.
+void Silence(Item* piece) {
+    piece->m_BrustEffect = false;
+    piece->m_BrustScore = false;
+    piece->m_BrustSound = false;
+    piece->ItemDestoryTime = MergeDestoryTime;
+}
+
+// A copy of the cell's piece one unit nearer the viewer, or null when the kind has no template.
+Item* FlyingCopy(Board* cell) {
+    Item* piece = cell->m_Item.Get();
+    Item* copy = cell->CreateItem(piece->m_ItemType, piece->m_Color);
+    if (!copy) return nullptr;
+    platform::Vector3 p = copy->transform()->position();
+    p.z += TowardViewer;
+    copy->transform()->SetPosition(p);
+    return copy;
+}
+
+using Copies = std::shared_ptr<std::vector<platform::Ref<Item>>>;
+
+void ReturnCopies(const Copies& copies) {
+    for (const auto& ref : *copies)
+        if (Item* copy = ref.Get()) copy->Destroy();
+    copies->clear();
+}
+
+}  // namespace
+
+MatchingStep::MatchingStep() {
+    list_x.reserve(MatchDefine::CellCount);
+    list_y.reserve(MatchDefine::CellCount);
+}
+
+void MatchingStep::Step_Init() { MatchBrust = false; }
+
+void MatchingStep::Step_Process() {
+    MatchManager* mm = Driver(MatchMgr);
+    if (!mm || mm->SpecialEffect) return;
+
+    CheckFood();
+    Drop();
+    CheckMatchCondition(mm->m_ListBoard);
+    MatchHooks::CheckRing(this);
+
+    if (MatchBrust) {
+        MatchHooks::ComboPlus(mm);
+        MatchBrust = false;
+        MatchHooks::SequenceInit(MissionMgr ? MissionMgr : MissionManager::Instance());
+    }
+
+    AllEnd = true;
+    for (const Board* b : mm->m_ListBoard) {
+        if (b->m_ItemBrusting || b->m_PanelBrusting_Ctn > 0 || b->m_DropAnim) {
+            AllEnd = false;
+            return;
+        }
+    }
+
+    MatchHooks::ComboText(mm);
+    mm->SetStep(StepType::TimeBomb);
+    for (Board* b : mm->m_ListBoard)
+        if (b->IsItemExist()) b->m_Item->m_WarpPassCount = 0;
+}
+
+void MatchingStep::Drop() {
+    MatchManager* mm = Driver(MatchMgr);
+    if (!mm) return;
+    for (Board* b : mm->m_ListDropStart) MatchHooks::GravityDrop(b);
+}
+
+void MatchingStep::CheckMatchCondition(std::vector<Board*>& boards) {
+    MatchFinder::Grid grid;
+    std::array<Board*, MatchDefine::CellCount> byIndex{};
+    for (Board* b : boards) {
+        const int i = b->Index();
+        if (i < 0 || i >= MatchDefine::CellCount) continue;
+        byIndex[static_cast<size_t>(i)] = b;
+        MatchFinder::Cell& c = grid[static_cast<size_t>(i)];
+        const Item* piece = b->m_Item.Get();
+        c.color = piece ? piece->m_Color : ColorType::None;
+        c.matchable = b->IsNowItemMatch() && !b->m_ItemBrusting && !b->m_DropAnim;
+        c.marked = b->m_MatchingCheck;
+        c.brust = b->IsItemBrust();
+        c.haveNextItem = b->IsItemHaveNextItem();
+    }
+
+    auto cellsOf = [&byIndex](const std::vector<int>& indices, std::vector<Board*>& out) {
+        out.clear();
+        for (int i : indices) out.push_back(byIndex[static_cast<size_t>(i)]);
+    };
+
+    for (const MatchFinder::Shape& shape : MatchFinder::Find(grid)) {
+        Board* bd = byIndex[static_cast<size_t>(shape.origin)];
+        cellsOf(shape.listX, list_x);
+        cellsOf(shape.listY, list_y);
+        if (!SpecailItemCondition(bd, shape.pass, list_x, list_y)) continue;
+
+        IsJamBoard = false;
+        for (Board* b : list_x) {
+            b->m_MatchingCheck = false;
+            b->m_isMatchBrust = true;
+            if (b->m_IsJamBoard) IsJamBoard = true;
+        }
+        if (IsJamBoard)
+            for (Board* b : list_x)
+                if (!b->m_IsJamBoard) b->JamPanelCreate(0);
+        MatchBrust = true;
+    }
+
+    for (Board* b : boards) b->m_MatchingCheck = false;
+    if (MatchManager* mm = Driver(MatchMgr)) mm->MatchBrust(boards);
+}
+
+bool MatchingStep::SpecailItemCondition(Board* bd, ItemType type, std::vector<Board*>& lx, std::vector<Board*>& ly) {
+    const std::vector<int> ix = Indices(lx);
+    const std::vector<int> iy = Indices(ly);
+    if (type == ItemType::Bomb) var = MatchFinder::SideMask(bd->Index(), ix, iy);
+    if (!MatchFinder::Qualifies(type, bd->Index(), ix, iy)) return false;
+
+    const int originPos = static_cast<int>(lx.size());
+    lx.push_back(bd);
+    if (type != ItemType::Butterfly) lx.insert(lx.end(), ly.begin(), ly.end());
+
+    if (type == ItemType::Normal) {
+        bd->m_NextItemType = ItemType::None;
+        specialEffect(nullptr, lx, {});
+        return true;
+    }
+
+    const std::string_view clip = MatchFinder::Sound(type);
+    specialEffect(bd, lx, [clip] {
+        if (SoundManager* sm = SoundManager::Instance()) sm->PlayEffect(clip);
+    });
+
+    std::array<bool, MatchDefine::CellCount> brust{};
+    for (size_t k = 0; k < lx.size() && k < brust.size(); ++k) brust[k] = lx[k]->IsItemBrust();
+    const int pos = MatchFinder::ChooseTarget(std::span<const bool>(brust.data(), lx.size()), originPos,
+                                              bd->IsItemHaveNextItem());
+    if (pos >= 0) lx[static_cast<size_t>(pos)]->m_NextItemType = MatchFinder::Creates(type);
+    return true;
+}
+
+void MatchingStep::specialEffect(Board* bd, const std::vector<Board*>& list_b, std::function<void()> action) {
+    m_IsJellyMon = false;
+    JellyMon* first = nullptr;
+    for (Board* b : list_b) {
+        if (auto* monster = dynamic_cast<JellyMon*>(b->m_Item.Get())) {
+            first = monster;
+            break;
+        }
+    }
+    if (first && !first->m_IsFull()) {
+        m_JellyMon = first;
+        m_IsJellyMon = true;
+        EatInto(first, list_b);
+        return;
+    }
+    if (!bd || !bd->m_Item) return;
+    GatherInto(bd, list_b, std::move(action));
+}
+
+void MatchingStep::EatInto(JellyMon* monster, const std::vector<Board*>& list_b) {
+    const platform::Vector3 mouth = monster->transform()->position();
+    monster->Animation_Eat();
+    auto copies = std::make_shared<std::vector<platform::Ref<Item>>>();
+    platform::Sequence seq = platform::TweenManager::CreateSequence();
+    for (Board* b : list_b) {
+        if (!b->IsNowItemDrop() || dynamic_cast<JellyMon*>(b->m_Item.Get())) continue;
+        monster->EatCount();
+        Silence(b->m_Item.Get());
+        Item* copy = FlyingCopy(b);
+        if (!copy) continue;
+        copies->emplace_back(copy);
+        platform::Transform* t = copy->transform();
+        seq.Insert(0, platform::TransformTweens::Scale(t, GrowScale, GrowTime).SetEase(platform::Ease::Linear));
+        seq.Insert(FlyStart, platform::TransformTweens::Move(t, mouth, EatFlyTime).SetEase(platform::Ease::Linear));
+        seq.Insert(FlyStart,
+                   platform::TransformTweens::Scale(t, EatShrinkScale, EatShrinkTime).SetEase(platform::Ease::Linear));
+    }
+    seq.AppendInterval(EatPause);
+    seq.OnComplete([copies] { ReturnCopies(copies); });
+}
+
+void MatchingStep::GatherInto(Board* bd, const std::vector<Board*>& list_b, std::function<void()> action) {
+    platform::Vector3 target = bd->m_Item->transform()->position();
+    target.z += TowardViewer;
+    auto copies = std::make_shared<std::vector<platform::Ref<Item>>>();
+    platform::Sequence seq = platform::TweenManager::CreateSequence();
+    for (Board* b : list_b) {
+        if (!b->IsNowItemDrop()) continue;
+        const ItemType kind = b->m_Item->m_ItemType;
+        if (kind != ItemType::Normal && kind != ItemType::JellyBear && kind != ItemType::Chameleon) continue;
+        Silence(b->m_Item.Get());
+        Item* copy = FlyingCopy(b);
+        if (!copy) continue;
+        copies->emplace_back(copy);
+        platform::Transform* t = copy->transform();
+        seq.Insert(0, platform::TransformTweens::Scale(t, GrowScale, GrowTime).SetEase(platform::Ease::Linear));
+        seq.Insert(FlyStart, platform::TransformTweens::Move(t, target, GatherFlyTime).SetEase(platform::Ease::Linear));
+        seq.Insert(FlyStart, platform::TransformTweens::Scale(t, 1.0f, GatherShrinkTime).SetEase(platform::Ease::Linear));
+    }
+    seq.AppendInterval(GatherPause);
+    seq.AppendCallback([action = std::move(action)] {
+        if (action) action();
+    });
+    seq.AppendInterval(GatherPause);
+    seq.OnComplete([copies] { ReturnCopies(copies); });
+}
