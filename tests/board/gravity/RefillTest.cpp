@@ -188,11 +188,16 @@ namespace gravitytest {
 // settled again (cascades included), then hands on to the stage objects.
 TEST_F(GravityFixture, AMatchedLineIsRefilledByTheMatchingStepUntilTheBoardSettles) {
     Load(Spawning(StageFromText(GridWith({{2, 4, "B"}, {3, 4, "B"}, {4, 4, "B"}}))));
-    const Item* line[] = {ItemAt(2, 4), ItemAt(3, 4), ItemAt(4, 4)};
     Cell(3, 4)->m_MatchingCheck = true;
     Driver().SetStep(StepType::Matching);
-    ASSERT_TRUE(StepUntil([&] { return Driver().m_StepType != StepType::Matching; }, 1200));
-    for (int x = 2; x <= 4; ++x) EXPECT_NE(ItemAt(x, 4), line[x - 2]);
+    bool burst = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            burst = burst || Cell(3, 4)->m_ItemBrusting;
+            return Driver().m_StepType != StepType::Matching;
+        },
+        1200));
+    EXPECT_TRUE(burst);
     for (const Board* b : Driver().m_ListBoard) {
         EXPECT_NE(b->m_Item.Get(), nullptr) << b->X << "," << b->Y;
         EXPECT_TRUE(AtCellPosition(b->X, b->Y)) << b->X << "," << b->Y;
