@@ -8,6 +8,6 @@ public:
         Panel::Init(board, type, defence, value, addInfo);
         SetSprite(defence);
     }
-    // The exit's squash animation when it takes a food piece.
-    virtual void ArvAnim() {}
+    // A squash-and-stretch of the marker (about 0.9 s) when a food piece has arrived on it.
+    virtual void ArvAnim();
 };

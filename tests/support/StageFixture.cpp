@@ -38,6 +38,7 @@
 #include "board/panels/FixedPanel.h"
 #include "board/panels/FoodArvPanel.h"
 #include "board/panels/PanelManager.h"
+#include "board/panels/PanelTemplates.h"
 #include "board/panels/RingPanel.h"
 #include "board/panels/WarpInPanel.h"
 #include "board/panels/WarpOutPanel.h"
@@ -254,6 +255,9 @@ void StageFixture::SetUp() {
     auto* panels = MakeObject("PanelManager")->AddComponent<PanelManager>();
     for (PanelType t : kPanelKinds)
         panels->List_Panel.push_back({t, std::string("Panel_") + std::string(EnumRegistry::Name(t))});
+    // Simple layers: the game's own templates (replacing the stand-ins above).
+    PanelTemplates::Register();
+    for (const PanelObj& row : PanelTemplates::Rows()) panels->List_Panel.push_back(row);
 
     missions = MakeObject("MissionManager")->AddComponent<MissionManager>();
 
