@@ -83,6 +83,11 @@ public:
         PlayFor(PF_BonusItemChangeEffect, pos, ColorType::None, ParticleTime);
     }
 
+    // Match merge.
+    std::string PF_BlockEffect = "PF_BlockEffect";
+    // The spark on each piece gathering into a new special piece or into a jelly monster.
+    void BlockEffect(platform::Vector3 pos) { PlayFor(PF_BlockEffect, pos, ColorType::None, ParticleTime); }
+
     // The length of a particle effect (its copy returns to the pool after it).
     static constexpr float ParticleTime = 1.0f;
     // Records a request of `effect` (used by the effects lent to callers).

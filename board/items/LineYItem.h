@@ -1,5 +1,15 @@
 #pragma once
 #include "board/items/Item.h"
 
-// The column line piece.
-class LineYItem : public Item {};
+// The column line piece: clears its column.
+class LineYItem : public Item {
+public:
+    MissionKind GetMissionKind() const override { return MissionKind::Line; }
+    // Starts its effect on the runner and reports completion.
+    void Brust(Complete complete) override;
+    bool CheckCombine(ItemType combinetype) const override;
+    // Starts the combination it decides with a partner of `combinetype`; any other kind completes at once.
+    void CombineBrust(ItemType combinetype, Complete complete) override;
+    // Its own report, then the report of the combination it performed.
+    void MissionApply() override;
+};

@@ -8,5 +8,5 @@ void DefaultPanel::Init(Board* board, PanelType type, int defence, int value, co
 }
 
 void DefaultPanel::SetSprite(int /*defence*/) {
-    if (m_Board) m_SpriteIndex = (m_Board->X - m_Board->Y) & 1;
+    if (m_Board && m_SpriteRender) ShowSprite((m_Board->X - m_Board->Y) & 1);
 }

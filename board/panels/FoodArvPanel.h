@@ -4,10 +4,8 @@
 // The food-exit marker of a cell.
 class FoodArvPanel : public Panel {
 public:
-    void Init(Board* board, PanelType type, int defence, int value, const std::string& addInfo) override {
-        Panel::Init(board, type, defence, value, addInfo);
-        SetSprite(defence);
-    }
-    // The exit's squash animation when it takes a food piece.
-    virtual void ArvAnim() {}
+    // A reused copy starts at its normal size.
+    void Init(Board* board, PanelType type, int defence, int value, const std::string& addInfo) override;
+    // A squash-and-stretch of the marker (about 0.9 s) when a food piece has arrived on it.
+    virtual void ArvAnim();
 };

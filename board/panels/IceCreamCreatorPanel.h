@@ -1,13 +1,16 @@
 #pragma once
 #include "board/panels/Panel.h"
 
-// An ice-cream source: spreads new ice cream by the stage's source interval.
+// The source of ice cream: takes no hits; its sprite keeps turning.
 class IceCreamCreatorPanel : public Panel {
 public:
-    // Active copies on the board.
+    // Ice-cream sources whose objects are active.
     static inline int m_Count = 0;
+    // Degrees per second the sprite turns about the view axis.
+    static constexpr float SpinSpeed = -150.f;
 
 protected:
     void OnEnable() override { ++m_Count; }
     void OnDisable() override { --m_Count; }
+    void Update() override;
 };

@@ -34,7 +34,7 @@ void MagicColorStep::MagicColorAbility(Board* cell, Complete complete) {
         if (complete) complete();
         return;
     }
-    if (MagicColorPanel* magic = cell->GetPanel<MagicColorPanel>()) magic->IsRotate = true;
+    if (MagicColorPanel* magic = cell->GetPanel<MagicColorPanel>()) magic->SetIsRotate(true);
     // The spin effect at the cell joins here with the effect player.
     platform::Transform* t = piece->transform();
     platform::Ref<Item> item(piece);
@@ -48,7 +48,7 @@ void MagicColorStep::MagicColorAbility(Board* cell, Complete complete) {
             p->transform()->SetLocalEulerZ(0);
         }
         if (Board* b = target.Get()) {
-            if (MagicColorPanel* magic = b->GetPanel<MagicColorPanel>()) magic->IsRotate = false;
+            if (MagicColorPanel* magic = b->GetPanel<MagicColorPanel>()) magic->SetIsRotate(false);
             b->m_MatchingCheck = true;
         }
         if (complete) complete();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "board/Board.h"
+#include "board/effects/EffectManager.h"
 #include "board/items/Item.h"
 #include "board/items/JellyMon.h"
 #include "core/sound/SoundManager.h"
@@ -61,6 +62,10 @@ Item* FlyingCopy(Board* cell) {
     return copy;
 }
 
+void BlockEffectAt(const Item* copy) {
+    if (EffectManager* em = EffectManager::Instance) em->BlockEffect(copy->transform()->position());
+}
+
 using Copies = std::shared_ptr<std::vector<platform::Ref<Item>>>;
 
 void ReturnCopies(const Copies& copies) {
@@ -85,10 +90,10 @@ void MatchingStep::Step_Process() {
     CheckFood();
     Drop();
     CheckMatchCondition(mm->m_ListBoard);
-    MatchHooks::CheckRing(this);
+    CheckRing();
 
     if (MatchBrust) {
-        MatchHooks::ComboPlus(mm);
+        mm->ComboPlus(true);
         MatchBrust = false;
         MatchHooks::SequenceInit(MissionMgr ? MissionMgr : MissionManager::Instance());
     }
@@ -101,7 +106,7 @@ void MatchingStep::Step_Process() {
         }
     }
 
-    MatchHooks::ComboText(mm);
+    mm->ComboText();
     mm->SetStep(StepType::TimeBomb);
     for (Board* b : mm->m_ListBoard)
         if (b->IsItemExist()) b->m_Item->m_WarpPassCount = 0;
@@ -221,6 +226,7 @@ void MatchingStep::EatInto(JellyMon* monster, const std::vector<Board*>& list_b)
         seq.Insert(FlyStart, platform::TransformTweens::Move(t, mouth, EatFlyTime).SetEase(platform::Ease::Linear));
         seq.Insert(FlyStart,
                    platform::TransformTweens::Scale(t, EatShrinkScale, EatShrinkTime).SetEase(platform::Ease::Linear));
+        BlockEffectAt(copy);
     }
     seq.AppendInterval(EatPause);
     seq.OnComplete([copies] { ReturnCopies(copies); });
@@ -243,10 +249,13 @@ void MatchingStep::GatherInto(Board* bd, const std::vector<Board*>& list_b, std:
         seq.Insert(0, platform::TransformTweens::Scale(t, GrowScale, GrowTime).SetEase(platform::Ease::Linear));
         seq.Insert(FlyStart, platform::TransformTweens::Move(t, target, GatherFlyTime).SetEase(platform::Ease::Linear));
         seq.Insert(FlyStart, platform::TransformTweens::Scale(t, 1.0f, GatherShrinkTime).SetEase(platform::Ease::Linear));
+        BlockEffectAt(copy);
     }
+    const platform::Vector3 cell = bd->GetBoardPos();
     seq.AppendInterval(GatherPause);
-    seq.AppendCallback([action = std::move(action)] {
+    seq.AppendCallback([action = std::move(action), cell] {
         if (action) action();
+        if (EffectManager* em = EffectManager::Instance) em->ItemChangeEffect(cell);
     });
     seq.AppendInterval(GatherPause);
     seq.OnComplete([copies] { ReturnCopies(copies); });

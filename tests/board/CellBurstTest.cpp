@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "board/items/ItemManager.h"
@@ -8,11 +10,27 @@
 #include "core/enums/EnumRegistry.h"
 #include "engine/MatchManager.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
 #include "support/BurstDoubles.h"
 #include "support/StageFixture.h"
 #include "tools/AutoPlayManager.h"
 
 namespace {
+
+// A stage driver that records every score it is asked to show.
+class ScoreRecordingDriver : public MatchManager {
+public:
+    struct Shown {
+        int score;
+        Board* board;
+        ColorType color;
+    };
+    std::vector<Shown> shown;
+    void ScoreTextShow(int Score, Board* board, ColorType color) override {
+        shown.push_back({Score, board, color});
+        MatchManager::ScoreTextShow(Score, board, color);
+    }
+};
 
 // Cells of the fixture board: the burst cell, a neighbour with a splash-damageable cover, a neighbour whose piece
 // is burst by splashes, and a plain neighbour.
@@ -20,6 +38,12 @@ constexpr int CX = 4, CY = 4;
 
 class CellBurst : public StageFixture {
 protected:
+    MatchManager* AddDriver(platform::GameObject* object) override {
+        recorder = object->AddComponent<ScoreRecordingDriver>();
+        return recorder;
+    }
+    ScoreRecordingDriver* recorder = nullptr;
+
     void SetUp() override {
         StageFixture::SetUp();
         UseBurstPiece<ReportingPiece>(ItemType::Normal);
@@ -272,4 +296,54 @@ TEST_F(CellBurst, JamGoesWhereItIsPossibleAndRaysCarryItOverNeverCountingCells) 
     }
     EXPECT_FALSE(Cell(3, 0)->JamPanelCreateCountinue(false));
     EXPECT_FALSE(Cell(3, 0)->m_IsJamBoard);
+}
+
+TEST_F(CellBurst, ScoresReachingOneCellInOneFrameShowAsOneNumber) {
+    Stage stage = StageFromText(GridWith({{2, 2, "R"}, {3, 2, "G"}}));
+    AddLayer(stage, 2, 2, PanelType::Ice_Cage, 2);
+    Load(stage);
+    const int before = Driver().GameScore;
+    recorder->shown.clear();
+    Cell(3, 2)->Brust(false, 0, false, false);  // its splash hits the cage of (2, 2)
+    Cell(2, 2)->Brust(false, 0, false, false);  // the piece bursts; its own layer hit is refused meanwhile
+    Cell(2, 2)->Brust(false, 0, false, false);  // bursting already: degrades to a refused layer hit
+    EXPECT_EQ(TopLayer(2, 2)->hits, 1);
+    Step(2);
+    std::vector<ScoreRecordingDriver::Shown> atCell;
+    for (const auto& s : recorder->shown)
+        if (s.board == Cell(2, 2)) atCell.push_back(s);
+    ASSERT_EQ(atCell.size(), 1u);
+    EXPECT_EQ(atCell[0].score, 50 + 20);
+    EXPECT_EQ(atCell[0].color, ColorType::None);  // the display was started by the layer hit
+    EXPECT_EQ(Driver().GameScore - before, 50 + 20 + 20);
+}
+
+TEST_F(CellBurst, FoodDeliveryCountsScoresAndRemovesThePieceWithoutAMatchCheck) {
+    for (const bool instant : {false, true}) {
+        SCOPED_TRACE(instant ? "auto-play" : "play");
+        platform::GameObject* tester = instant ? MakeObject("AutoPlayManager") : nullptr;
+        if (tester) tester->AddComponent<AutoPlayManager>();
+        Load(GridWith({{4, 8, "O"}}));
+        Driver().SetStep(StepType::Wait);
+        Board* c = Cell(4, 8);
+        c->m_MatchingCheck = false;
+        ReportingPiece* food = PieceAt(4, 8);
+        const int before = Driver().GameScore;
+        c->Take();
+        c->Take();  // ignored while the first delivery runs
+        EXPECT_EQ(food->takes, 1);
+        EXPECT_EQ(food->missions, 1);
+        EXPECT_EQ(Driver().GameScore - before, instant ? 0 : 20);
+        if (!instant) {
+            EXPECT_TRUE(c->m_ItemBrusting);
+            EXPECT_EQ(ItemAt(4, 8), food);
+            StepSeconds(0.3f);
+        }
+        EXPECT_EQ(ItemAt(4, 8), nullptr);
+        EXPECT_FALSE(c->m_ItemBrusting);
+        EXPECT_FALSE(c->m_MatchingCheck);
+        EXPECT_EQ(Driver().m_StepType, StepType::Wait);
+        if (tester) platform::Destroy(tester);
+        Step();
+    }
 }

@@ -7,6 +7,7 @@
 
 #include "board/Board.h"
 #include "board/items/Item.h"
+#include "board/effects/EffectManager.h"
 #include "board/items/JellyMon.h"
 #include "core/enums/EnumRegistry.h"
 #include "engine/MatchManager.h"
@@ -197,4 +198,35 @@ TEST_F(Matching, SettledBoardHandsOnToTheStageObjectsAndResetsWarpPasses) {
     EXPECT_TRUE(Step_().AllEnd);
     EXPECT_EQ(ItemAt(0, 0)->m_WarpPassCount, 0);
     EXPECT_EQ(ItemAt(7, 3), nullptr);
+}
+
+TEST_F(Matching, ComboCountsOneWavePerFrameWithMatchesAndResetsWhenSettled) {
+    LoadStage(GridWith({{0, 0, "R"}, {1, 0, "R"}, {2, 0, "R"}, {0, 4, "G"}, {1, 4, "G"}, {2, 4, "G"},
+                        {6, 8, "B"}, {7, 8, "B"}, {8, 8, "B"}}));
+    Driver().m_MatchState = MatchState::Playing;
+    ASSERT_EQ(Driver().ComboCnt, 1);
+    MarkAndMatch({{0, 0}, {1, 4}});  // two matches in one frame
+    Step();
+    EXPECT_EQ(Driver().ComboCnt, 2);
+    Step(3);  // frames without a new match
+    EXPECT_EQ(Driver().ComboCnt, 2);
+    Cell(8, 8)->m_MatchingCheck = true;  // the next wave
+    Step();
+    EXPECT_EQ(Driver().ComboCnt, 3);
+    EXPECT_EQ(Cell(8, 8)->m_BrustScore, 20 * 2);  // match bursts score times the combo count of their frame
+    ASSERT_TRUE(StepUntil([&] { return Driver().m_StepType != StepType::Matching; }, 120));
+    EXPECT_EQ(Driver().ComboCnt, 1);
+}
+
+TEST_F(Matching, GatheringPiecesSparkAndTheNewPieceFlashesInTheMiddleOfTheMerge) {
+    auto* effects = MakeObject("EffectManager")->AddComponent<EffectManager>();
+    LoadStage(GridWith({{1, 1, "Y"}, {2, 1, "Y"}, {3, 1, "Y"}, {4, 1, "Y"}}));
+    MarkAndMatch({{1, 1}});
+    Step();
+    EXPECT_EQ(effects->RequestsOf("PF_BlockEffect").size(), 4u);
+    StepSeconds(0.3f);  // the copies have arrived; the flash follows a 0.1 s pause
+    EXPECT_TRUE(effects->RequestsOf("PF_ItemChangeEffect").empty());
+    StepSeconds(0.15f);
+    ASSERT_EQ(effects->RequestsOf("PF_ItemChangeEffect").size(), 1u);
+    EXPECT_FLOAT_EQ(effects->RequestsOf("PF_ItemChangeEffect")[0].pos.x, Cell(1, 1)->GetBoardPos().x);
 }

@@ -38,6 +38,7 @@
 #include "board/panels/FixedPanel.h"
 #include "board/panels/FoodArvPanel.h"
 #include "board/panels/PanelManager.h"
+#include "board/panels/PanelTemplates.h"
 #include "board/panels/RingPanel.h"
 #include "board/panels/WarpInPanel.h"
 #include "board/panels/WarpOutPanel.h"
@@ -244,7 +245,9 @@ void StageFixture::SetUp() {
     MakeObject("ObjectPool")->AddComponent<ObjectPool>();
     scene().BeginBuild();
     sound = MakeObject("SoundManager")->AddComponent<SoundManager>();
-    for (const char* clip : {"intro_bgm", "play_bgm1", "play_bgm2", "clear_bgm", "movehurryup"})
+    for (const char* clip : {"intro_bgm", "play_bgm1", "play_bgm2", "clear_bgm", "movehurryup", "combo1", "combo2",
+                             "combo3", "combo4", "line", "bomb", "babydragon", "bonus_time", "move_make", "tm",
+                             "collectjewel"})
         sound->List_Sound.push_back(platform::AudioClips::Define(clip, 60.0f));
     scene().EndBuild();
     game = MakeObject("GameManager")->AddComponent<GameManager>();
@@ -254,6 +257,9 @@ void StageFixture::SetUp() {
     auto* panels = MakeObject("PanelManager")->AddComponent<PanelManager>();
     for (PanelType t : kPanelKinds)
         panels->List_Panel.push_back({t, std::string("Panel_") + std::string(EnumRegistry::Name(t))});
+    // Simple layers: the game's own templates (replacing the stand-ins above).
+    PanelTemplates::Register();
+    for (const PanelObj& row : PanelTemplates::Rows()) panels->List_Panel.push_back(row);
 
     missions = MakeObject("MissionManager")->AddComponent<MissionManager>();
 

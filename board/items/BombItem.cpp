@@ -1,0 +1,49 @@
+#include "board/items/BombItem.h"
+
+#include "board/items/SpecialItemSupport.h"
+#include "engine/AbilityManager.h"
+
+namespace {
+constexpr int BombRange = 1;
+constexpr int BombBombRange = 2;
+}  // namespace
+
+void BombItem::Brust(Complete complete) {
+    if (AbilityManager* am = SpecialItemSupport::Runner()) {
+        am->Ability_Bomb(m_Board, this, BombRange, std::move(complete));
+        return;
+    }
+    if (complete) complete();
+}
+
+bool BombItem::CheckCombine(ItemType combinetype) const {
+    return combinetype == ItemType::Butterfly || combinetype == ItemType::Line_X || combinetype == ItemType::Line_Y ||
+           combinetype == ItemType::Line_C || combinetype == ItemType::Bomb;
+}
+
+void BombItem::CombineBrust(ItemType combinetype, Complete complete) {
+    m_Conbinetype = combinetype;
+    AbilityManager* am = SpecialItemSupport::Runner();
+    if (am) {
+        switch (combinetype) {
+            case ItemType::Butterfly: am->Ability_BombButterfly(m_Board); break;
+            case ItemType::Line_X:
+            case ItemType::Line_Y: am->Ability_BombLine(m_Color, std::move(complete)); return;
+            case ItemType::Line_C: am->Ability_BombCross(m_Color, std::move(complete)); return;
+            case ItemType::Bomb: am->Ability_BombBomb(m_Board, BombBombRange, std::move(complete)); return;
+            default: break;
+        }
+    }
+    if (complete) complete();
+}
+
+void BombItem::MissionApply() {
+    SpecialItemSupport::Report(*this, MissionType::OrderS, MissionKind::Bomb);
+    switch (m_Conbinetype) {
+        case ItemType::Line_X:
+        case ItemType::Line_Y: SpecialItemSupport::Report(*this, MissionType::OrderS, MissionKind::Bomb_Line); break;
+        case ItemType::Line_C: SpecialItemSupport::Report(*this, MissionType::OrderS, MissionKind::Bomb_Cross); break;
+        case ItemType::Bomb: SpecialItemSupport::Report(*this, MissionType::OrderS, MissionKind::Bomb_Bomb); break;
+        default: break;
+    }
+}

@@ -1,0 +1,43 @@
+#include "board/items/GhostItem.h"
+
+#include "board/items/RainbowItem.h"
+#include "board/items/SpecialItemSupport.h"
+#include "engine/AbilityManager.h"
+#include "platform/object/Transform.h"
+#include "platform/tween/TweenManager.h"
+
+void GhostItem::Init(Board* board, ItemType type, ColorType color, int val, bool /*copy*/) {
+    Item::Init(board, type, color, val, false);
+    InitSprite();
+}
+
+void GhostItem::Brust(Complete complete) {
+    if (AbilityManager* am = SpecialItemSupport::Runner()) {
+        am->Ability_Ghost(m_Board, std::move(complete), false);
+        return;
+    }
+    if (complete) complete();
+}
+
+// The same partners as the rainbow; the rainbow refuses a ghost, so a ghost decides over a rainbow.
+bool GhostItem::CheckCombine(ItemType combinetype) const { return RainbowItem::IsCombinePartner(combinetype); }
+
+void GhostItem::CombineBrust(ItemType combinetype, Complete complete) {
+    m_Conbinetype = combinetype;
+    AbilityManager* am = SpecialItemSupport::Runner();
+    if (am && CheckCombine(combinetype)) {
+        am->Ability_Ghost(m_Board, std::move(complete), true);
+        return;
+    }
+    if (complete) complete();
+}
+
+void GhostItem::InitSprite() {
+    m_Playing = false;
+    SetSprite(0);
+}
+
+void GhostItem::SetBrustSprite() {
+    SetSprite(1);
+    platform::TweenManager::Kill(transform());
+}
