@@ -457,3 +457,6 @@ void MissionManager::ContinueBonus(int continueType) {
         if (mm) mm->SetMatchState(MatchState::Playing);
     }
 }
+
+// Temporary food rule: no food piece until the food goal's rule lands.
+bool MissionManager::CreatFoodItem(Board* /*bd*/, bool /*istop*/) { return false; }

@@ -45,6 +45,14 @@ protected:
         AddPieceRow(ItemType::JellyMon);
     }
 
+    // Starts the stage with no drop-start cells: these cases look at the matching pass alone, so no chain is
+    // refilled and emptied cells stay empty.
+    void LoadStage(const Stage& stage) {
+        StageFixture::LoadStage(stage);
+        Driver().m_ListDropStart.clear();
+    }
+    void LoadStage(std::string_view grid) { LoadStage(StageFromText(grid)); }
+
     // Marks the cells and makes the matching step current; the next frame runs the pass.
     void MarkAndMatch(std::initializer_list<XY> cells) {
         for (auto [x, y] : cells) Cell(x, y)->m_MatchingCheck = true;
