@@ -458,5 +458,3 @@ void MissionManager::ContinueBonus(int continueType) {
     }
 }
 
-// Temporary food rule: no food piece until the food goal's rule lands.
-bool MissionManager::CreatFoodItem(Board* /*bd*/, bool /*istop*/) { return false; }

@@ -61,9 +61,6 @@ public:
     void MoveLimitInit();
     // Records why, adds `add` moves at once and shows the new count.
     void MoveAddCnt(MoveAddType type, int add);
-    // Creates a food piece falling into bd when the food goal wants one there (istop: a chain head); true when it
-    // did. Temporary: never creates one until the food rule lands.
-    virtual bool CreatFoodItem(Board* bd, bool istop);
     // Bonus time: shows `remain` as the moves still to convert.
     void ApplyOfBonusTime(int remain);
 

@@ -81,7 +81,7 @@ TEST_F(Hints, FocusMarksPulseOnTheFirstIdleAndHoldTheHintsUntilTheFirstMove) {
 }
 
 TEST_F(Hints, FocusCellsWithoutPiecesHoldTheHintsForTheWholeStage) {
-    StartStage(WithFocus({0 + 9 * 4}, {{0, 4, "-"}, {4, 2, "R"}, {4, 4, "R"}, {4, 5, "R"}}));
+    StartStage(WithFocus({0 + 9 * 4}, {{0, 4, "#"}, {4, 2, "R"}, {4, 4, "R"}, {4, 5, "R"}}));
     EXPECT_TRUE(Driver().m_IsFocus);
     EXPECT_TRUE(Driver().List_FocusItem.empty());
     StepSeconds(6.f);
