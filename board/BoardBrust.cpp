@@ -5,6 +5,7 @@
 
 #include "board/Board.h"
 #include "board/items/Item.h"
+#include "board/panels/CrackerPanel.h"
 #include "board/panels/Panel.h"
 #include "core/pool/ObjectPool.h"
 #include "engine/MatchManager.h"
@@ -359,8 +360,9 @@ int Board::PanelAroundSameKind(MissionKind kind, ColorType color) const {
         const Panel* panel = p.Get();
         if (!panel || !panel->ArountBrust) continue;
         if (panel->GetMissionKind() == MissionKind::Cracker) {
-            // A cracker carries its colour in its defence.
-            if (static_cast<ColorType>(panel->Defence) == color) ++n;
+            // A cracker breaks only under a splash of its own colour, whatever kind is asked for.
+            const auto* cracker = dynamic_cast<const CrackerPanel*>(panel);
+            if (cracker && cracker->Color == color) ++n;
         } else if (panel->GetMissionKind() == kind) {
             ++n;
         }

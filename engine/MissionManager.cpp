@@ -50,8 +50,3 @@ void MissionManager::MoveAddCnt(MoveAddType type, int add) {
     CSD->limit_Move += add;
     if (UI_ThreeMatch::Instance) UI_ThreeMatch::Instance->MoveLimitSetting(CSD->limit_Move);
 }
-
-// Temporary until the goal rules land: only shows the count.
-void MissionManager::ApplyOfBonusTime(int remain) {
-    if (UI_ThreeMatch::Instance) UI_ThreeMatch::Instance->MoveLimitSetting(remain);
-}

@@ -10,6 +10,7 @@
 #include "core/enums/EnumRegistry.h"
 #include "engine/MatchManager.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
 #include "support/BurstDoubles.h"
 #include "support/StageFixture.h"
 #include "tools/AutoPlayManager.h"
@@ -315,4 +316,34 @@ TEST_F(CellBurst, ScoresReachingOneCellInOneFrameShowAsOneNumber) {
     EXPECT_EQ(atCell[0].score, 50 + 20);
     EXPECT_EQ(atCell[0].color, ColorType::None);  // the display was started by the layer hit
     EXPECT_EQ(Driver().GameScore - before, 50 + 20 + 20);
+}
+
+TEST_F(CellBurst, FoodDeliveryCountsScoresAndRemovesThePieceWithoutAMatchCheck) {
+    for (const bool instant : {false, true}) {
+        SCOPED_TRACE(instant ? "auto-play" : "play");
+        platform::GameObject* tester = instant ? MakeObject("AutoPlayManager") : nullptr;
+        if (tester) tester->AddComponent<AutoPlayManager>();
+        Load(GridWith({{4, 8, "O"}}));
+        Driver().SetStep(StepType::Wait);
+        Board* c = Cell(4, 8);
+        c->m_MatchingCheck = false;
+        ReportingPiece* food = PieceAt(4, 8);
+        const int before = Driver().GameScore;
+        c->Take();
+        c->Take();  // ignored while the first delivery runs
+        EXPECT_EQ(food->takes, 1);
+        EXPECT_EQ(food->missions, 1);
+        EXPECT_EQ(Driver().GameScore - before, instant ? 0 : 20);
+        if (!instant) {
+            EXPECT_TRUE(c->m_ItemBrusting);
+            EXPECT_EQ(ItemAt(4, 8), food);
+            StepSeconds(0.3f);
+        }
+        EXPECT_EQ(ItemAt(4, 8), nullptr);
+        EXPECT_FALSE(c->m_ItemBrusting);
+        EXPECT_FALSE(c->m_MatchingCheck);
+        EXPECT_EQ(Driver().m_StepType, StepType::Wait);
+        if (tester) platform::Destroy(tester);
+        Step();
+    }
 }

@@ -18,7 +18,7 @@ public:
     int brusts = 0;
     int missions = 0;
     void Init(Board* board, ItemType type, ColorType color, int val, bool copy) override {
-        brusts = missions = 0;
+        brusts = missions = takes = 0;
         NormalItem::Init(board, type, color, val, copy);
     }
     void Brust(Complete complete) override {
@@ -30,6 +30,11 @@ public:
         if (complete) complete();
     }
     void MissionApply() override { ++missions; }
+    void Take(Complete complete) override {
+        ++takes;
+        if (complete) complete();
+    }
+    int takes = 0;
 };
 
 // A layer that loses one defence per accepted hit (a splash only when `ArountBrust`).

@@ -110,7 +110,9 @@ void StageFixture::SetUp() {
     hooks.missionPop = [this](platform::GameObject* o) { AddMissionPop(o); };
     hooks.driver = [this](platform::GameObject* o) { return AddDriver(o); };
     hooks.sound = [](SoundManager* s) {
-        for (const char* clip : {"intro_bgm", "play_bgm1", "play_bgm2", "clear_bgm", "movehurryup"})
+        for (const char* clip : {"intro_bgm", "play_bgm1", "play_bgm2", "clear_bgm", "movehurryup", "combo1", "combo2",
+                                 "combo3", "combo4", "line", "bomb", "babydragon", "bonus_time", "move_make", "tm",
+                                 "collectjewel"})
             s->List_Sound.push_back(platform::AudioClips::Define(clip, 60.0f));
     };
     const StageScene::Parts parts = StageScene::Build(scene(), hooks);
