@@ -37,7 +37,7 @@ public:
         std::function<UI_ThreeMatch*(platform::GameObject*)> screen;
         std::function<void(platform::GameObject*)> missionPop;
         std::function<MatchManager*(platform::GameObject*)> driver;
-        // Called with the sound manager before it comes up (to set its clips).
+        // Called with the sound manager before it comes up (to change its clips).
         std::function<void(SoundManager*)> sound;
     };
     // The components a build made.

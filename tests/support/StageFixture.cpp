@@ -110,6 +110,7 @@ void StageFixture::SetUp() {
     hooks.missionPop = [this](platform::GameObject* o) { AddMissionPop(o); };
     hooks.driver = [this](platform::GameObject* o) { return AddDriver(o); };
     hooks.sound = [](SoundManager* s) {
+        s->List_Sound.clear();
         for (const char* clip : {"intro_bgm", "play_bgm1", "play_bgm2", "clear_bgm", "movehurryup", "combo1", "combo2",
                                  "combo3", "combo4", "line", "bomb", "babydragon", "bonus_time", "move_make", "tm",
                                  "collectjewel"})
