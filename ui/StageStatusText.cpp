@@ -1,6 +1,6 @@
 #include "ui/StageStatusText.h"
 
-#include <algorithm>
+#include <cctype>
 
 #include "core/enums/EnumRegistry.h"
 #include "engine/MatchManager.h"
@@ -45,8 +45,13 @@ std::string FailText(FailType why) {
 }  // namespace
 
 std::string StageStatusText::GoalText(const MissionInfo& goal) {
-    std::string name(EnumRegistry::Name(goal.kind));
-    std::replace(name.begin(), name.end(), '_', ' ');
+    // "StrawberryCake" -> "Strawberry Cake", "Rainbow_Line" -> "Rainbow Line".
+    std::string name;
+    for (char c : EnumRegistry::Name(goal.kind)) {
+        if (c == '_') c = ' ';
+        if (std::isupper(static_cast<unsigned char>(c)) && !name.empty() && name.back() != ' ') name += ' ';
+        name += c;
+    }
     return name + " " + (goal.count > 0 ? std::to_string(goal.count) : std::string("done"));
 }
 

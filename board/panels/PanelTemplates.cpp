@@ -90,6 +90,9 @@ void Define(PanelType type, Flags f, std::vector<std::string> sprites, int destr
         auto* look = sprite->AddComponent<platform::SpriteRenderer>();
         look->SetSprite(sprites.front());
         look->SetSortingLayer(SortingLayerOf(type));
+        // Edge markers point the way pieces leave the cell when the cell's turn is 0 (falling down); their
+        // drawings point up.
+        look->SetFlipY(type == PanelType::Warp_In || type == PanelType::Warp_Out || type == PanelType::FoodArrive);
         if constexpr (std::is_same_v<T, CreatorPanel>) {
             platform::GameObject* handle = platform::GameObject::Create("Handle", root.transform());
             auto* ring = handle->AddComponent<platform::SpriteRenderer>();
