@@ -4,6 +4,8 @@
 #include "board/effects/EffectManager.h"
 #include "board/items/Item.h"
 #include "engine/MatchManager.h"
+#include "engine/MissionManager.h"
+#include "engine/ability/ButterflyTargets.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/random/Random.h"
@@ -143,19 +145,9 @@ void AbilityManager::Ability_RainbowRainbow(Board* board, Complete complete) {
     StartCoroutine(Co_Ability_RainbowRainbow(board, std::move(complete)));
 }
 
-// Routines. Until the sequences land, each only reports its completion.
-platform::Routine AbilityManager::Co_Ability_Butterfly(Board*, ColorType, ItemType) { co_return; }
-platform::Routine AbilityManager::Co_Ability_LineX(Board*, ColorType) { co_return; }
-platform::Routine AbilityManager::Co_Ability_LineY(Board*, ColorType) { co_return; }
-platform::Routine AbilityManager::Co_Ability_Cross(Board*, ColorType) { co_return; }
-platform::Routine AbilityManager::Co_Ability_BonusCross(Board*) { co_return; }
-platform::Routine AbilityManager::Co_Ability_BonusBomb(Board*, int) { co_return; }
+// Routines of the combinations. Until their sequences land, each only reports its completion.
 platform::Routine AbilityManager::Co_Ability_RainBowChangeItem(Board*, ItemType, float) { co_return; }
 
-platform::Routine AbilityManager::Co_Ability_Bomb(Board*, Item*, int, Complete complete) {
-    if (complete) complete();
-    co_return;
-}
 platform::Routine AbilityManager::Co_Ability_BombLine(ColorType, Complete complete) {
     if (complete) complete();
     co_return;

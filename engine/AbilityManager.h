@@ -1,8 +1,11 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "core/enums/ColorType.h"
 #include "core/enums/ItemType.h"
+#include "core/enums/MissionKind.h"
+#include "core/enums/SQR_DIR.h"
 #include "platform/object/Component.h"
 #include "platform/time/Routine.h"
 
@@ -78,6 +81,28 @@ public:
     virtual platform::Routine Co_Ability_Ghost(Board* board, Complete complete, bool iscombine);
     // The row, the column and both diagonals through the dragged-onto cell.
     platform::Routine Co_Ability_CrossLine();
+
+    // Shared mechanics of the sequences.
+    // The ray of the line and cross pieces: bursts `board` and every cell beyond it in `dir`, 0.06 s apart, up to
+    // the grid edge or a spiral piece or tree layer (which take the hit); carries jam while cells can take it.
+    virtual platform::Routine Shot_Dir(Board* board, SQR_DIR dir, bool jam);
+    // As Shot_Dir with a shorter first pause (0.03 s straight, 0.042 s diagonal); other directions do nothing.
+    virtual platform::Routine BigShot_Dir(Board* board, SQR_DIR dir, bool jam);
+    // Shakes every piece's sprite by the same random offset (0.02 to `power`) for 6 frames, then puts them back.
+    platform::Routine Co_Shake(float power);
+    // The butterfly's target for a flight from a jam cell or not (null: none); drawn from the candidates of the
+    // stage goals, else a key piece, a destroyable layer, any piece that can burst.
+    Board* GetFlyTargetBoard(bool isJam);
+    // The cells that serve a goal of `kind`, in index order (cake quarters counted one by one).
+    std::vector<Board*> GetMissionTargetBoards(MissionKind kind) const;
+
+    // Cell burst modes of the sequences: (rangebrust, sound, comboscore), delay 0.
+    static void RayBrust(Board* board);
+    static void ScoringBrust(Board* board);
+
+    // Pauses of the wide sweeps after their first cell.
+    static constexpr float BigShotStraightDelay = 0.03f;
+    static constexpr float BigShotDiagonalDelay = 0.042f;
 
 protected:
     void Awake() override;

@@ -53,8 +53,3 @@ void MissionManager::MoveAddCnt(MoveAddType type, int add) {
 
 // Temporary food rule: no food piece until the food goal's rule lands.
 bool MissionManager::CreatFoodItem(Board* /*bd*/, bool /*istop*/) { return false; }
-
-// Temporary until the goal rules land: only shows the count.
-void MissionManager::ApplyOfBonusTime(int remain) {
-    if (UI_ThreeMatch::Instance) UI_ThreeMatch::Instance->MoveLimitSetting(remain);
-}

@@ -1,5 +1,6 @@
 #include "core/data/Stage.h"
 #include "engine/MissionManager.h"
+#include "ui/UI_ThreeMatch.h"
 
 // Temporary minimal goal operations; the goal rules replace this file.
 
@@ -43,4 +44,8 @@ bool MissionManager::CheckMissionFail() {
 
 void MissionManager::MissionFailAnimation(std::function<void()> complete) {
     if (complete) complete();
+}
+
+void MissionManager::ApplyOfBonusTime(int remain) {
+    if (UI_ThreeMatch::Instance) UI_ThreeMatch::Instance->MoveLimitSetting(remain);
 }

@@ -247,6 +247,9 @@ void StageFixture::SetUp() {
     sound = MakeObject("SoundManager")->AddComponent<SoundManager>();
     for (const char* clip : {"intro_bgm", "play_bgm1", "play_bgm2", "clear_bgm", "movehurryup"})
         sound->List_Sound.push_back(platform::AudioClips::Define(clip, 60.0f));
+    for (const char* clip : {"combo1", "combo2", "combo3", "combo4", "line", "bomb", "babydragon", "bonus_time",
+                             "move_make", "tm", "collectjewel"})
+        sound->List_Sound.push_back(platform::AudioClips::Define(clip, 0.05f));
     scene().EndBuild();
     game = MakeObject("GameManager")->AddComponent<GameManager>();
 
