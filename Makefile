@@ -1,10 +1,12 @@
 # The two commands: `make play` builds and starts the game, `make test` builds and passes the tests.
-.PHONY: play test deps bench fuzz fuzz-build
+.PHONY: play test deps bench fuzz fuzz-build soak
 
 ARGS ?=
 # Seconds each fuzz target runs: `make fuzz`, and the short run of `make test`.
 FUZZ_SECONDS ?= 60
 FUZZ_SMOKE_SECONDS ?= 3
+# Runs per stage of `make soak` (`make test` plays 3).
+SOAK_RUNS ?= 50
 
 deps:
 	@bash scripts/install-deps.sh
@@ -30,3 +32,8 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release
 	for b in build/release/bench/bench_*; do "$$b"; done
+
+soak: deps
+	cmake --preset test
+	cmake --build --preset test -j 6 --target tests_soak
+	SOAK_RUNS=$(SOAK_RUNS) bash scripts/soak.sh

@@ -273,9 +273,41 @@ public:
     // Same-colour cells in lines of at least `matches` others and a 2 x 2 square; never the cell itself.
     std::vector<Board*>& FindMatchesAround(int matches);
 
-    // Turn steps.
-    // The cell this one pulls its piece from, or null.
-    Board* GetDropBoard() const;
+    // Gravity.
+    // Scratch of the gravity pass: the source found for this cell, a piece is here or on its way, the chain above
+    // can still deliver, the diagonal source chosen.
+    Board* drop = nullptr;
+    bool IsCrtItemExist = false;
+    bool IsTopDropPossible = false;
+    Board* Side = nullptr;
+    // Fills this cell if it can and climbs its chain upstream; pb is the downstream caller (null at a drop start).
+    // True when a piece is here or on its way, or the chain above can still deliver, and the cell can take or
+    // pass a falling piece.
+    bool GravityDropItemRow(Board* pb);
+    // The source this cell pulls from (a warp exit: its entry, or one time in three its own upstream cell).
+    Board* GetDropBoard();
+    // Spawns a new falling piece here when the cell lies on the stage's spawn line; true when one was made.
+    bool TopSpawnItem();
+    // Spawns into this cell from the spawner cell `top` or, for a warp exit, takes top's piece through the warp.
+    bool CreatorSpawnItem(Board* top);
+    // TopSpawnItem() when `side` is a creator-empty cell, else false.
+    bool CreatorSpawnItem_Side(Board* side);
+    // The two halves of a warp transfer: a copy of top's piece enters here; top's own piece leaves and is returned.
+    void WarpOutItemCreate(Board* top);
+    void WarpInItemDestroy(Board* top);
+    // Takes the piece of `from` into this cell at once and starts its motion here.
+    void ItemDrop(Board* from, bool side);
+    // Starts the motion of this cell's piece into the cell (placed at once under the auto-play tester).
+    void ItemDropAnim(bool create, bool side);
+    // The diagonal source for this cell (bd is this cell); taking the second choice flips Side_Dir.
+    Board* SideDrop(Board* bd);
+    // `side` feeds one of the cells that feed this one.
+    bool IsCheckDropLine(const Board* side) const;
+    // No cell fed by this one waits empty for a piece (a warp entry is judged through its exit).
+    bool CheckLastDrop() const;
+    // Re-picks the direction of a cell with several (drop, or this cell when null), preferring a source that can
+    // drop now.
+    void ChangeDropDir(Board* cell);
 
 protected:
     void Start() override;

@@ -50,3 +50,6 @@ void MissionManager::MoveAddCnt(MoveAddType type, int add) {
     CSD->limit_Move += add;
     if (UI_ThreeMatch::Instance) UI_ThreeMatch::Instance->MoveLimitSetting(CSD->limit_Move);
 }
+
+// Temporary food rule: no food piece until the food goal's rule lands.
+bool MissionManager::CreatFoodItem(Board* /*bd*/, bool /*istop*/) { return false; }

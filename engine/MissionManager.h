@@ -7,6 +7,7 @@
 #include "engine/enums/FailType.h"
 #include "platform/object/Component.h"
 
+class Board;
 class Item;
 namespace platform {
 class GameObject;
@@ -41,6 +42,9 @@ public:
     void MoveLimitInit();
     // Records why, adds `add` moves at once and shows the new count.
     void MoveAddCnt(MoveAddType type, int add);
+    // Creates a food piece falling into bd when the food goal wants one there (istop: a chain head); true when it
+    // did. Temporary: never creates one until the food rule lands.
+    virtual bool CreatFoodItem(Board* bd, bool istop);
     // Bonus time: shows `remain` as the moves still to convert.
     void ApplyOfBonusTime(int remain);
 

@@ -1,16 +1,5 @@
 #pragma once
-#include "board/items/Item.h"
+#include "board/items/CountedItem.h"
 
 // The colourless donut collectible.
-class DonutItem : public Item {
-public:
-    // Active copies of the kind (pieces on the board, bursting ones included).
-    static inline int m_Count = 0;
-
-protected:
-    void OnEnable() override { ++m_Count; }
-    void OnDisable() override {
-        Item::OnDisable();
-        --m_Count;
-    }
-};
+class DonutItem : public CountedItem<DonutItem> {};

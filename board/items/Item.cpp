@@ -14,9 +14,7 @@
 #include "platform/time/WaitFor.h"
 #include "ui/UI_ThreeMatch.h"
 
-void Item::ResetDropChain() {
-    // The side-drop chain count of the fall state returns to 0 here once the fall state is part of the piece.
-}
+void Item::ResetDropChain() { m_ItemDrop.consecutively = 0; }
 
 void Item::ResetStatics() {
     Swap_A = nullptr;
@@ -38,6 +36,7 @@ void Item::Init(Board* board, ItemType type, ColorType color, int val, bool /*co
     m_ItemType = type;
     m_WarpPassCount = 0;
     ItemDestoryTime = 0.25f;
+    m_ItemDrop.Reset();
     transform()->SetLocalScale(platform::Vector3::one());
     if (m_SpriteRender) m_SpriteRender->transform()->SetLocalPosition(platform::Vector3{0, 0, 0});
     transform()->SetLocalEulerZ(0);

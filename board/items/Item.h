@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "board/items/ItemDrop.h"
 #include "core/enums/ColorType.h"
+#include "core/enums/DROP_DIR.h"
 #include "core/enums/ItemType.h"
 #include "core/enums/MissionKind.h"
 #include "core/enums/MissionType.h"
 #include "platform/input/PointerHandler.h"
+#include "platform/math/Vector3.h"
 #include "platform/object/Component.h"
 #include "platform/time/Routine.h"
 
@@ -114,6 +117,16 @@ public:
     ColorType GetColorRandom(bool includecrazycolor) const;
     // `_item` stands directly above, below, left or right of this piece's cell.
     bool CheackNeighbor(const Item* _item) const;
+
+    // Gravity.
+    ItemDrop m_ItemDrop;
+    // The motion of this piece into `bd` (or, without bd, away through a warp), started on a cell: waits while
+    // the piece scales in, counts side drops, then moves it (ItemDrop::Co_ItemDrop) and calls onComplete at the
+    // end; a piece whose object is hidden completes at once.
+    platform::Routine DropAnim(platform::Vector3 des, bool Create, bool side, Board* bd,
+                               std::function<void()> onComplete, DROP_DIR drop_Dir);
+    // Counts one more side drop in a row and (re)arms the drop watchdog for 2 idle frames; true when it started it.
+    bool StartDropAnimCheck();
     // Ends the drop watchdog (its routine stops and the side-drop chain count returns to 0).
     void StopDropAnimCheck();
     // The drop watchdog: waits until the cell has not been dropping for more than permissibleFrame frames,

@@ -39,12 +39,6 @@ protected:
         UseBurstPiece<ReportingPiece>(ItemType::Normal);
         UseBurstPiece<ReportingPiece>(ItemType::Spiral);
         UseBurstPiece<ReportingPiece>(ItemType::Key);
-        UseBurstPiece<ReportingPiece>(ItemType::Donut);
-        UseBurstPiece<ReportingPiece>(ItemType::Chameleon);
-        UseBurstPiece<ReportingPiece>(ItemType::TimeBomb);
-        if (ItemManager* items = ItemManager::Instance)
-            for (ItemType t : {ItemType::Spiral, ItemType::Key, ItemType::Donut, ItemType::Chameleon, ItemType::TimeBomb})
-                items->List_Item.push_back({t, std::string("Item_") + std::string(EnumRegistry::Name(t))});
         for (PanelType t : {PanelType::S_Tree, PanelType::Stele, PanelType::Stele_Hide, PanelType::Cake_A,
                             PanelType::Cake_B, PanelType::Cake_C, PanelType::Cake_D}) {
             UseReportingLayer(t, false, false, false);

@@ -111,10 +111,11 @@ void StageFixture::SetUp() {
     hooks.driver = [this](platform::GameObject* o) { return AddDriver(o); };
     hooks.sound = [](SoundManager* s) {
         s->List_Sound.clear();
-        for (const char* clip : {"intro_bgm", "play_bgm1", "play_bgm2", "clear_bgm", "movehurryup", "combo1", "combo2",
-                                 "combo3", "combo4", "line", "bomb", "babydragon", "bonus_time", "move_make", "tm",
-                                 "collectjewel"})
+        for (const char* clip : {"intro_bgm", "play_bgm1", "play_bgm2", "clear_bgm", "movehurryup"})
             s->List_Sound.push_back(platform::AudioClips::Define(clip, 60.0f));
+        for (const char* clip : {"combo1", "combo2", "combo3", "combo4", "line", "bomb", "babydragon", "bonus_time",
+                                 "move_make", "tm", "collectjewel"})
+            s->List_Sound.push_back(platform::AudioClips::Define(clip, 0.05f));
     };
     const StageScene::Parts parts = StageScene::Build(scene(), hooks);
     game = parts.game;

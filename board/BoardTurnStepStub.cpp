@@ -1,4 +1,0 @@
-#include "board/Board.h"
-
-// Temporary: the pull source arrives with the gravity rules.
-Board* Board::GetDropBoard() const { return RealDrop(); }

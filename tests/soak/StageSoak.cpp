@@ -1,0 +1,192 @@
+#include "StageSoak.h"
+
+#include <optional>
+#include <string>
+
+#include "SoakPlayer.h"
+#include "StateFingerprint.h"
+#include "board/Board.h"
+#include "board/items/Item.h"
+#include "core/data/DataManager.h"
+#include "core/data/Stage.h"
+#include "core/enums/EnumRegistry.h"
+#include "core/save/GameData.h"
+#include "engine/MatchManager.h"
+#include "engine/MissionManager.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "ui/GameManager.h"
+#include "ui/popups/MissionPop.h"
+#include "ui/popups/Popup_Manager.h"
+
+namespace {
+
+constexpr int MissionPopSlot = 6;
+
+const char* StateName(MatchState s) {
+    switch (s) {
+        case MatchState::PrepareGame: return "PrepareGame";
+        case MatchState::Playing: return "Playing";
+        case MatchState::Shuffling: return "Shuffling";
+        case MatchState::BonusTime: return "BonusTime";
+        case MatchState::GameClear: return "GameClear";
+        case MatchState::GameFail: return "GameFail";
+    }
+    return "?";
+}
+
+bool SlotOpen(const Popup_Manager* pm, int slot) {
+    if (!pm) return false;
+    for (int s : pm->OpenSlots)
+        if (s == slot) return true;
+    return false;
+}
+
+}  // namespace
+
+void StageSoak::Restart(uint32_t s) {
+    TearDown();
+    seed = s;
+    eye = nullptr;
+    SetUp();
+}
+
+void StageSoak::AimCamera() {
+    platform::Screen::SetSize(540, 960);
+    if (!eye) {
+        eye = MakeObject("SoakCamera");
+        eye->AddComponent<platform::Camera>()->SetOrthographicSize(6.f);
+    }
+    const platform::Vector3 centre = Cell(4, 4)->GetBoardPos();
+    eye->transform()->SetPosition({centre.x, centre.y, -10});
+}
+
+std::string StageSoak::BusyCells() const {
+    std::string out;
+    for (const Board* b : driver->m_ListBoard) {
+        if (!b->m_ItemBrusting && !b->m_DropAnim && b->m_PanelBrusting_Ctn <= 0) continue;
+        const Item* it = b->m_Item.Get();
+        out += "\n  cell (" + std::to_string(b->X) + "," + std::to_string(b->Y) + ")";
+        if (b->m_ItemBrusting) out += " bursting";
+        if (b->m_DropAnim) out += " falling";
+        if (b->m_PanelBrusting_Ctn > 0) out += " layer hits " + std::to_string(b->m_PanelBrusting_Ctn);
+        out += it ? " piece " + std::string(EnumRegistry::Name(it->m_ItemType)) : " no piece";
+    }
+    return out;
+}
+
+std::string StageSoak::LinkFault() const {
+    for (Board* b : driver->m_ListBoard) {
+        Item* it = b->m_Item.Get();
+        if (it && it->m_Board != b)
+            return "piece in cell (" + std::to_string(b->X) + "," + std::to_string(b->Y) + ") names another cell";
+    }
+    return {};
+}
+
+SoakResult StageSoak::Play(int stage, bool goalsMet) {
+    SoakResult r;
+    r.stage = stage;
+    r.seed = seed;
+    std::optional<Stage> record = DataManager::LoadStage(stage, 0);
+    if (!record) {
+        r.end = SoakResult::End::NotLoaded;
+        r.why = "the stage record does not load";
+        return r;
+    }
+    const int budget = (record->limit_Move + 20) * 600 + 3600;
+    driver->m_StageIndex = stage;
+    LoadStage(*record);
+    AimCamera();
+    if (goalsMet)
+        for (MissionInfo& m : missions->List_MsInfo_PC) m.count = 0;
+
+    SoakPlayer player(seed * 2654435761u + 17u);
+    SoakPlayer::Move move;
+    int think = player.ThinkFrames();
+    int still = 0;
+    int unbooked = 0;
+    int reached = 0;  // of those, drags the pieces handed to the driver as a swap
+    int movesLeft = driver->m_CSD ? driver->m_CSD->limit_Move : 0;
+    uint64_t last = StateFingerprint(*driver);
+
+    auto stuck = [&](std::string why) {
+        r.end = SoakResult::End::Stuck;
+        r.why = std::move(why) + " (state " + StateName(driver->m_MatchState) + ", step " +
+                std::to_string(static_cast<int>(driver->m_StepType)) + ", frame " + std::to_string(r.frames) +
+                (driver->SpecialEffect ? ", special effect running" : "") + ")" + BusyCells();
+        return r;
+    };
+
+    for (r.frames = 0; r.frames < budget; ++r.frames) {
+        const MatchState state = driver->m_MatchState;
+        if (state == MatchState::GameClear || state == MatchState::GameFail) {
+            r.end = state == MatchState::GameClear ? SoakResult::End::Clear : SoakResult::End::Fail;
+            // The stage-end bookkeeping must have reached the save: a clear resets the fail count, a fail raises it.
+            const int fails = game->m_GameData->SSD_GetData(stage).FailCount;
+            if (fails != (state == MatchState::GameFail ? 1 : 0))
+                return stuck("saved fail count " + std::to_string(fails) + " after the stage ended");
+            return r;
+        }
+
+        const bool idle = state == MatchState::Playing && driver->m_StepType == StepType::Wait &&
+                          !driver->isCollectionTime && !driver->IsSwitchingRun();
+        if (state == MatchState::PrepareGame && SlotOpen(popups, MissionPopSlot)) {
+            // The goal popup: the player reads it, then taps it away.
+            if (--think <= 0) {
+                if (auto* pop = popups->SlotComponent<MissionPop>(MissionPopSlot)) pop->Close();
+                think = player.ThinkFrames();
+            }
+        } else if (player.Dragging()) {
+            Item* target = move.b->m_Item.Get();
+            if (player.DragStep(move)) {
+                ++unbooked;
+                if (Item::Swap_B == target && target) ++reached;
+                still = 0;
+                think = player.ThinkFrames();
+            }
+        } else if (idle) {
+            if (std::string fault = LinkFault(); !fault.empty()) return stuck(fault);
+            if (unbooked >= RefusedDrags) return stuck(std::to_string(unbooked) + " drags in a row booked no move, " + std::to_string(reached) +
+                             " of them handed over as swaps");
+            if (driver->m_TouchState == TouchState::JellyMonDrop) {
+                // A full jelly monster waits for the cell it lands on.
+                std::vector<SoakPlayer::Move> cells = SoakPlayer::SwappablePairs(*driver);
+                if (!cells.empty()) SoakPlayer::Tap(cells[static_cast<size_t>(player.Draw(int(cells.size())))].a);
+            } else if (--think <= 0) {
+                move = player.Choose(*driver);
+                if (move.a) player.DragStep(move);
+            }
+        } else if (state == MatchState::Playing && player.Chance(0.01)) {
+            // Fingers on a busy board: a quick drag that the board must ignore (or take as a move if it just
+            // became idle).
+            std::vector<SoakPlayer::Move> pairs = SoakPlayer::SwappablePairs(*driver);
+            if (!pairs.empty()) {
+                SoakPlayer::Move m = pairs[static_cast<size_t>(player.Draw(int(pairs.size())))];
+                SoakPlayer spam(player.Draw(1 << 30));
+                while (!spam.DragStep(m)) {
+                }
+            }
+        }
+
+        Step();
+
+        if (driver->m_CSD && driver->m_CSD->limit_Move < movesLeft && driver->m_MatchState == MatchState::Playing) {
+            r.moves += movesLeft - driver->m_CSD->limit_Move;
+            unbooked = 0;
+            reached = 0;
+        }
+        if (driver->m_CSD) movesLeft = driver->m_CSD->limit_Move;
+
+        const uint64_t now = StateFingerprint(*driver);
+        still = now == last ? still + 1 : 0;
+        last = now;
+        if (still >= StallFrames) {
+            const size_t possible = idle ? SoakPlayer::PossibleMoves(*driver).size() : 0;
+            return stuck(idle ? "idle without change, " + std::to_string(possible) + " possible moves seen"
+                              : "no change while waiting for the board");
+        }
+    }
+    return stuck("frame budget of " + std::to_string(budget) + " spent");
+}
