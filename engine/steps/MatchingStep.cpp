@@ -115,7 +115,7 @@ void MatchingStep::Step_Process() {
 void MatchingStep::Drop() {
     MatchManager* mm = Driver(MatchMgr);
     if (!mm) return;
-    for (Board* b : mm->m_ListDropStart) MatchHooks::GravityDrop(b);
+    for (Board* b : mm->m_ListDropStart) b->GravityDropItemRow(nullptr);
 }
 
 void MatchingStep::CheckMatchCondition(std::vector<Board*>& boards) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -237,4 +238,36 @@ TEST_F(Matching, GatheringPiecesSparkAndTheNewPieceFlashesInTheMiddleOfTheMerge)
     StepSeconds(0.15f);
     ASSERT_EQ(effects->RequestsOf("PF_ItemChangeEffect").size(), 1u);
     EXPECT_FLOAT_EQ(effects->RequestsOf("PF_ItemChangeEffect")[0].pos.x, Cell(1, 1)->GetBoardPos().x);
+}
+
+TEST_F(Matching, ACascadeRefillsTheBoardAndSettlesBackToWaitingForTheNextMove) {
+    // Three greens in column 0; the red above them falls onto the bottom row beside two reds: a second wave.
+    Stage stage = StageFromText(
+        GridWith({{0, 6, "G"}, {0, 7, "G"}, {0, 8, "G"}, {0, 5, "R"}, {1, 8, "R"}, {2, 8, "R"}, {1, 7, "B"},
+                  {2, 7, "Y"}}));
+    stage.defaultSpawnLine.fill(true);
+    stage.limit_Move = 20;
+    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 30}};
+    StageFixture::LoadStage(stage);  // with its drop-start cells: the refill runs
+    for (Board* b : Driver().m_ListBoard) b->m_MatchingCheck = false;
+    Driver().m_MatchState = MatchState::Playing;
+    const platform::Ref<Item> bottomRed(ItemAt(1, 8));
+    BaseStep::isItemStep = true;  // as after an accepted swap
+    MarkAndMatch({{0, 7}});
+
+    int waves = 1;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            waves = std::max(waves, Driver().ComboCnt);
+            return Driver().m_StepType == StepType::Wait;
+        },
+        600));
+    EXPECT_GE(waves, 3);                     // the greens, then the reds the fall brought together
+    EXPECT_FALSE(bottomRed.SameOccupant());  // the second wave took the bottom row's reds
+    EXPECT_EQ(Driver().ComboCnt, 1);
+    for (Board* b : Driver().m_ListBoard) {
+        EXPECT_NE(b->m_Item.Get(), nullptr) << b->X << "," << b->Y;
+        EXPECT_FALSE(b->m_ItemBrusting || b->m_DropAnim || b->m_PanelBrusting_Ctn > 0) << b->X << "," << b->Y;
+    }
+    EXPECT_FALSE(BaseStep::isItemStep);
 }
