@@ -122,6 +122,7 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
     int reached = 0;  // of those, drags the pieces handed to the driver as a swap
     int movesLeft = driver->m_CSD ? driver->m_CSD->limit_Move : 0;
     uint64_t last = StateFingerprint(*driver);
+    int score = driver->GameScore;
 
     auto stuck = [&](std::string why) {
         r.end = SoakResult::End::Stuck;
@@ -168,8 +169,14 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
                 std::vector<SoakPlayer::Move> cells = SoakPlayer::SwappablePairs(*driver);
                 if (!cells.empty()) SoakPlayer::Tap(cells[static_cast<size_t>(player.Draw(int(cells.size())))].a);
             } else if (--think <= 0) {
-                move = player.Choose(*driver);
-                if (move.a) player.DragStep(move);
+                if (player.Chance(0.05)) {
+                    // A fumble: a tap, a drag onto a diagonal neighbour or off the board; none is a move.
+                    player.Fumble(*driver);
+                    think = player.ThinkFrames();
+                } else {
+                    move = player.Choose(*driver);
+                    if (move.a) player.DragStep(move);
+                }
             }
         } else if (state == MatchState::Playing && player.Chance(0.01)) {
             // Fingers on a busy board: a quick drag that the board must ignore (or take as a move if it just
@@ -191,6 +198,10 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
             reached = 0;
         }
         if (driver->m_CSD) movesLeft = driver->m_CSD->limit_Move;
+        if (movesLeft < 0) return stuck("moves left went below zero: " + std::to_string(movesLeft));
+        if (driver->GameScore < score)
+            return stuck("the score went down from " + std::to_string(score) + " to " + std::to_string(driver->GameScore));
+        score = driver->GameScore;
 
         const uint64_t now = StateFingerprint(*driver);
         still = now == last ? still + 1 : 0;
