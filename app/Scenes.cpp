@@ -1,12 +1,40 @@
 #include "app/Scenes.h"
 
-#include "app/BoardPreview.h"
+#include "engine/StageScene.h"
+#include "platform/input/Collider2D.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
+#include "platform/render/RenderGroup.h"
+#include "ui/StagePlayer.h"
+#include "ui/StageStatusText.h"
+
+namespace {
+
+// Wide enough to cover the view whatever the window's shape.
+constexpr float ClickAreaSize = 100.f;
+
+// The stage scene with the stand-in stage controls and status text.
+void BuildThreematch(platform::Scene& scene, int stage) {
+    StageScene::RegisterTemplates();
+    StageScene::Build(scene);
+    scene.BeginBuild();
+    platform::GameObject* controls = platform::GameObject::Create("StagePlayer");
+    auto* clicks = controls->AddComponent<platform::Collider2D>();
+    clicks->SetBox({ClickAreaSize, ClickAreaSize});
+    clicks->SetGroup(platform::RenderGroup::Interface);
+    auto* player = controls->AddComponent<StagePlayer>();
+    player->StartStage = stage;
+    platform::GameObject::Create("StageStatus")->AddComponent<StageStatusText>()->Player = player;
+    scene.EndBuild();
+}
+
+}  // namespace
 
 void RegisterScenes(int stage) {
-    // The scenes' contents come with the game's screens; until then the main scene shows an empty board.
+    // The other scenes' contents come with the game's screens.
     for (const char* name : {"logo", "Threematch_Auto", "EditorMode", "UserEditorMode"}) {
         platform::SceneManager::Register(name, [](platform::Scene&) {});
     }
-    platform::SceneManager::Register("Threematch", [stage](platform::Scene& s) { BoardPreview::Build(s, stage); });
+    platform::SceneManager::Register("Threematch", [stage](platform::Scene& s) { BuildThreematch(s, stage); });
 }

@@ -9,6 +9,8 @@
 
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/World.h"
@@ -17,6 +19,7 @@
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/TextAssets.h"
+#include "ui/StagePlayer.h"
 
 namespace {
 
@@ -68,6 +71,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!assets.empty()) platform::TextAssets::SetRoot(assets);
+    if (o.scene == "Threematch" && !StagePlayer::Exists(o.stage)) {
+        std::fprintf(stderr, "tessaloom: there is no stage %d among the packaged stages\n", o.stage);
+        return 2;
+    }
     platform::Log::SetFileFolder(dataDir);
     if (!platform::PlayerPrefs::Open(dataDir)) platform::Log::Warning("preferences could not be opened; starting with none");
 
@@ -81,6 +88,9 @@ int main(int argc, char** argv) {
         std::string why;
         backend = platform::SdlBackend::Create({}, &why);
         if (!backend) std::printf("no window (%s): running headless\n", why.c_str());
+        if (backend) {
+            if (auto audio = platform::SdlAudioBackend::Open()) platform::Audio::SetBackend(std::move(audio));
+        }
     }
     if (!backend) backend = std::make_unique<platform::HeadlessBackend>();
     std::fflush(stdout);
@@ -95,6 +105,7 @@ int main(int argc, char** argv) {
         if (!platform::World::Step()) break;
     }
     platform::World::Shutdown();
+    platform::Audio::SetBackend(nullptr);
     platform::PlayerPrefs::Save();
     platform::PlayerPrefs::Close();
     return 0;

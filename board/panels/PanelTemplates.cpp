@@ -21,6 +21,7 @@
 #include "board/panels/WarpInPanel.h"
 #include "board/panels/WarpOutPanel.h"
 #include "core/enums/EnumRegistry.h"
+#include "engine/StageScene.h"
 #include "platform/input/Collider2D.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Templates.h"
@@ -52,6 +53,21 @@ std::vector<std::string> Levels(std::string_view base, int levels) {
     return out;
 }
 
+// Drawing order: cages cover their piece, blocks stand in a piece's stead, the rest lie under the piece.
+int SortingLayerOf(PanelType type) {
+    switch (type) {
+        case PanelType::Default_Full: return StageScene::FloorLayer;
+        case PanelType::Ice_Cage:
+        case PanelType::Lolly_Cage: return StageScene::CoverLayer;
+        case PanelType::Fixed_Block:
+        case PanelType::Cracker:
+        case PanelType::IceCream_Block:
+        case PanelType::IceCream_Creator:
+        case PanelType::Bread_Block: return StageScene::PieceLayer;
+        default: return StageScene::UnderlayLayer;
+    }
+}
+
 template <class T>
 void Define(PanelType type, Flags f, std::vector<std::string> sprites, int destroyScore = 0) {
     platform::Templates::Register(PanelTemplates::NameOf(type), [=](platform::GameObject& root) {
@@ -71,10 +87,17 @@ void Define(PanelType type, Flags f, std::vector<std::string> sprites, int destr
         // Layers that hold the cell's piece in place (or stand in its stead) take the presses on their cell.
         if (!f.itemSwitch) root.AddComponent<platform::Collider2D>();
         platform::GameObject* sprite = platform::GameObject::Create("Sprite", root.transform());
-        sprite->AddComponent<platform::SpriteRenderer>()->SetSprite(sprites.front());
+        auto* look = sprite->AddComponent<platform::SpriteRenderer>();
+        look->SetSprite(sprites.front());
+        look->SetSortingLayer(SortingLayerOf(type));
+        // Edge markers point the way pieces leave the cell when the cell's turn is 0 (falling down); their
+        // drawings point up.
+        look->SetFlipY(type == PanelType::Warp_In || type == PanelType::Warp_Out || type == PanelType::FoodArrive);
         if constexpr (std::is_same_v<T, CreatorPanel>) {
             platform::GameObject* handle = platform::GameObject::Create("Handle", root.transform());
-            handle->AddComponent<platform::SpriteRenderer>()->SetSprite("ring");
+            auto* ring = handle->AddComponent<platform::SpriteRenderer>();
+            ring->SetSprite("ring");
+            ring->SetSortingLayer(StageScene::PieceLayer);
             p->sr_handle = handle;
         }
     });

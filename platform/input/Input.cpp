@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 
+#include <bitset>
 #include <deque>
 
 #include "platform/input/Collider2D.h"
@@ -12,12 +13,15 @@
 namespace platform {
 namespace {
 
-enum class Kind { Press, Move, Release, Back };
+enum class Kind { Press, Move, Release, Back, Key };
 
 struct Raw {
     Kind kind;
     Vector2 screen;
+    char key = 0;
 };
+
+bool IsCharacterKey(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 struct State {
     std::deque<Raw> queue;
@@ -27,6 +31,7 @@ struct State {
     Vector2 position;
     bool held = false;
     bool backDown = false;
+    std::bitset<128> keysDown;
 };
 
 State& S() {
@@ -75,6 +80,9 @@ void Handle(const Raw& raw) {
         case Kind::Back:
             s.backDown = true;
             return;
+        case Kind::Key:
+            s.keysDown.set(static_cast<size_t>(raw.key));
+            return;
         case Kind::Press: {
             if (s.held) return;  // one pointer: a second press before the release is ignored
             const PointerPicker::Hit hit = PointerPicker::Pick(raw.screen);
@@ -120,10 +128,14 @@ void Input::InjectPressWorld(const Vector2& world) { Queue(Kind::Press, ToScreen
 void Input::InjectMoveWorld(const Vector2& world) { Queue(Kind::Move, ToScreen(world)); }
 void Input::InjectReleaseWorld(const Vector2& world) { Queue(Kind::Release, ToScreen(world)); }
 void Input::InjectBack() { Queue(Kind::Back, S().position); }
+void Input::InjectKey(char key) {
+    if (IsCharacterKey(key)) S().queue.push_back({Kind::Key, S().position, key});
+}
 
 void Input::Deliver() {
     State& s = S();
     s.backDown = false;
+    s.keysDown.reset();
     while (!s.queue.empty()) {
         const Raw raw = s.queue.front();
         s.queue.pop_front();
@@ -134,6 +146,7 @@ void Input::Deliver() {
 void Input::Reset() { S() = State{}; }
 
 bool Input::BackKeyDown() { return S().backDown; }
+bool Input::KeyDown(char key) { return IsCharacterKey(key) && S().keysDown.test(static_cast<size_t>(key)); }
 Vector2 Input::PointerPosition() { return S().position; }
 bool Input::PointerHeld() { return S().held; }
 

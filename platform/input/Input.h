@@ -17,6 +17,8 @@ public:
     static void InjectReleaseWorld(const Vector2& world);
     // Queue a press of the back key (Escape in a window).
     static void InjectBack();
+    // Queue a press of a character key: a lowercase letter or a digit (others are ignored).
+    static void InjectKey(char key);
 
     // Delivers the queued events now (the frame loop calls this in step 1; tests may call it directly).
     static void Deliver();
@@ -25,6 +27,8 @@ public:
 
     // True during the frame in which the back key was pressed.
     static bool BackKeyDown();
+    // True during the frame in which that character key (a lowercase letter or a digit) was pressed.
+    static bool KeyDown(char key);
     // The pointer's last screen position, and whether it is held.
     static Vector2 PointerPosition();
     static bool PointerHeld();

@@ -90,6 +90,15 @@ TEST(CommandLine, RunningTheProgramReportsBadFlagsWithExitCodeTwo) {
     };
     EXPECT_EQ(run("--bogus"), 2);
     EXPECT_EQ(run("--scene Atlantis"), 2);
+    EXPECT_EQ(run("--headless --frames 3 --stage 9999 --data-dir " + std::string(TL_BINARY_DIR) + "/command-line-test-data"), 2);
+    {
+        std::FILE* f = std::fopen(out.c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        char buf[256] = {};
+        const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+        std::fclose(f);
+        EXPECT_EQ(std::string(buf, n), "tessaloom: there is no stage 9999 among the packaged stages\n");
+    }
     const std::string dataDir = std::string(TL_BINARY_DIR) + "/command-line-test-data";
     EXPECT_EQ(run("--headless --frames 3 --seed 7 --data-dir " + dataDir), 0);
     std::FILE* f = std::fopen(out.c_str(), "r");

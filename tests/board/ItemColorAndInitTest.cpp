@@ -73,7 +73,7 @@ TEST_F(PieceBasics, InitResetsAReusedPieceToItsDefaults) {
     Item* piece = ItemAt(3, 3);
     piece->SetColor(ColorType::GREEN);
     const std::string sprite = piece->m_SpriteName;
-    ASSERT_EQ(sprite, "green");
+    ASSERT_EQ(sprite, piece->List_KindSprite[static_cast<size_t>(ColorType::GREEN) - 1]);
     // A piece in the middle of a burst, a warp trip and a combination.
     piece->m_Value = 4;
     piece->m_Conbinetype = ItemType::Bomb;
@@ -117,7 +117,7 @@ TEST_F(PieceBasics, ASpriteIndexBeyondTheSpritesIsLoggedAndKeepsTheSprite) {
     platform::LogCapture log;
     piece->SetSprite(6);
     EXPECT_TRUE(log.Contains("이미지 갯수를 넘어가는 세팅 : Normal"));
-    EXPECT_EQ(piece->m_SpriteRender->sprite(), "blue");
+    EXPECT_EQ(piece->m_SpriteRender->sprite(), piece->List_KindSprite[static_cast<size_t>(ColorType::BLUE) - 1]);
 }
 
 TEST_F(PieceBasics, OnlySideNeighboursAreNeighbours) {

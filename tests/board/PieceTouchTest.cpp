@@ -39,11 +39,7 @@ protected:
     void SetUp() override {
         StageFixture::SetUp();
         LoadStage(GridWith({}));
-        platform::Screen::SetSize(540, 960);
-        platform::GameObject* eye = MakeObject("camera");
-        const platform::Vector3 centre = Cell(4, 4)->GetBoardPos();
-        eye->transform()->SetPosition({centre.x, centre.y, -10});
-        eye->AddComponent<platform::Camera>()->SetOrthographicSize(6.f);
+        platform::Screen::SetSize(540, 960);  // seen through the stage scene's cameras
         Idle();
     }
     // Playing, idle and in swap mode.

@@ -14,6 +14,7 @@
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "ui/GameManager.h"
@@ -54,6 +55,7 @@ void StageSoak::Restart(uint32_t s) {
 
 void StageSoak::AimCamera() {
     platform::Screen::SetSize(540, 960);
+    if (!eye) eye = scene().Find("Main Camera");  // the stage scene's own: drags map through it
     if (!eye) {
         eye = MakeObject("SoakCamera");
         eye->AddComponent<platform::Camera>()->SetOrthographicSize(6.f);

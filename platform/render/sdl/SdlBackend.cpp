@@ -128,6 +128,9 @@ bool SdlBackend::PollEvents() {
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
                     Input::InjectBack();
+                } else if (!e.key.repeat && ((e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z) ||
+                                             (e.key.keysym.sym >= SDLK_0 && e.key.keysym.sym <= SDLK_9))) {
+                    Input::InjectKey(static_cast<char>(e.key.keysym.sym));
                 }
                 break;
             default:

@@ -153,6 +153,20 @@ TEST_F(InputRouting, BackKeyIsDownForOneFrame) {
     EXPECT_FALSE(Input::BackKeyDown());
 }
 
+TEST_F(InputRouting, CharacterKeysAreDownForOneFrameAndOthersAreIgnored) {
+    Input::InjectKey('r');
+    Input::InjectKey('7');
+    Input::InjectKey('R');  // not a key name: only lowercase letters and digits
+    Step();
+    EXPECT_TRUE(Input::KeyDown('r'));
+    EXPECT_TRUE(Input::KeyDown('7'));
+    EXPECT_FALSE(Input::KeyDown('n'));
+    EXPECT_FALSE(Input::KeyDown('R'));
+    EXPECT_FALSE(Input::BackKeyDown());
+    Step();
+    EXPECT_FALSE(Input::KeyDown('r'));
+}
+
 TEST_F(InputRouting, CircleAndTurnedBoxCollidersFollowTheirShape) {
     GameObject* o = MakeObject("round");
     o->AddComponent<Collider2D>()->SetCircle(0.5f);

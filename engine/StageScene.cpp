@@ -1,0 +1,241 @@
+#include "engine/StageScene.h"
+
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+#include "board/Border.h"
+#include "board/GravityDisplayer.h"
+#include "board/effects/EffectManager.h"
+#include "board/effects/LineEffect.h"
+#include "board/items/BombItem.h"
+#include "board/items/BonusBombItem.h"
+#include "board/items/BonusCrossItem.h"
+#include "board/items/ButterFlyItem.h"
+#include "board/items/ChameleonItem.h"
+#include "board/items/DonutItem.h"
+#include "board/items/FoodItem.h"
+#include "board/items/GhostItem.h"
+#include "board/items/ItemManager.h"
+#include "board/items/JellyBearItem.h"
+#include "board/items/JellyMon.h"
+#include "board/items/KeyItem.h"
+#include "board/items/LineCItem.h"
+#include "board/items/LineXItem.h"
+#include "board/items/LineYItem.h"
+#include "board/items/MysteryItem.h"
+#include "board/items/NormalItem.h"
+#include "board/items/RainbowItem.h"
+#include "board/items/SpiralItem.h"
+#include "board/items/TimeBombItem.h"
+#include "board/panels/ConveyerBeltPanel.h"
+#include "board/panels/PanelManager.h"
+#include "board/panels/PanelTemplates.h"
+#include "board/panels/RingPanel.h"
+#include "core/enums/EnumRegistry.h"
+#include "core/pool/BaseRestore.h"
+#include "core/pool/ObjectPool.h"
+#include "core/sound/SoundManager.h"
+#include "engine/AbilityManager.h"
+#include "engine/MatchManager.h"
+#include "engine/MissionManager.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/input/Collider2D.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/object/Templates.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "ui/GameManager.h"
+#include "ui/UI_ThreeMatch.h"
+#include "ui/popups/GameContinuePop.h"
+#include "ui/popups/MissionPop.h"
+#include "ui/popups/Popup_Manager.h"
+
+namespace {
+
+constexpr const char* kColorNames[] = {"red", "yellow", "green", "blue", "purple", "orange"};
+constexpr int kCreationScore = 100;
+constexpr int kBurstScore = 20;
+constexpr int kSlotContinue = 4;
+constexpr int kSlotMission = 6;
+constexpr uint32_t kBackground = 0x141a2b;
+// The clips the stage scene plays (each from the sound folder when a file is there, else silent).
+constexpr const char* kClips[] = {
+    "intro_bgm",    "play_bgm1",     "play_bgm2",        "clear_bgm",   "movehurryup",  "combo",
+    "combo1",       "combo2",        "combo3",           "combo4",      "line",         "bomb",
+    "babydragon",   "bonus_time",    "move_make",        "tm",          "collectjewel", "bear_goal",
+    "bear_jump",    "cage_destroy",  "defense_destroy",  "defense_destroy2", "ice_crush", "icecream_grows",
+    "icecream_removed", "mcolor",    "spiral_destroy",   "w_crush",
+};
+
+std::string TemplateOf(ItemType type) { return "Item_" + std::string(EnumRegistry::Name(type)); }
+
+// One sprite per colour: "<base>_red" ... "<base>_orange" (index = colour - 1).
+std::vector<std::string> ByColor(const std::string& base) {
+    std::vector<std::string> out;
+    for (const char* c : kColorNames) out.push_back(base + "_" + c);
+    return out;
+}
+
+// A piece: its class on the root, a sprite child drawn above the cell's floor and a collider for the touches.
+template <class T>
+void DefinePiece(ItemType type, std::vector<std::string> sprites) {
+    platform::Templates::Register(TemplateOf(type), [sprites](platform::GameObject& root) {
+        auto* look = platform::GameObject::Create("Sprite", root.transform())->AddComponent<platform::SpriteRenderer>();
+        look->SetSprite(sprites.front());  // uncoloured kinds keep it
+        look->SetSortingLayer(StageScene::PieceLayer);
+        root.AddComponent<platform::Collider2D>();
+        T* item = root.AddComponent<T>();
+        item->List_KindSprite = sprites;
+        item->CreateScore = kCreationScore;
+        item->DestoryScore = kBurstScore;
+    });
+}
+
+// A layer kind kept outside the simple-layer table (its sprite follows a colour or a shape index).
+template <class T>
+void DefineLayer(PanelType type, std::vector<std::string> sprites) {
+    platform::Templates::Register(PanelTemplates::NameOf(type), [sprites](platform::GameObject& root) {
+        T* p = root.AddComponent<T>();
+        p->List_Sprite = sprites;
+        auto* look = platform::GameObject::Create("Sprite", root.transform())->AddComponent<platform::SpriteRenderer>();
+        look->SetSprite(sprites.front());
+        look->SetSortingLayer(StageScene::UnderlayLayer);
+    });
+}
+
+// A particle effect: a pooled copy with a glow that returns itself after its time.
+void DefineEffect(const std::string& name, const std::string& sprite, float size) {
+    platform::Templates::Register(name, [sprite, size](platform::GameObject& root) {
+        root.AddComponent<BaseRestore>();
+        auto* look = platform::GameObject::Create("Sprite", root.transform())->AddComponent<platform::SpriteRenderer>();
+        look->SetSprite(sprite);
+        look->SetSize({size, size});
+        look->SetSortingLayer(StageScene::EffectLayer);
+    });
+}
+
+const ItemType kPieceKinds[] = {
+    ItemType::Normal,   ItemType::Butterfly, ItemType::Line_X,     ItemType::Line_Y,     ItemType::Line_C,
+    ItemType::Bomb,     ItemType::Rainbow,   ItemType::JellyBear,  ItemType::Mystery,    ItemType::BonusCross,
+    ItemType::BonusBomb, ItemType::Spiral,   ItemType::Donut,      ItemType::TimeBomb,   ItemType::Chameleon,
+    ItemType::Key,      ItemType::JellyMon,  ItemType::Ghost,      ItemType::Misson_Food1, ItemType::Misson_Food2,
+    ItemType::Misson_Food3, ItemType::Misson_Food4, ItemType::Misson_Food5, ItemType::Misson_Food6,
+};
+
+platform::Camera* MakeCamera(const char* name, float depth, uint32_t mask, bool clears) {
+    platform::GameObject* o = platform::GameObject::Create(name);
+    o->transform()->SetPosition({0, 0, -10});
+    auto* cam = o->AddComponent<platform::Camera>();
+    cam->SetOrthographicSize(StageScene::ViewHalfHeight);
+    cam->SetDepth(depth);
+    cam->SetCullingMask(mask);
+    cam->SetClears(clears);
+    cam->SetBackgroundColor(platform::Color::FromRgb(kBackground));
+    return cam;
+}
+
+}  // namespace
+
+void StageScene::RegisterTemplates() {
+    platform::Templates::Register("Board", [](platform::GameObject& root) {
+        Board* board = root.AddComponent<Board>();
+        platform::GameObject* arrow = platform::GameObject::Create("Gravity", root.transform());
+        board->m_GravityDisplayer = arrow->AddComponent<GravityDisplayer>();
+    });
+
+    DefinePiece<NormalItem>(ItemType::Normal, ByColor("Item_Normal"));
+    DefinePiece<ButterFlyItem>(ItemType::Butterfly, ByColor("Item_Butterfly"));
+    DefinePiece<LineXItem>(ItemType::Line_X, ByColor("Item_LineX"));
+    DefinePiece<LineYItem>(ItemType::Line_Y, ByColor("Item_LineY"));
+    DefinePiece<LineCItem>(ItemType::Line_C, ByColor("Item_LineC"));
+    DefinePiece<BombItem>(ItemType::Bomb, ByColor("Item_Bomb"));
+    DefinePiece<RainbowItem>(ItemType::Rainbow, {"Item_Rainbow", "Item_Rainbow_Thunder"});
+    DefinePiece<GhostItem>(ItemType::Ghost, {"Item_Ghost", "Item_Ghost_Brust"});
+    DefinePiece<JellyBearItem>(ItemType::JellyBear, ByColor("Item_JellyBear"));
+    DefinePiece<MysteryItem>(ItemType::Mystery, ByColor("Item_Mystery"));
+    DefinePiece<BonusCrossItem>(ItemType::BonusCross, ByColor("Item_BonusCross"));
+    DefinePiece<BonusBombItem>(ItemType::BonusBomb, ByColor("Item_BonusBomb"));
+    DefinePiece<SpiralItem>(ItemType::Spiral, ByColor("Item_Spiral"));
+    DefinePiece<DonutItem>(ItemType::Donut, ByColor("Item_Donut"));
+    DefinePiece<TimeBombItem>(ItemType::TimeBomb, ByColor("Item_TimeBomb"));
+    DefinePiece<ChameleonItem>(ItemType::Chameleon, ByColor("Item_Chameleon"));
+    DefinePiece<KeyItem>(ItemType::Key, ByColor("Item_Key"));
+    DefinePiece<JellyMon>(ItemType::JellyMon, ByColor("Item_JellyMon"));
+    for (int i = 0; i < 6; ++i) {
+        const auto food = static_cast<ItemType>(static_cast<int>(ItemType::Misson_Food1) + i);
+        DefinePiece<FoodItem>(food, ByColor("Item_Food" + std::to_string(i + 1)));
+    }
+
+    PanelTemplates::Register();
+    DefineLayer<RingPanel>(PanelType::Ring, ByColor("Panel_Ring"));
+    DefineLayer<ConveyerBeltPanel>(PanelType::ConveyerBelt, {"Panel_ConveyerBelt_Straight", "Panel_ConveyerBelt_Corner"});
+
+    const EffectManager defaults;  // the template names the effect manager asks for
+    for (const std::string* name : {&defaults.PF_WaferEffect, &defaults.PF_WaferEffect2, &defaults.PF_BreadEffect,
+                                    &defaults.PF_BreadEffect2, &defaults.PF_LollyCageEffect,
+                                    &defaults.PF_LollyCageEffect2, &defaults.PF_IceCageEffect,
+                                    &defaults.PF_IceCreamEffect, &defaults.PF_CrackerEffect, &defaults.PF_JamEffect,
+                                    &defaults.PF_SignEffect, &defaults.PF_ItemChangeEffect,
+                                    &defaults.PF_BonusItemChangeEffect, &defaults.PF_BlockEffect})
+        DefineEffect(*name, "Effect_Glow", 0.9f * MatchDefine::BoardWidth);
+    DefineEffect(defaults.PF_BombEffect, "Effect_Glow", 3 * MatchDefine::BoardWidth);
+    DefineEffect(defaults.PF_ButterflyEffect, "Effect_Glow", MatchDefine::BoardWidth);
+    platform::Templates::Register(defaults.PF_LineEffect, [](platform::GameObject& root) { root.AddComponent<LineEffect>(); });
+}
+
+StageScene::Parts StageScene::Build(platform::Scene& scene, const Hooks& hooks) {
+    using platform::GameObject;
+    Parts parts;
+    scene.BeginBuild();
+    MakeCamera("Main Camera", 0, platform::RenderGroup::World | platform::RenderGroup::Board, true);
+    MakeCamera("UI Camera", 1, platform::RenderGroup::Interface, false);
+
+    GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
+    parts.sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    for (const char* clip : kClips) parts.sound->List_Sound.push_back(platform::AudioClips::Get(clip));
+    if (hooks.sound) hooks.sound(parts.sound);
+    parts.game = GameObject::Create("GameManager")->AddComponent<GameManager>();
+
+    auto* items = GameObject::Create("ItemManager")->AddComponent<ItemManager>();
+    for (ItemType t : kPieceKinds) items->List_Item.push_back({t, TemplateOf(t)});
+    auto* panels = GameObject::Create("PanelManager")->AddComponent<PanelManager>();
+    for (const PanelObj& row : PanelTemplates::Rows()) panels->List_Panel.push_back(row);
+    for (PanelType t : {PanelType::Ring, PanelType::ConveyerBelt})
+        panels->List_Panel.push_back({t, PanelTemplates::NameOf(t)});
+
+    parts.missions = GameObject::Create("MissionManager")->AddComponent<MissionManager>();
+
+    GameObject* screenObject = GameObject::Create("UI_ThreeMatch");
+    parts.screen = hooks.screen ? hooks.screen(screenObject) : screenObject->AddComponent<UI_ThreeMatch>();
+    GameObject* top = GameObject::Create("Top_Point", screenObject->transform());
+    GameObject* bottom = GameObject::Create("Bottom_Point", screenObject->transform());
+    top->transform()->SetPosition({0, TopAnchorY, 0});
+    bottom->transform()->SetPosition({0, BottomAnchorY, 0});
+    parts.screen->Top_Point = top;
+    parts.screen->Bottom_Point = bottom;
+
+    parts.popups = GameObject::Create("Popup_Manager")->AddComponent<Popup_Manager>();
+    for (int i = 0; i < Popup_Manager::SlotCount; ++i) {
+        GameObject* slot = GameObject::Create("Popup_" + std::to_string(i), parts.popups->transform());
+        if (i == kSlotContinue) slot->AddComponent<GameContinuePop>();
+        if (i == kSlotMission) {
+            if (hooks.missionPop) hooks.missionPop(slot);
+            else slot->AddComponent<MissionPop>();
+        }
+        slot->SetActive(false);
+        parts.popups->popup_list.emplace_back(slot);
+    }
+
+    GameObject* field = GameObject::Create("GameField");
+    parts.border = GameObject::Create("Border")->AddComponent<Border>();
+    GameObject* driverObject = GameObject::Create("MatchManager");
+    parts.driver = hooks.driver ? hooks.driver(driverObject) : driverObject->AddComponent<MatchManager>();
+    parts.driver->GameField = field;
+    parts.driver->m_Border = parts.border;
+    GameObject::Create("EffectManager")->AddComponent<EffectManager>();
+    GameObject::Create("AbilityManager")->AddComponent<AbilityManager>();
+    scene.EndBuild();
+    return parts;
+}

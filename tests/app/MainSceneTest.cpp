@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "app/Scenes.h"
+#include "core/data/DataManager.h"
+#include "engine/MatchManager.h"
+#include "engine/MissionManager.h"
+#include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/object/SceneManager.h"
+#include "platform/object/Templates.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/store/PlayerPrefs.h"
+#include "support/FrameDriver.h"
+#include "ui/StagePlayer.h"
+#include "ui/StageStatusText.h"
+
+namespace {
+
+class MainScene : public FrameDriver {
+protected:
+    void SetUp() override {
+        FrameDriver::SetUp();
+        platform::PlayerPrefs::DeleteAll();
+        RegisterScenes(2);
+        ASSERT_TRUE(platform::SceneManager::LoadScene("Threematch"));
+        Step();
+    }
+    void TearDown() override {
+        FrameDriver::TearDown();
+        platform::Templates::Clear();
+    }
+    static StagePlayer& Player() {
+        return *platform::Scene::Current().Find("StagePlayer")->GetComponent<StagePlayer>();
+    }
+    static StageStatusText& Status() {
+        return *platform::Scene::Current().Find("StageStatus")->GetComponent<StageStatusText>();
+    }
+    static MatchManager& Driver() { return *MatchManager::Instance(); }
+    void Key(char key) {
+        platform::Input::InjectKey(key);
+        Step();
+    }
+    void Click() {
+        platform::Input::InjectPress({270, 480});
+        platform::Input::InjectRelease({270, 480});
+        Step();
+    }
+    void Begin() { StepSeconds(StagePlayer::GoalsShowTime + 0.1f); }
+    static std::string Moves(int stage) {
+        return "Moves " + std::to_string(DataManager::LoadStage(stage)->limit_Move) + "      Score 0";
+    }
+};
+
+TEST_F(MainScene, TheChosenStageShowsItsGoalsThenBeginsByItself) {
+    const std::optional<Stage> record = DataManager::LoadStage(2);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(Player().stage(), 2);
+    EXPECT_EQ(Driver().m_StageIndex, 2);
+    EXPECT_EQ(Player().phase(), StagePlayer::Phase::Goals);
+    EXPECT_EQ(Status().Title->text(), "Stage 2");
+    EXPECT_EQ(Status().Counters->text(), Moves(2));
+    EXPECT_EQ(Status().Goals->text(), StageStatusText::GoalsText(record->missionInfo));
+    EXPECT_EQ(Status().Banner->text(), "Stage 2");
+
+    Begin();
+    EXPECT_EQ(Player().phase(), StagePlayer::Phase::Playing);
+    EXPECT_EQ(Driver().m_MatchState, MatchState::Playing);
+    EXPECT_EQ(Status().Banner->text(), "");
+}
+
+TEST_F(MainScene, AClickDuringTheGoalsBeginsTheStageButNotDuringPlay) {
+    Click();
+    EXPECT_EQ(Player().phase(), StagePlayer::Phase::Playing);
+    Click();
+    Step(2);
+    EXPECT_EQ(Player().phase(), StagePlayer::Phase::Playing);
+    EXPECT_EQ(Player().stage(), 2);
+}
+
+TEST_F(MainScene, AfterAClearOrAFailAClickPlaysTheStageAgain) {
+    Begin();
+    Driver().SetMatchState(MatchState::GameClear);
+    Step();
+    EXPECT_EQ(Player().phase(), StagePlayer::Phase::Cleared);
+    EXPECT_EQ(Status().Banner->text(), "Stage clear!");
+    Click();
+    EXPECT_EQ(Player().phase(), StagePlayer::Phase::Goals);
+    EXPECT_EQ(Player().stage(), 2);
+    EXPECT_EQ(Status().Counters->text(), Moves(2));
+
+    Begin();
+    MissionManager::Instance()->m_FailType = FailType::Limit_Move;
+    Driver().m_MatchState = MatchState::GameFail;
+    Step();
+    EXPECT_EQ(Status().Banner->text(), "Out of moves");
+    Click();
+    EXPECT_EQ(Player().phase(), StagePlayer::Phase::Goals);
+}
+
+TEST_F(MainScene, KeysRestartOrStepThroughThePackagedStages) {
+    Begin();
+    Key('r');
+    EXPECT_EQ(Player().phase(), StagePlayer::Phase::Goals);
+    EXPECT_EQ(Player().stage(), 2);
+    Key('n');
+    EXPECT_EQ(Player().stage(), 3);
+    EXPECT_EQ(Driver().m_StageIndex, 3);
+    EXPECT_EQ(Status().Counters->text(), Moves(3));
+    Key('p');
+    Key('p');
+    EXPECT_EQ(Player().stage(), 1);
+    Key('p');  // there is no stage 0
+    EXPECT_EQ(Player().stage(), 1);
+    EXPECT_EQ(Status().Title->text(), "Stage 1");
+}
+
+TEST(StageStatusTextNames, GoalsReadAsWordsWithTheirCounts) {
+    EXPECT_EQ(StageStatusText::GoalText({MissionType::OrderN, MissionKind::StrawberryCake, 4}), "Strawberry Cake 4");
+    EXPECT_EQ(StageStatusText::GoalText({MissionType::OrderS, MissionKind::Rainbow_Line, 0}), "Rainbow Line done");
+    const std::vector<MissionInfo> four(4, MissionInfo{MissionType::OrderN, MissionKind::Red, 3});
+    EXPECT_EQ(StageStatusText::GoalsText(four), "Red 3    Red 3    Red 3\nRed 3");
+}
+
+}  // namespace

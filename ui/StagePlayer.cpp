@@ -1,0 +1,84 @@
+#include "ui/StagePlayer.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "core/data/DataManager.h"
+#include "engine/MatchManager.h"
+#include "platform/input/Collider2D.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/time/Time.h"
+#include "ui/popups/MissionPop.h"
+#include "ui/popups/Popup_Manager.h"
+
+namespace {
+constexpr int SlotMission = 6;
+// The widest gap in the stage numbering that N and P step over.
+constexpr int MaxStageGap = 100;
+}  // namespace
+
+bool StagePlayer::Exists(int stage) { return stage >= 1 && DataManager::LoadStage(stage).has_value(); }
+
+bool StagePlayer::Play(int stage) {
+    MatchManager* driver = MatchManager::Instance();
+    if (!driver || !Exists(stage)) return false;
+    current = stage;
+    goalsShownFor = 0;
+    driver->StartGame(stage, 0);
+    platform::Log::Info("stage " + std::to_string(stage) + " started");
+    return true;
+}
+
+StagePlayer::Phase StagePlayer::phase() const {
+    const MatchManager* driver = MatchManager::Instance();
+    if (!driver || current == 0 || !driver->m_CSD) return Phase::None;
+    switch (driver->m_MatchState) {
+        case MatchState::PrepareGame: return Phase::Goals;
+        case MatchState::GameClear: return Phase::Cleared;
+        case MatchState::GameFail: return Phase::Failed;
+        default: return Phase::Playing;
+    }
+}
+
+void StagePlayer::Start() { Play(StartStage); }
+
+void StagePlayer::Update() {
+    const Phase now = phase();
+    if (auto* clicks = GetComponent<platform::Collider2D>())
+        clicks->SetEnabled(now == Phase::Goals || now == Phase::Cleared || now == Phase::Failed);
+
+    if (platform::Input::KeyDown('r') && current > 0) {
+        Play(current);
+        return;
+    }
+    const int step = platform::Input::KeyDown('n') ? 1 : platform::Input::KeyDown('p') ? -1 : 0;
+    if (step != 0) {
+        for (int s = current + step; s >= 1 && std::abs(s - current) <= MaxStageGap; s += step)
+            if (Play(s)) return;
+        return;
+    }
+    if (now == Phase::Goals) {
+        goalsShownFor += platform::Time::deltaTime();
+        if (goalsShownFor >= GoalsShowTime) Begin();
+    }
+}
+
+void StagePlayer::OnPress(const platform::PointerEvent&) {
+    switch (phase()) {
+        case Phase::Goals: Begin(); break;
+        case Phase::Cleared:
+        case Phase::Failed: Play(current); break;
+        default: break;
+    }
+}
+
+void StagePlayer::Begin() {
+    Popup_Manager* popups = Popup_Manager::INSTANCE;
+    MissionPop* goals = popups ? popups->SlotComponent<MissionPop>(SlotMission) : nullptr;
+    if (goals && !popups->OpenSlots.empty() && popups->OpenSlots.back() == SlotMission) {
+        goals->Close();
+    } else if (MatchManager* driver = MatchManager::Instance()) {
+        driver->TutorialCheck();
+    }
+}

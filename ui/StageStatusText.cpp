@@ -1,0 +1,125 @@
+#include "ui/StageStatusText.h"
+
+#include <cctype>
+
+#include "core/enums/EnumRegistry.h"
+#include "engine/MatchManager.h"
+#include "engine/MissionManager.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
+#include "ui/StagePlayer.h"
+#include "ui/UI_ThreeMatch.h"
+
+namespace {
+
+// Layout in world units of the interface camera (centred on 0, 0; the board sits between y -3.2 and 3.4).
+constexpr float TitleY = 5.75f;
+constexpr float CountersY = 5.05f;
+constexpr float GoalsY = 4.2f;
+constexpr float BannerY = 0.3f;
+constexpr float BannerHintY = -0.55f;
+constexpr float HelpY = -4.6f;
+constexpr float BannerWidth = 6.6f;
+constexpr float BannerHeight = 2.5f;
+
+platform::TextRenderer* MakeText(platform::Transform* parent, const char* name, float y, float size,
+                                 platform::Color color) {
+    platform::GameObject* o = platform::GameObject::Create(name, parent);
+    o->transform()->SetLocalPosition({0, y, 0});
+    auto* text = o->AddComponent<platform::TextRenderer>();
+    text->SetFontSize(size);
+    text->SetColor(color);
+    text->SetSortingLayer(1);  // over the banner's panel
+    return text;
+}
+
+std::string FailText(FailType why) {
+    switch (why) {
+        case FailType::TimeBombOver: return "A time bomb went off";
+        case FailType::ShufflingOver: return "No moves left on the board";
+        default: return "Out of moves";
+    }
+}
+
+}  // namespace
+
+std::string StageStatusText::GoalText(const MissionInfo& goal) {
+    // "StrawberryCake" -> "Strawberry Cake", "Rainbow_Line" -> "Rainbow Line".
+    std::string name;
+    for (char c : EnumRegistry::Name(goal.kind)) {
+        if (c == '_') c = ' ';
+        if (std::isupper(static_cast<unsigned char>(c)) && !name.empty() && name.back() != ' ') name += ' ';
+        name += c;
+    }
+    return name + " " + (goal.count > 0 ? std::to_string(goal.count) : std::string("done"));
+}
+
+std::string StageStatusText::GoalsText(const std::vector<MissionInfo>& goals, size_t perRow) {
+    std::string out;
+    for (size_t i = 0; i < goals.size(); ++i) {
+        if (i > 0) out += perRow > 0 && i % perRow == 0 ? "\n" : "    ";
+        out += GoalText(goals[i]);
+    }
+    return out;
+}
+
+void StageStatusText::Awake() {
+    platform::Transform* t = transform();
+    const platform::Color white = platform::Color::white();
+    const platform::Color soft = platform::Color::FromRgb(0xc8d0e8);
+    Title = MakeText(t, "Title", TitleY, 0.5f, white);
+    Counters = MakeText(t, "Counters", CountersY, 0.42f, white);
+    Goals = MakeText(t, "Goals", GoalsY, 0.36f, soft);
+    Help = MakeText(t, "Help", HelpY, 0.3f, platform::Color::FromRgb(0x8890a8));
+    Help->SetText("R: restart    N: next stage    P: previous stage");
+
+    platform::GameObject* banner = platform::GameObject::Create("Banner", t);
+    banner->transform()->SetLocalPosition({0, BannerY - 0.35f, 0});
+    bannerBack = banner->AddComponent<platform::SpriteRenderer>();
+    bannerBack->SetSprite("UI_Panel");
+    bannerBack->SetSize({BannerWidth, BannerHeight});
+    bannerBack->SetGroup(platform::RenderGroup::Interface);
+    bannerBack->SetAlpha(0.92f);
+    Banner = MakeText(t, "BannerText", BannerY, 0.7f, white);
+    BannerHint = MakeText(t, "BannerHint", BannerHintY, 0.32f, soft);
+}
+
+void StageStatusText::Update() {
+    const MatchManager* driver = MatchManager::Instance();
+    const UI_ThreeMatch* screen = UI_ThreeMatch::Instance;
+    const MissionManager* missions = MissionManager::Instance();
+    const StagePlayer::Phase phase = Player ? Player->phase() : StagePlayer::Phase::None;
+    const int stage = Player ? Player->stage() : driver ? driver->m_StageIndex : 0;
+
+    Title->SetText(stage > 0 ? "Stage " + std::to_string(stage) : std::string());
+    const int moves = screen ? screen->ShownMoves : 0;
+    const int score = screen ? screen->ShownScore : driver ? driver->GameScore : 0;
+    Counters->SetText(phase == StagePlayer::Phase::None
+                          ? std::string()
+                          : "Moves " + std::to_string(moves) + "      Score " + std::to_string(score));
+    std::vector<MissionInfo> goals;
+    if (screen && !screen->ShownGoals.empty()) goals = screen->ShownGoals;
+    else if (missions) goals = missions->List_MsInfo_UI;
+    Goals->SetText(goals.empty() ? std::string() : GoalsText(goals));
+
+    std::string banner, hint;
+    switch (phase) {
+        case StagePlayer::Phase::Goals:
+            banner = "Stage " + std::to_string(stage);
+            hint = goals.empty() ? std::string("Click to start") : "Goals: " + GoalsText(goals);
+            break;
+        case StagePlayer::Phase::Cleared:
+            banner = "Stage clear!";
+            hint = "Click or R to play again    N: next stage";
+            break;
+        case StagePlayer::Phase::Failed:
+            banner = FailText(missions ? missions->m_FailType : FailType::None);
+            hint = "Click or R to try again";
+            break;
+        default: break;
+    }
+    Banner->SetText(banner);
+    BannerHint->SetText(hint);
+    bannerBack->SetEnabled(!banner.empty());
+}
