@@ -770,6 +770,3 @@ void MatchManager::HintInit() {
     List_HintItem.clear();
 }
 
-void MatchManager::start_Shuffling() {}
-
-platform::Routine MatchManager::Co_Shuffling() { co_return; }

@@ -8,6 +8,7 @@
 
 #include "core/enums/ColorType.h"
 #include "core/enums/ItemType.h"
+#include "core/enums/SQR_DIR.h"
 #include "engine/enums/MatchState.h"
 #include "engine/enums/StepType.h"
 #include "engine/enums/TouchState.h"
@@ -221,6 +222,34 @@ public:
     // Shows a hint move (or, under the auto-play tester, plays it).
     virtual void HintOffer();
 
+    // Swaps, possible moves, shuffle and hints.
+    // Recolouring passes after which a board still without a move fails the stage.
+    static constexpr int MaxShufflePasses = 999;
+    // A piece of `color` arriving in bd from the side `exception` would stand in a line.
+    bool IsPossibleMatch(Board* bd, ColorType color, SQR_DIR exception) const;
+    // Both cells can swap now and one piece combines with the other's kind.
+    bool IsPossibleCombin(Board* a, Board* b) const;
+    // The side neighbours with which bd's piece makes a line, else those it combines with.
+    std::vector<Board*> GetCanSwitching(Board* bd) const;
+    // The cells a piece of `color` arriving in bd from `exception` would line up with (the shared work list,
+    // valid until the next call).
+    std::vector<Board*>& GetPossibleMatch(Board* bd, ColorType color, SQR_DIR exception);
+    // The hint move: the line and the piece to move, or a combinable pair; empty when none (the shared list).
+    std::vector<Board*>& GetHintBoard();
+    // Starts the animated recolouring.
+    void Shuffling();
+    // Recolours the plain pieces pass after pass until a move exists; false when none exists after the limit.
+    bool ShufflePasses();
+    // One recolouring pass: each plain piece, in index order, takes other colours until it stands in no line.
+    void RecolourPass();
+    // Ends the focus marks as soon as the step leaves Wait.
+    platform::Routine Co_StopFocus();
+    // Ends the hint pulse as soon as the step leaves Wait.
+    virtual platform::Routine Co_StopHint();
+    // A focus piece is of class T.
+    template <class T>
+    bool FocusContainsItem() const;
+
     // Drop-start and drop-head rules over the cells (used by PanelSetting).
     std::vector<Board*> FindListDropBoards(Board* b) const;
     void BuildDropStart();
@@ -245,6 +274,8 @@ private:
     platform::Routine Co_SwitchingRun(Item* A, Item* B);
     int m_SwitchingRun = 0;
     platform::RoutineHandle m_RegenRoutine;
+    // Swaps: the books of an accepted move (a move used, spawn intervals advanced, SwitchingApply raised).
+    void SwitchingBook();
     static inline MatchManager* m_Instance = nullptr;
 };
 
@@ -258,4 +289,11 @@ std::vector<Board*> MatchManager::GetItemBoards() const {
     for (Board* b : m_ListBoard)
         if (b->IsPanelItemExist() && b->IsPanelItemBrust() && dynamic_cast<T*>(b->m_Item.Get())) out.push_back(b);
     return out;
+}
+
+template <class T>
+bool MatchManager::FocusContainsItem() const {
+    for (const auto& ref : List_FocusItem)
+        if (dynamic_cast<T*>(ref.Get())) return true;
+    return false;
 }

@@ -16,6 +16,7 @@ void UI_ThreeMatch::UI_Init() {
     ShownGoals.clear();
     ComboBanner = -1;
     HurryUpShown = false;
+    MovePulseCount = 0;
     InputBlocked = false;
     JellyMonHintShown = false;
     SelectedBooster = -1;

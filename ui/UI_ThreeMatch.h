@@ -39,6 +39,8 @@ public:
     int BonusBannerCount = 0;
     int AdRewardBoxCount = 0;
     bool HurryUpShown = false;
+    // Times the move label pulsed for few moves left.
+    int MovePulseCount = 0;
     bool InputBlocked = false;
     bool JellyMonHintShown = false;
     int SelectedBooster = -1;
@@ -62,7 +64,7 @@ public:
     virtual void MoveLimitSetting(int cnt);
     void MoveWarning() { HurryUpShown = true; }
     void MoveWarnig_Effect() {}
-    void MoveWaring_Effect2() {}
+    void MoveWaring_Effect2() { ++MovePulseCount; }
     // One goal item per goal.
     virtual void MissionInit(const std::vector<MissionInfo>& listInfo);
     // Shows the remaining count of goal slot `index`.

@@ -83,6 +83,14 @@ public:
         PlayFor(PF_BonusItemChangeEffect, pos, ColorType::None, ParticleTime);
     }
 
+    // Swap and goal-fail effects.
+    std::string PF_DefaultEffect = "PF_DefaultEffect";
+    std::string PF_BigBrustEffect = "PF_BigBrustEffect";
+    // The shine of a swap at `pos` (its copy returns after 1 s).
+    void SwitchEffect(platform::Vector3 pos);
+    // The big burst of an expired time bomb at `pos`.
+    void BigBrustEffect(platform::Vector3 pos);
+
     // Match merge.
     std::string PF_BlockEffect = "PF_BlockEffect";
     // The spark on each piece gathering into a new special piece or into a jelly monster.

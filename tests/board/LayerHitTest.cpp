@@ -50,6 +50,8 @@ protected:
         stage.missionInfo = {MissionInfo{type, kind, GoalCount}};
         SetFamily(stage, type);
         LoadStage(stage);
+        // Layer goals take their count from the layers of the record; these tests count reports from a fixed start.
+        missions->List_MsInfo_PC.at(0).count = GoalCount;
         TakeClips();
         TakeEffects();
         return Cell(X, Y)->GetPanel(layer);

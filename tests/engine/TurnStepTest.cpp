@@ -273,7 +273,8 @@ TEST_F(TurnSteps, AnExpiredTimeBombIsRecordedForTheGoalCheck) {
     Driver().SetStep(StepType::TimeBomb);
     EXPECT_TRUE(missions->IsTimeBombOver);
     EXPECT_EQ(missions->TimeBombOver, expired);
-    Step();
+    // With moves left the explosion plays (0.3 s + 1 s) before the fail.
+    StepSeconds(1.35f);
     EXPECT_EQ(Driver().m_StepType, StepType::Fail);
     EXPECT_EQ(missions->m_FailType, FailType::TimeBombOver);
 }
@@ -282,6 +283,7 @@ TEST_F(TurnSteps, IceCreamSpreadsByItsIntervalOntoAPlainNeighbour) {
     Stage& stage = *Driver().m_CSD;
     stage.IceCream_Interval = 2;
     stage.IceCreamCreator_Interval = 99;
+    stage.isIceCreamMission = true;
     Board* source = Cell(4, 4);
     source->ItemDestroy();
     source->GenPanel(PanelType::IceCream_Block, 2, 0, std::string());

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "board/Board.h"
+#include "board/items/Item.h"
+#include "engine/MatchManager.h"
+#include "engine/MissionManager.h"
+#include "support/PlayHelper.h"
+#include "ui/popups/GameContinuePop.h"
+#include "ui/popups/Popup_Manager.h"
+
+namespace {
+
+constexpr int ContinueSlot = 4;
+
+struct Move {
+    Board* a;
+    Board* b;
+};
+
+// Plays packaged stages with a fixed seed, choosing each move by a fixed rule.
+class StagePlay : public PlayFixture {
+protected:
+    uint32_t Seed() const override { return 424242u; }
+
+    // The first possible move, in cell order, whose moving piece `prefer` accepts; else the first possible move.
+    Move Choose(const std::function<bool(ColorType)>& prefer) const {
+        Move fallback{nullptr, nullptr};
+        for (Board* a : Driver().m_ListBoard) {
+            const std::vector<Board*> targets = Driver().GetCanSwitching(a);
+            if (targets.empty()) continue;
+            if (prefer(a->m_Item->m_Color)) return {a, targets.front()};
+            if (!fallback.a) fallback = {a, targets.front()};
+        }
+        return fallback;
+    }
+
+    // Plays moves by the rule until the stage ends; each drag must book exactly one move.
+    void PlayOut(const std::function<bool(ColorType)>& prefer, int maxMoves) {
+        std::vector<int> previous = GoalCounts();
+        for (int n = 0; n < maxMoves && !Ended(); ++n) {
+            const Move m = Choose(prefer);
+            ASSERT_NE(m.a, nullptr) << "the board offers a move after every settle";
+            const int before = MovesLeft();
+            Drag(m.a, m.b);
+            ASSERT_TRUE(StepUntilSettled()) << "move " << n << " settles";
+            if (Ended()) break;
+            EXPECT_EQ(MovesLeft(), before - 1) << "move " << n;
+            const std::vector<int> now = GoalCounts();
+            EXPECT_EQ(now, ShownGoalCounts()) << "every goal picture has arrived once the board settles";
+            for (size_t i = 0; i < now.size(); ++i) EXPECT_LE(now[i], previous[i]) << "goal " << i << " never rises";
+            previous = now;
+            ++played;
+        }
+    }
+    int played = 0;
+};
+
+}  // namespace
+
+TEST_F(StagePlay, StageOnePlayedForItsRedGoalIsCleared) {
+    ASSERT_TRUE(PlayStage(1));
+    ASSERT_EQ(GoalCounts(), std::vector<int>{15});
+    ASSERT_EQ(MovesLeft(), 20);
+    PlayOut([](ColorType c) { return c == ColorType::RED; }, 20);
+
+    ASSERT_TRUE(StepUntilSettled());
+    EXPECT_EQ(Driver().m_MatchState, MatchState::GameClear);
+    EXPECT_EQ(States(), (std::vector<MatchState>{MatchState::PrepareGame, MatchState::Playing, MatchState::BonusTime,
+                                                 MatchState::GameClear}));
+    EXPECT_EQ(GoalCounts(), std::vector<int>{0});
+    EXPECT_EQ(ShownGoalCounts(), std::vector<int>{0});
+    EXPECT_LT(played, 20) << "cleared with moves to spare";
+    EXPECT_EQ(missions->m_FailType, FailType::None);
+}
+
+TEST_F(StagePlay, StageFourPlayedAwayFromItsGoalsRunsOutOfMovesAndFails) {
+    // Three row or column lines and fifteen purple pieces in 22 moves, played without moving purple pieces.
+    ASSERT_TRUE(PlayStage(4));
+    const std::vector<int> start = GoalCounts();
+    ASSERT_EQ(start, (std::vector<int>{3, 15}));
+    ASSERT_EQ(MovesLeft(), 22);
+    PlayOut([](ColorType c) { return c != ColorType::PURPLE; }, 22);
+
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(Driver().m_MatchState, MatchState::GameFail);
+    EXPECT_EQ(States(), (std::vector<MatchState>{MatchState::PrepareGame, MatchState::Playing, MatchState::GameFail}));
+    EXPECT_EQ(missions->m_FailType, FailType::Limit_Move);
+    EXPECT_EQ(MovesLeft(), 0);
+    EXPECT_EQ(played, 21) << "the last move ends the stage";
+    const std::vector<int> left = GoalCounts();
+    EXPECT_TRUE(left[0] > 0 || left[1] > 0) << "a goal is still open";
+    EXPECT_LE(left[0], start[0]);
+    EXPECT_EQ(left, ShownGoalCounts());
+    const auto& open = popups->OpenSlots;
+    EXPECT_NE(std::find(open.begin(), open.end(), ContinueSlot), open.end()) << "the continue offer opens";
+    if (auto* pop = popups->SlotComponent<GameContinuePop>(ContinueSlot)) EXPECT_EQ(pop->continueType, 0);
+}
