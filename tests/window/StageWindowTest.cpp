@@ -152,6 +152,7 @@ TEST_F(StageWindow, AScriptedDragPlaysAMoveAndTheScreenshotShowsTheEngineBoard) 
     ASSERT_TRUE(drag) << "stage 1 starts with a move";
     Item* pieceA = Driver().GetBoard(a.first, a.second)->m_Item.Get();
     Item* pieceB = Driver().GetBoard(b.first, b.second)->m_Item.Get();
+    const int movesBefore = UI_ThreeMatch::Instance->ShownMoves;
     Push(SDL_MOUSEBUTTONDOWN, drag->first);
     Push(SDL_MOUSEMOTION, drag->first);
     Push(SDL_MOUSEMOTION, drag->second);
@@ -160,6 +161,7 @@ TEST_F(StageWindow, AScriptedDragPlaysAMoveAndTheScreenshotShowsTheEngineBoard) 
     EXPECT_EQ(Item::Swap_A, pieceA) << "the press reached the piece under the pointer";
     EXPECT_EQ(Item::Swap_B, pieceB) << "the drag handed the neighbour to the swap";
     ASSERT_TRUE(StepUntilIdle(900));
+    EXPECT_EQ(UI_ThreeMatch::Instance->ShownMoves, movesBefore - 1) << "the swap lined up three and was booked";
 
     const std::string path = (std::filesystem::temp_directory_path() / "tl_stage_window_test.png").string();
     ASSERT_TRUE(backend->SaveScreenshot(path));
