@@ -49,9 +49,15 @@ void Item::Init(Board* board, ItemType type, ColorType color, int val, bool /*co
     }
 }
 
-void Item::Brust(Complete /*complete*/) {}
+// A kind without a burst of its own leaves as a plain piece does: at once. Reporting nothing would leave its cell
+// bursting for ever and the turn waiting on it.
+void Item::Brust(Complete complete) {
+    if (complete) complete();
+}
 
-void Item::Take(Complete /*complete*/) {}
+void Item::Take(Complete complete) {
+    if (complete) complete();
+}
 
 void Item::CombineBrust(ItemType combinetype, Complete /*complete*/) { m_Conbinetype = combinetype; }
 

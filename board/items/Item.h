@@ -79,9 +79,9 @@ public:
     virtual int GetDestoryScore(bool /*combo*/) const { return DestoryScore; }
     // Prepares a pooled piece for `board` (not placed into the cell); colour Rnd draws a colour in play.
     virtual void Init(Board* board, ItemType type, ColorType color, int val, bool copy);
-    // Bursts the piece; reports through `complete` exactly once (the base reports nothing).
+    // Bursts the piece; reports through `complete` exactly once (the base reports at once).
     virtual void Brust(Complete complete);
-    // Collects the piece at a food exit (the base reports nothing).
+    // Collects the piece at a food exit; reports through `complete` exactly once (the base reports at once).
     virtual void Take(Complete complete);
     // Whether this piece performs a combination with a partner of that kind.
     virtual bool CheckCombine(ItemType /*combinetype*/) const { return false; }

@@ -107,3 +107,24 @@ void SoakPlayer::Tap(const Board* cell) {
     platform::Input::InjectPressWorld(At(cell));
     platform::Input::InjectReleaseWorld(At(cell));
 }
+
+void SoakPlayer::Fumble(const MatchManager& driver) {
+    Board* a = driver.m_ListBoard[static_cast<size_t>(Draw(static_cast<int>(driver.m_ListBoard.size())))];
+    switch (Draw(3)) {
+        case 0: Tap(a); break;
+        case 1: {
+            Board* corner = Chance(0.5) ? a->BottomRight() : a->TopLeft();
+            if (!corner) corner = a;
+            platform::Input::InjectPressWorld(At(a));
+            platform::Input::InjectMoveWorld(At(corner));
+            platform::Input::InjectReleaseWorld(At(corner));
+            break;
+        }
+        default: {
+            const platform::Vector2 off = At(a) + platform::Vector2{40.f, -40.f};
+            platform::Input::InjectPressWorld(At(a));
+            platform::Input::InjectMoveWorld(off);
+            platform::Input::InjectReleaseWorld(off);
+        }
+    }
+}

@@ -38,6 +38,9 @@ public:
     bool DragStep(const Move& m);
     // A press and release on one cell (a tap), queued in one frame.
     static void Tap(const Board* cell);
+    // A touch that is no move, queued in one frame: a tap on a piece, a drag onto a diagonal neighbour, or a press
+    // on the board released far off it.
+    void Fumble(const MatchManager& driver);
     // Resets the drag in progress.
     void CancelDrag() { dragStage = 0; }
     bool Dragging() const { return dragStage > 0; }

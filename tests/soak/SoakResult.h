@@ -2,12 +2,15 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/enums/FailType.h"
+
 // How one soak run of a stage ended.
 struct SoakResult {
     enum class End { Clear, Fail, Stuck, NotLoaded };
     End end = End::Stuck;
     int stage = 0;
     uint32_t seed = 0;
+    FailType fail = FailType::None;  // why a failed run failed
     int moves = 0;   // moves booked (moves left went down)
     int frames = 0;  // frames stepped until the end
     std::string why; // for a stuck run: what it was waiting for

@@ -78,11 +78,23 @@ std::string StageSoak::BusyCells() const {
     return out;
 }
 
-std::string StageSoak::LinkFault() const {
+std::string StageSoak::IdleFault() const {
+    auto at = [](const Board* b) { return "(" + std::to_string(b->X) + "," + std::to_string(b->Y) + ")"; };
+    auto colour = [](const Board* b) {
+        return b && b->IsItemExist() && b->IsNowItemMatch() && !b->m_ItemBrusting && !b->m_DropAnim
+                   ? b->m_Item->m_Color
+                   : ColorType::None;
+    };
     for (Board* b : driver->m_ListBoard) {
         Item* it = b->m_Item.Get();
-        if (it && it->m_Board != b)
-            return "piece in cell (" + std::to_string(b->X) + "," + std::to_string(b->Y) + ") names another cell";
+        if (it && it->m_Board != b) return "the piece in cell " + at(b) + " names another cell";
+        // A waiting board has no line of three left standing: the matching pass would have taken it.
+        const ColorType c = colour(b);
+        if (c == ColorType::None) continue;
+        if (colour(b->Right()) == c && b->Right() && colour(b->Right()->Right()) == c)
+            return "a row of three from cell " + at(b) + " stands on the waiting board";
+        if (colour(b->Bottom()) == c && b->Bottom() && colour(b->Bottom()->Bottom()) == c)
+            return "a column of three from cell " + at(b) + " stands on the waiting board";
     }
     return {};
 }
@@ -112,6 +124,7 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
     int reached = 0;  // of those, drags the pieces handed to the driver as a swap
     int movesLeft = driver->m_CSD ? driver->m_CSD->limit_Move : 0;
     uint64_t last = StateFingerprint(*driver);
+    int score = driver->GameScore;
 
     auto stuck = [&](std::string why) {
         r.end = SoakResult::End::Stuck;
@@ -125,6 +138,7 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
         const MatchState state = driver->m_MatchState;
         if (state == MatchState::GameClear || state == MatchState::GameFail) {
             r.end = state == MatchState::GameClear ? SoakResult::End::Clear : SoakResult::End::Fail;
+            r.fail = state == MatchState::GameFail ? missions->m_FailType : FailType::None;
             // The stage-end bookkeeping must have reached the save: a clear resets the fail count, a fail raises it.
             const int fails = game->m_GameData->SSD_GetData(stage).FailCount;
             if (fails != (state == MatchState::GameFail ? 1 : 0))
@@ -149,7 +163,7 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
                 think = player.ThinkFrames();
             }
         } else if (idle) {
-            if (std::string fault = LinkFault(); !fault.empty()) return stuck(fault);
+            if (std::string fault = IdleFault(); !fault.empty()) return stuck(fault);
             if (unbooked >= RefusedDrags) return stuck(std::to_string(unbooked) + " drags in a row booked no move, " + std::to_string(reached) +
                              " of them handed over as swaps");
             if (driver->m_TouchState == TouchState::JellyMonDrop) {
@@ -157,8 +171,14 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
                 std::vector<SoakPlayer::Move> cells = SoakPlayer::SwappablePairs(*driver);
                 if (!cells.empty()) SoakPlayer::Tap(cells[static_cast<size_t>(player.Draw(int(cells.size())))].a);
             } else if (--think <= 0) {
-                move = player.Choose(*driver);
-                if (move.a) player.DragStep(move);
+                if (player.Chance(0.05)) {
+                    // A fumble: a tap, a drag onto a diagonal neighbour or off the board; none is a move.
+                    player.Fumble(*driver);
+                    think = player.ThinkFrames();
+                } else {
+                    move = player.Choose(*driver);
+                    if (move.a) player.DragStep(move);
+                }
             }
         } else if (state == MatchState::Playing && player.Chance(0.01)) {
             // Fingers on a busy board: a quick drag that the board must ignore (or take as a move if it just
@@ -180,6 +200,10 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
             reached = 0;
         }
         if (driver->m_CSD) movesLeft = driver->m_CSD->limit_Move;
+        if (movesLeft < 0) return stuck("moves left went below zero: " + std::to_string(movesLeft));
+        if (driver->GameScore < score)
+            return stuck("the score went down from " + std::to_string(score) + " to " + std::to_string(driver->GameScore));
+        score = driver->GameScore;
 
         const uint64_t now = StateFingerprint(*driver);
         still = now == last ? still + 1 : 0;

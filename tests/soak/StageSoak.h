@@ -32,8 +32,9 @@ protected:
 private:
     // Points a camera at the board so that world points map to screen pixels as the pieces are drawn.
     void AimCamera();
-    // A piece that names another cell than the one holding it, checked while the board is idle.
-    std::string LinkFault() const;
+    // What is wrong with a board waiting for a move: a piece naming another cell than the one holding it, or a
+    // line of three left standing. Empty when nothing is.
+    std::string IdleFault() const;
     // The cells still bursting, falling or taking layer hits, one per line.
     std::string BusyCells() const;
     uint32_t seed = 1;

@@ -55,6 +55,7 @@ void StageSoak::Soak(bool goalsMet) {
     const char* what = goalsMet ? "bonus" : "stage";
 
     int clears = 0, fails = 0, stuck = 0;
+    int byReason[4] = {};  // fails by reason: none, moves, time bomb, shuffle
     long long moves = 0, frames = 0;
     for (int i = 0; i < runs; ++i) {
         const uint32_t s = fixedSeed ? static_cast<uint32_t>(fixedSeed) : base + static_cast<uint32_t>(i);
@@ -65,7 +66,10 @@ void StageSoak::Soak(bool goalsMet) {
         moves += r.moves;
         frames += r.frames;
         if (r.end == SoakResult::End::Clear) ++clears;
-        else if (r.end == SoakResult::End::Fail) ++fails;
+        else if (r.end == SoakResult::End::Fail) {
+            ++fails;
+            ++byReason[std::clamp(static_cast<int>(r.fail), 0, 3)];
+        }
         else {
             ++stuck;
             std::printf("[soak] %s %s %d seed %u: %s\n", EndName(r.end), what, stage, s, r.why.c_str());
@@ -74,8 +78,10 @@ void StageSoak::Soak(bool goalsMet) {
                           << "'";
         }
     }
-    std::printf("[soak] %s %3d: runs %d clears %d fails %d stuck %d mean moves %.1f mean frames %.0f\n", what, stage,
-                runs, clears, fails, stuck, double(moves) / runs, double(frames) / runs);
+    std::printf("[soak] %s %3d: runs %d clears %d fails %d (moves %d, bomb %d, shuffle %d, other %d) stuck %d "
+                "mean moves %.1f mean frames %.0f\n",
+                what, stage, runs, clears, fails, byReason[1], byReason[2], byReason[3], byReason[0], stuck,
+                double(moves) / runs, double(frames) / runs);
     std::fflush(stdout);
 }
 
