@@ -127,6 +127,17 @@ TEST_P(StageObjectBurst, BurstsOnceReportsItsGoalAndLeavesTheCell) {
     if (!clip.empty()) EXPECT_EQ(Played(clip), 1);
 }
 
+TEST_P(StageObjectBurst, ReportsCompletionExactlyOnceWithinAFrame) {
+    const BurstCase& c = GetParam();
+    StartWithGoal(c.goalType, c.goalKind);
+    Cell(5, 5)->GenItem(c.kind, c.asked, 0, false, false, false);
+    int done = 0;
+    ItemAt(5, 5)->Brust([&] { ++done; });
+    EXPECT_EQ(done, 1) << "reported on its first step";
+    Step(3);
+    EXPECT_EQ(done, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, StageObjectBurst, ::testing::ValuesIn(kBursts),
                          [](const ::testing::TestParamInfo<BurstCase>& info) { return std::string(info.param.name); });
 
