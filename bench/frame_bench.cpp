@@ -7,6 +7,8 @@
 #include "platform/render/HeadlessBackend.h"
 #include "platform/time/RoutineScheduler.h"
 #include "platform/time/WaitFor.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/TransformTweens.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ platform::Routine EveryFrame() {
 }
 
 // One headless frame with `routines` waiting routines spread over 500 components, plus 100 that resume
-// every frame.
+// every frame, and `tweens` running tweens.
 void BM_HeadlessFrame(benchmark::State& state) {
     const int routines = static_cast<int>(state.range(0));
     constexpr int kComponents = 500;
@@ -44,12 +46,19 @@ void BM_HeadlessFrame(benchmark::State& state) {
     }
     for (int i = 0; i < routines; ++i) holders[static_cast<size_t>(i % kComponents)]->StartCoroutine(LongWait(i));
     for (int i = 0; i < 100; ++i) holders[static_cast<size_t>(i)]->StartCoroutine(EveryFrame());
+    const int tweens = static_cast<int>(state.range(1));
+    platform::TweenManager::SetTweensCapacity(tweens + 100, 1000);
+    for (int i = 0; i < tweens; ++i) {
+        platform::Transform* t = holders[static_cast<size_t>(i % kComponents)]->transform();
+        platform::TransformTweens::LocalMoveX(t, 5.f, 1.f + 0.001f * static_cast<float>(i)).SetLoops(-1, platform::LoopType::Yoyo);
+    }
     platform::World::Step();
     for (auto _ : state) platform::World::Step();
     state.counters["routines"] = platform::RoutineScheduler::Count();
+    state.counters["tweens"] = platform::TweenManager::TweenCount();
     platform::World::Shutdown();
 }
 
 }  // namespace
 
-BENCHMARK(BM_HeadlessFrame)->Arg(10000)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessFrame)->Args({10000, 5000})->Args({10000, 0})->Args({1000, 0})->Unit(benchmark::kMicrosecond);

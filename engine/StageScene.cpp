@@ -67,6 +67,8 @@ constexpr const char* kClips[] = {
     "babydragon",   "bonus_time",    "move_make",        "tm",          "collectjewel", "bear_goal",
     "bear_jump",    "cage_destroy",  "defense_destroy",  "defense_destroy2", "ice_crush", "icecream_grows",
     "icecream_removed", "mcolor",    "spiral_destroy",   "w_crush",
+    // Stage-object pieces.
+    "holycup_destroy", "object_down",
 };
 
 std::string TemplateOf(ItemType type) { return "Item_" + std::string(EnumRegistry::Name(type)); }
@@ -181,6 +183,10 @@ void StageScene::RegisterTemplates() {
                                     &defaults.PF_BonusItemChangeEffect, &defaults.PF_BlockEffect})
         DefineEffect(*name, "Effect_Glow", 0.9f * MatchDefine::BoardWidth);
     DefineEffect(defaults.PF_BombEffect, "Effect_Glow", 3 * MatchDefine::BoardWidth);
+    // Stage-object pieces.
+    for (const std::string* name : {&defaults.PF_DonutEffect, &defaults.PF_SpiralEffect, &defaults.PF_BrustEffect,
+                                    &defaults.PF_BrustEffet_NotPiece})
+        DefineEffect(*name, "Effect_Glow", 0.9f * MatchDefine::BoardWidth);
     DefineEffect(defaults.PF_ButterflyEffect, "Effect_Glow", MatchDefine::BoardWidth);
     platform::Templates::Register(defaults.PF_LineEffect, [](platform::GameObject& root) { root.AddComponent<LineEffect>(); });
 }

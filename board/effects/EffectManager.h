@@ -96,6 +96,19 @@ public:
     // The spark on each piece gathering into a new special piece or into a jelly monster.
     void BlockEffect(platform::Vector3 pos) { PlayFor(PF_BlockEffect, pos, ColorType::None, ParticleTime); }
 
+    // Stage-object pieces: the burst of a donut, a spiral, a key (tinted by its colour) and a piece that is no
+    // plain piece (tinted by its colour).
+    std::string PF_DonutEffect = "PF_DonutEffect";
+    std::string PF_SpiralEffect = "PF_SpiralEffect";
+    std::string PF_BrustEffect = "PF_BrustEffect";
+    std::string PF_BrustEffet_NotPiece = "PF_BrustEffet_NotPiece";
+    void DonutEffect(platform::Vector3 pos) { PlayFor(PF_DonutEffect, pos, ColorType::None, ParticleTime); }
+    void SpiralEffect(platform::Vector3 pos) { PlayFor(PF_SpiralEffect, pos, ColorType::None, ParticleTime); }
+    void BrustEffect(platform::Vector3 pos, ColorType color) { PlayFor(PF_BrustEffect, pos, color, ParticleTime); }
+    void BrustEffet_NotPiece(platform::Vector3 pos, ColorType color) {
+        PlayFor(PF_BrustEffet_NotPiece, pos, color, ParticleTime);
+    }
+
     // The length of a particle effect (its copy returns to the pool after it).
     static constexpr float ParticleTime = 1.0f;
     // Records a request of `effect` (used by the effects lent to callers).

@@ -1,0 +1,195 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+#include "XServer.h"
+#include "app/Scenes.h"
+#include "board/Board.h"
+#include "board/items/Item.h"
+#include "board/panels/Panel.h"
+#include "engine/MatchManager.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/object/SceneManager.h"
+#include "platform/object/Templates.h"
+#include "platform/object/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpritePainter.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/render/sdl/SdlBackend.h"
+#include "ui/StagePlayer.h"
+#include "ui/UI_ThreeMatch.h"
+
+using namespace platform;
+
+namespace {
+
+// The game's main scene in a real window on packaged stage 1, played through window mouse events.
+class StageWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (!XServer::Ensure(&why)) GTEST_SKIP() << "no X server: " << why;
+        auto created = SdlBackend::Create({}, &why);
+        if (!created) GTEST_SKIP() << "no window: " << why;
+        backend = created.get();
+        World::Start(std::move(created));
+        PlayerPrefs::DeleteAll();
+        RegisterScenes(1);
+        ASSERT_TRUE(SceneManager::LoadScene("Threematch"));
+    }
+    void TearDown() override {
+        if (backend) World::Shutdown();
+        Templates::Clear();
+    }
+
+    static MatchManager& Driver() { return *MatchManager::Instance(); }
+    static StagePlayer& Player() { return *Scene::Current().Find("StagePlayer")->GetComponent<StagePlayer>(); }
+
+    // The window pixel of a cell's centre, `dy` world units above it (the window is at its logical size).
+    static SDL_Point CellPixel(int x, int y, float dy = 0) {
+        Vector3 p = Driver().GetBoard(x, y)->GetBoardPos();
+        p.y += dy;
+        const Vector2 s = Camera::Main()->WorldToScreen(p);
+        return {static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y))};
+    }
+    void Push(Uint32 type, SDL_Point p) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = SDL_GetWindowID(backend->window());
+            e.motion.x = p.x;
+            e.motion.y = p.y;
+            e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.windowID = SDL_GetWindowID(backend->window());
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = p.x;
+            e.button.y = p.y;
+        }
+        SDL_PushEvent(&e);
+    }
+    // True once the board waits for a move with nothing bursting, falling or swapping (checked each frame).
+    static bool StepUntilIdle(int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            bool busy = Driver().m_StepType != StepType::Wait || Driver().IsSwitchingRun();
+            for (const ::Board* b : Driver().m_ListBoard) busy = busy || b->m_ItemBrusting || b->m_DropAnim;
+            if (!busy && Driver().m_MatchState == MatchState::Playing) return true;
+            if (!World::Step()) return false;
+        }
+        return false;
+    }
+    // The colour (1..6) of a plain piece shown on a cell with nothing but its floor, else none.
+    static std::optional<int> PlainPieceColor(int x, int y) {
+        const ::Board* b = Driver().GetBoard(x, y);
+        const Item* item = b ? b->m_Item.Get() : nullptr;
+        if (!item || item->m_ItemType != ItemType::Normal || !b->m_ListPanel.empty()) return std::nullopt;
+        return static_cast<int>(item->m_Color);
+    }
+    // A neighbour swap of two plain pieces that lines up three of a colour, as {from, to}.
+    static std::optional<std::pair<SDL_Point, SDL_Point>> FindMatchingSwap(std::pair<int, int>* a,
+                                                                           std::pair<int, int>* b) {
+        auto color = [](int x, int y) { return PlainPieceColor(x, y).value_or(-1); };
+        for (int y = 0; y < 9; ++y) {
+            for (int x = 0; x < 9; ++x) {
+                for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+                    const int x2 = x + dx, y2 = y + dy;
+                    if (x2 > 8 || y2 > 8 || color(x, y) < 0 || color(x2, y2) < 0 || color(x, y) == color(x2, y2)) continue;
+                    // After the swap the piece from (x, y) stands on (x2, y2): does it make a line there?
+                    const int c = color(x, y);
+                    auto same = [&](int px, int py) {
+                        return px >= 0 && px < 9 && py >= 0 && py < 9 && !(px == x && py == y) && color(px, py) == c;
+                    };
+                    const bool row = (same(x2 - 1, y2) && same(x2 - 2, y2)) || (same(x2 + 1, y2) && same(x2 + 2, y2)) ||
+                                     (same(x2 - 1, y2) && same(x2 + 1, y2));
+                    const bool col = (same(x2, y2 - 1) && same(x2, y2 - 2)) || (same(x2, y2 + 1) && same(x2, y2 + 2)) ||
+                                     (same(x2, y2 - 1) && same(x2, y2 + 1));
+                    if (row || col) {
+                        *a = {x, y};
+                        *b = {x2, y2};
+                        return std::pair{CellPixel(x, y), CellPixel(x2, y2)};
+                    }
+                }
+            }
+        }
+        return std::nullopt;
+    }
+    // The piece colour (1..6) nearest to a pixel's colour.
+    static int NearestPieceColor(const uint8_t* px) {
+        int best = 0;
+        float bestDistance = 1e9f;
+        for (int c = 1; c <= 6; ++c) {
+            const Color k = SpritePainter::PieceColor(c);
+            const float d = std::pow(px[0] - k.r * 255, 2.f) + std::pow(px[1] - k.g * 255, 2.f) +
+                            std::pow(px[2] - k.b * 255, 2.f);
+            if (d < bestDistance) best = c, bestDistance = d;
+        }
+        return best;
+    }
+
+    SdlBackend* backend = nullptr;
+};
+
+TEST_F(StageWindow, AScriptedDragPlaysAMoveAndTheScreenshotShowsTheEngineBoard) {
+    // A click on the goals starts the stage; the board then waits for a move.
+    World::Step();
+    ASSERT_EQ(Player().phase(), StagePlayer::Phase::Goals);
+    Push(SDL_MOUSEBUTTONDOWN, {270, 480});
+    Push(SDL_MOUSEBUTTONUP, {270, 480});
+    ASSERT_TRUE(World::Step());
+    ASSERT_EQ(Player().phase(), StagePlayer::Phase::Playing);
+    ASSERT_TRUE(StepUntilIdle(600));
+
+    std::pair<int, int> a, b;
+    const auto drag = FindMatchingSwap(&a, &b);
+    ASSERT_TRUE(drag) << "stage 1 starts with a move";
+    Item* pieceA = Driver().GetBoard(a.first, a.second)->m_Item.Get();
+    Item* pieceB = Driver().GetBoard(b.first, b.second)->m_Item.Get();
+    const int movesBefore = UI_ThreeMatch::Instance->ShownMoves;
+    Push(SDL_MOUSEBUTTONDOWN, drag->first);
+    Push(SDL_MOUSEMOTION, drag->first);
+    Push(SDL_MOUSEMOTION, drag->second);
+    Push(SDL_MOUSEBUTTONUP, drag->second);
+    ASSERT_TRUE(World::Step());
+    EXPECT_EQ(Item::Swap_A, pieceA) << "the press reached the piece under the pointer";
+    EXPECT_EQ(Item::Swap_B, pieceB) << "the drag handed the neighbour to the swap";
+    ASSERT_TRUE(StepUntilIdle(900));
+    EXPECT_EQ(UI_ThreeMatch::Instance->ShownMoves, movesBefore - 1) << "the swap lined up three and was booked";
+
+    const std::string path = (std::filesystem::temp_directory_path() / "tl_stage_window_test.png").string();
+    ASSERT_TRUE(backend->SaveScreenshot(path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(shot, nullptr);
+    auto pixel = [&](SDL_Point p) { return static_cast<const uint8_t*>(shot->pixels) + p.y * shot->pitch + p.x * 4; };
+    int checked = 0;
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            const std::optional<int> expected = PlainPieceColor(x, y);
+            if (!expected) continue;
+            ++checked;
+            // A little below the centre: inside every gem shape, clear of the highlight.
+            EXPECT_EQ(NearestPieceColor(pixel(CellPixel(x, y, -0.1f))), *expected) << "cell " << x << "," << y;
+        }
+    }
+    EXPECT_GT(checked, 60);
+    // Above the board the status text draws bright glyphs on the dark background.
+    int bright = 0;
+    const SDL_Point top = CellPixel(4, 0, 2.6f);
+    for (int y = top.y - 25; y < top.y + 25; ++y)
+        for (int x = 40; x < 500; ++x) bright += pixel({x, y})[0] > 200;
+    EXPECT_GT(bright, 100);
+    SDL_FreeSurface(shot);
+    std::filesystem::remove(path);
+}
+
+}  // namespace
