@@ -190,3 +190,11 @@ platform::Routine AbilityManager::Co_Ability_CrossLine() {
     StartCoroutine(Co_Ability_Cross(b, color));
     co_await platform::WaitFrame();
 }
+
+// Jelly monster (interim blast).
+void AbilityManager::Ability_JellyMon(Board* board, int range, Complete complete) {
+    if (complete) complete();
+    if (!board) return;
+    for (Board* b : board->GetBoardAround(range, false)) RayBrust(b);
+    if (MatchManager* mm = m_MatchMgr ? m_MatchMgr : MatchManager::Instance()) mm->SetStep(StepType::Matching);
+}

@@ -63,6 +63,11 @@ public:
     // `complete` may be empty.
     void Ability_RainbowRainbow(Board* board, Complete complete);
 
+    // Jelly monster. The blast of a landing jelly monster at `board`: `complete` (which puts the new monster into
+    // the cell) is reported first, then the cells within `range` are burst and the board runs its matching pass.
+    // Interim blast until the jelly monster's own effect arrives.
+    void Ability_JellyMon(Board* board, int range, Complete complete);
+
     // The routines behind the entry points.
     virtual platform::Routine Co_Ability_Butterfly(Board* bd, ColorType color, ItemType combine);
     virtual platform::Routine Co_Ability_LineX(Board* board, ColorType color);

@@ -6,6 +6,7 @@
 #include "board/items/FoodItem.h"
 #include "board/items/Item.h"
 #include "board/items/JellyBearItem.h"
+#include "board/items/JellyMon.h"
 #include "board/items/KeyItem.h"
 #include "board/items/MysteryItem.h"
 #include "board/items/SpiralItem.h"
@@ -32,4 +33,6 @@ void StageStatics::Reset() {
     Board::ResetStatics();
     // Matching.
     MatchingStep::MatchBrust = false;
+    // Jelly monster.
+    JellyMon::ResetStatics();
 }

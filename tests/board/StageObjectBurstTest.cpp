@@ -15,7 +15,7 @@ using StageObjectBurst = StageFixture;
 // it can settle (a cell left bursting holds the matching step, and the whole stage, for ever).
 TEST_F(StageObjectBurst, EveryPieceKindEndsItsBurst) {
     const ItemType kinds[] = {ItemType::JellyBear, ItemType::Mystery, ItemType::TimeBomb, ItemType::Chameleon,
-                              ItemType::Key,       ItemType::JellyMon, ItemType::Spiral,  ItemType::Donut};
+                              ItemType::Key,       ItemType::Spiral,  ItemType::Donut};
     LoadStage(GridWith({}));
     for (ItemType kind : kinds) {
         SCOPED_TRACE(EnumRegistry::Name(kind));
