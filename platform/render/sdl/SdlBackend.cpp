@@ -58,7 +58,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
         if (error) *error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
         return nullptr;
     }
-    LeakCheckPause pause;
+    [[maybe_unused]] LeakCheckPause pause;
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -95,7 +95,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
 }
 
 SdlBackend::~SdlBackend() {
-    LeakCheckPause pause;
+    [[maybe_unused]] LeakCheckPause pause;
     sprites.reset();
     texts.reset();
     if (TTF_WasInit()) TTF_Quit();
@@ -229,7 +229,7 @@ void SdlBackend::DrawText(const DrawList& frame, const DrawPass& pass, const Dra
 
 void SdlBackend::Present() {
     {
-        LeakCheckPause pause;
+        [[maybe_unused]] LeakCheckPause pause;
         SDL_RenderPresent(ren);
     }
     if (opts.pace && !vsync) {
