@@ -12,6 +12,7 @@ struct SoakResult {
     uint32_t seed = 0;
     FailType fail = FailType::None;  // why a failed run failed
     int moves = 0;   // moves booked (moves left went down)
+    int continues = 0;  // continue offers taken
     int frames = 0;  // frames stepped until the end
     std::string why; // for a stuck run: what it was waiting for
 };

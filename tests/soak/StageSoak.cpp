@@ -18,12 +18,16 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "ui/GameManager.h"
+#include "ui/popups/GameContinuePop.h"
 #include "ui/popups/MissionPop.h"
 #include "ui/popups/Popup_Manager.h"
 
 namespace {
 
 constexpr int MissionPopSlot = 6;
+constexpr int ContinuePopSlot = 4;
+// Continues a run takes at most; the fail after the last one ends the run.
+constexpr int MaxContinues = 1;
 
 const char* StateName(MatchState s) {
     switch (s) {
@@ -118,6 +122,7 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
 
     SoakPlayer player(seed * 2654435761u + 17u);
     SoakPlayer::Move move;
+    Item* target = nullptr;  // the piece the drag in progress aims at
     int think = player.ThinkFrames();
     int still = 0;
     int unbooked = 0;
@@ -125,6 +130,8 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
     int movesLeft = driver->m_CSD ? driver->m_CSD->limit_Move : 0;
     uint64_t last = StateFingerprint(*driver);
     int score = driver->GameScore;
+    int failsSeen = 0;
+    bool continuing = false;  // a continue was taken and play has not resumed yet
 
     auto stuck = [&](std::string why) {
         r.end = SoakResult::End::Stuck;
@@ -136,14 +143,27 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
 
     for (r.frames = 0; r.frames < budget; ++r.frames) {
         const MatchState state = driver->m_MatchState;
-        if (state == MatchState::GameClear || state == MatchState::GameFail) {
-            r.end = state == MatchState::GameClear ? SoakResult::End::Clear : SoakResult::End::Fail;
-            r.fail = state == MatchState::GameFail ? missions->m_FailType : FailType::None;
+        if (state != MatchState::GameFail) continuing = false;
+        if (state == MatchState::GameClear || (state == MatchState::GameFail && !continuing)) {
+            const bool failed = state == MatchState::GameFail;
+            if (failed) ++failsSeen;
             // The stage-end bookkeeping must have reached the save: a clear resets the fail count, a fail raises it.
             const int fails = game->m_GameData->SSD_GetData(stage).FailCount;
-            if (fails != (state == MatchState::GameFail ? 1 : 0))
+            if (fails != (failed ? failsSeen : 0))
                 return stuck("saved fail count " + std::to_string(fails) + " after the stage ended");
-            return r;
+            auto* offer = popups->SlotComponent<GameContinuePop>(ContinuePopSlot);
+            if (failed && r.continues < MaxContinues && offer && SlotOpen(popups, ContinuePopSlot) &&
+                player.Chance(0.35)) {
+                // The player takes the offer once in a while (as its pay button does); the next fail is declined.
+                popups->Popup_Pop();
+                missions->ContinueBonus(offer->continueType);
+                ++r.continues;
+                continuing = true;
+            } else {
+                r.end = failed ? SoakResult::End::Fail : SoakResult::End::Clear;
+                r.fail = failed ? missions->m_FailType : FailType::None;
+                return r;
+            }
         }
 
         const bool idle = state == MatchState::Playing && driver->m_StepType == StepType::Wait &&
@@ -155,7 +175,6 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
                 think = player.ThinkFrames();
             }
         } else if (player.Dragging()) {
-            Item* target = move.b->m_Item.Get();
             if (player.DragStep(move)) {
                 ++unbooked;
                 if (Item::Swap_B == target && target) ++reached;
@@ -164,8 +183,14 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
             }
         } else if (idle) {
             if (std::string fault = IdleFault(); !fault.empty()) return stuck(fault);
-            if (unbooked >= RefusedDrags) return stuck(std::to_string(unbooked) + " drags in a row booked no move, " + std::to_string(reached) +
-                             " of them handed over as swaps");
+            if (unbooked >= RefusedDrags) {
+                size_t engineMoves = 0;
+                for (Board* b : driver->m_ListBoard) engineMoves += driver->GetCanSwitching(b).size();
+                return stuck(std::to_string(unbooked) + " drags in a row booked no move, " + std::to_string(reached) +
+                             " of them handed over as swaps; possible moves: " +
+                             std::to_string(SoakPlayer::PossibleMoves(*driver).size()) + " seen by the player, " +
+                             std::to_string(engineMoves) + " by the board");
+            }
             if (driver->m_TouchState == TouchState::JellyMonDrop) {
                 // A full jelly monster waits for the cell it lands on.
                 std::vector<SoakPlayer::Move> cells = SoakPlayer::SwappablePairs(*driver);
@@ -177,6 +202,7 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
                     think = player.ThinkFrames();
                 } else {
                     move = player.Choose(*driver);
+                    target = move.b ? move.b->m_Item.Get() : nullptr;
                     if (move.a) player.DragStep(move);
                 }
             }

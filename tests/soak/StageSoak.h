@@ -9,8 +9,10 @@ class GameObject;
 }
 
 // A stage fixture that plays one packaged stage to its end with a seeded player and reports how it ended.
-// A run that shows no change for StallFrames while it waits, that has its moves refused again and again, or
-// that runs past its frame budget, ends as stuck with the reason.
+// A run that shows no change for StallFrames while it waits, that has its moves refused again and again, that
+// runs past its frame budget, or that breaks a rule of play (a line left standing on a waiting board, a piece
+// naming another cell, moves below zero, a falling score, a fail count not saved) ends as stuck with the reason.
+// Where the continue offer opens, the player takes it now and then; the next fail ends the run.
 class StageSoak : public StageFixture, public ::testing::WithParamInterface<int> {
 public:
     // Frames without any visible change before a waiting run counts as stuck (15 s of play).
