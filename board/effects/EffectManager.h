@@ -108,6 +108,11 @@ public:
     void BrustEffet_NotPiece(platform::Vector3 pos, ColorType color) {
         PlayFor(PF_BrustEffet_NotPiece, pos, color, ParticleTime);
     }
+    // The burst of a chameleon and of a time bomb (tinted by its colour).
+    std::string PF_ChameleonEffect = "PF_ChameleonEffect";
+    std::string PF_TimeBombEffect = "PF_TimeBombEffect";
+    void ChameleonEffect(platform::Vector3 pos) { PlayFor(PF_ChameleonEffect, pos, ColorType::None, ParticleTime); }
+    void TimeBombEffect(platform::Vector3 pos, ColorType color) { PlayFor(PF_TimeBombEffect, pos, color, ParticleTime); }
 
     // The length of a particle effect (its copy returns to the pool after it).
     static constexpr float ParticleTime = 1.0f;

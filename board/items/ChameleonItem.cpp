@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/effects/EffectManager.h"
+#include "board/items/StageObjectSupport.h"
 #include "core/sound/SoundManager.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/time/Time.h"
@@ -64,7 +66,7 @@ void ChameleonItem::Update() {
 void ChameleonItem::Brust(Complete complete) { StartCoroutine(Co_Brust(std::move(complete))); }
 
 platform::Routine ChameleonItem::Co_Brust(Complete complete) {
-    // The chameleon's burst effect joins here with the effect player (only when m_BrustEffect).
+    if (EffectManager* fx = StageObjectSupport::Effects(); fx && m_BrustEffect) fx->ChameleonEffect(transform()->position());
     if (complete) complete();
     co_await platform::WaitFrame();
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "board/effects/EffectManager.h"
+#include "board/items/StageObjectSupport.h"
 #include "core/data/Stage.h"
 #include "core/sound/SoundManager.h"
 #include "engine/MatchManager.h"
@@ -87,7 +89,8 @@ void TimeBombItem::SwitchingApply() { m_TimeBombCnt(m_Value - 1); }
 void TimeBombItem::Brust(Complete complete) { StartCoroutine(Co_Brust(std::move(complete))); }
 
 platform::Routine TimeBombItem::Co_Brust(Complete complete) {
-    // The bomb's burst effect joins here with the effect player.
+    if (EffectManager* fx = StageObjectSupport::Effects())
+        fx->TimeBombEffect(StageObjectSupport::CellPosition(*this), m_Color);
     if (SoundManager* s = SoundManager::Instance()) s->PlayEffect("timebomb_destroy", false, 1.f);
     if (complete) complete();
     co_await platform::WaitFrame();
