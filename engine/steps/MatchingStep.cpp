@@ -68,6 +68,20 @@ void BlockEffectAt(const Item* copy) {
 
 using Copies = std::shared_ptr<std::vector<platform::Ref<Item>>>;
 
+// Lends a copy of the cell's piece that grows, then flies to `target` and shrinks to `shrinkScale` on the way.
+void AddFlight(platform::Sequence& seq, const Copies& copies, Board* cell, const platform::Vector3& target,
+               float flyTime, float shrinkScale, float shrinkTime) {
+    Silence(cell->m_Item.Get());
+    Item* copy = FlyingCopy(cell);
+    if (!copy) return;
+    copies->emplace_back(copy);
+    platform::Transform* t = copy->transform();
+    seq.Insert(0, platform::TransformTweens::Scale(t, GrowScale, GrowTime).SetEase(platform::Ease::Linear));
+    seq.Insert(FlyStart, platform::TransformTweens::Move(t, target, flyTime).SetEase(platform::Ease::Linear));
+    seq.Insert(FlyStart, platform::TransformTweens::Scale(t, shrinkScale, shrinkTime).SetEase(platform::Ease::Linear));
+    BlockEffectAt(copy);
+}
+
 void ReturnCopies(const Copies& copies) {
     for (const auto& ref : *copies)
         if (Item* copy = ref.Get()) copy->Destroy();
@@ -217,16 +231,7 @@ void MatchingStep::EatInto(JellyMon* monster, const std::vector<Board*>& list_b)
     for (Board* b : list_b) {
         if (!b->IsNowItemDrop() || dynamic_cast<JellyMon*>(b->m_Item.Get())) continue;
         monster->EatCount();
-        Silence(b->m_Item.Get());
-        Item* copy = FlyingCopy(b);
-        if (!copy) continue;
-        copies->emplace_back(copy);
-        platform::Transform* t = copy->transform();
-        seq.Insert(0, platform::TransformTweens::Scale(t, GrowScale, GrowTime).SetEase(platform::Ease::Linear));
-        seq.Insert(FlyStart, platform::TransformTweens::Move(t, mouth, EatFlyTime).SetEase(platform::Ease::Linear));
-        seq.Insert(FlyStart,
-                   platform::TransformTweens::Scale(t, EatShrinkScale, EatShrinkTime).SetEase(platform::Ease::Linear));
-        BlockEffectAt(copy);
+        AddFlight(seq, copies, b, mouth, EatFlyTime, EatShrinkScale, EatShrinkTime);
     }
     seq.AppendInterval(EatPause);
     seq.OnComplete([copies] { ReturnCopies(copies); });
@@ -241,15 +246,7 @@ void MatchingStep::GatherInto(Board* bd, const std::vector<Board*>& list_b, std:
         if (!b->IsNowItemDrop()) continue;
         const ItemType kind = b->m_Item->m_ItemType;
         if (kind != ItemType::Normal && kind != ItemType::JellyBear && kind != ItemType::Chameleon) continue;
-        Silence(b->m_Item.Get());
-        Item* copy = FlyingCopy(b);
-        if (!copy) continue;
-        copies->emplace_back(copy);
-        platform::Transform* t = copy->transform();
-        seq.Insert(0, platform::TransformTweens::Scale(t, GrowScale, GrowTime).SetEase(platform::Ease::Linear));
-        seq.Insert(FlyStart, platform::TransformTweens::Move(t, target, GatherFlyTime).SetEase(platform::Ease::Linear));
-        seq.Insert(FlyStart, platform::TransformTweens::Scale(t, 1.0f, GatherShrinkTime).SetEase(platform::Ease::Linear));
-        BlockEffectAt(copy);
+        AddFlight(seq, copies, b, target, GatherFlyTime, 1.0f, GatherShrinkTime);
     }
     const platform::Vector3 cell = bd->GetBoardPos();
     seq.AppendInterval(GatherPause);
