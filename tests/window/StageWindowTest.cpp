@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "MouseEvents.h"
 #include "XServer.h"
 #include "app/Scenes.h"
 #include "board/Board.h"
@@ -58,24 +59,7 @@ protected:
         const Vector2 s = Camera::Main()->WorldToScreen(p);
         return {static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y))};
     }
-    void Push(Uint32 type, SDL_Point p) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = SDL_GetWindowID(backend->window());
-            e.motion.x = p.x;
-            e.motion.y = p.y;
-            e.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            e.button.windowID = SDL_GetWindowID(backend->window());
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = p.x;
-            e.button.y = p.y;
-        }
-        SDL_PushEvent(&e);
-    }
+    void Push(Uint32 type, SDL_Point p) { PushMouse(backend->window(), type, p); }
     // True once the board waits for a move with nothing bursting, falling or swapping (checked each frame).
     static bool StepUntilIdle(int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {

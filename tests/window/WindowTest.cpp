@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "MouseEvents.h"
 #include "XServer.h"
 #include "platform/input/Collider2D.h"
 #include "platform/input/Input.h"
@@ -108,24 +109,7 @@ protected:
         return {static_cast<int>(std::lround(Screen::width() * 0.5f + (kPitch * x - kCameraAt.x) * ppu)),
                 static_cast<int>(std::lround(Screen::height() * 0.5f - (-kPitch * y + dy - kCameraAt.y) * ppu))};
     }
-    void Push(Uint32 type, SDL_Point p) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = SDL_GetWindowID(backend->window());
-            e.motion.x = p.x;
-            e.motion.y = p.y;
-            e.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            e.button.windowID = SDL_GetWindowID(backend->window());
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = p.x;
-            e.button.y = p.y;
-        }
-        SDL_PushEvent(&e);
-    }
+    void Push(Uint32 type, SDL_Point p) { PushMouse(backend->window(), type, p); }
     // The piece colour (1..6) nearest to a pixel's colour.
     static int NearestPieceColor(const uint8_t* px) {
         int best = 0;
