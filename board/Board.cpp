@@ -269,9 +269,12 @@ bool Board::IsNowItemDrop() const {
 }
 
 bool Board::IsCondItemDrop() const {
-    if (!IsPanelItemExist() || !IsPanelItemDrop()) return false;
-    if (IsItemExist()) return m_Item->Drop && !WarpBlocked();
-    return true;
+    // One walk over the layers: every live layer must both hold and let fall a piece.
+    for (const auto& p : m_ListPanel)
+        if (const Panel* panel = p.Get(); panel && (!panel->ItemExist || !panel->ItemDrop)) return false;
+    const Item* item = m_Item.Get();
+    if (!item || !item->gameObject()->activeSelf()) return true;
+    return item->Drop && !(m_IsWarpInBoard && item->m_WarpPassCount >= m_WarpCount);
 }
 
 // ---- set-up -----------------------------------------------------------------------------------------------------
