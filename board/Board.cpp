@@ -40,11 +40,6 @@ void ReturnToPool(platform::GameObject* object) {
 
 // ---- drop directions -------------------------------------------------------------------------------------------
 
-DROP_DIR Board::Drop_Dir() const {
-    if (SeleteDropIndex < 0 || SeleteDropIndex >= static_cast<int>(PossibleDrop_Dirs.size())) return DROP_DIR::List;
-    return PossibleDrop_Dirs[static_cast<size_t>(SeleteDropIndex)];
-}
-
 void Board::SetDrop_Dir(DROP_DIR dir) {
     auto it = std::find(PossibleDrop_Dirs.begin(), PossibleDrop_Dirs.end(), dir);
     if (it != PossibleDrop_Dirs.end()) SeleteDropIndex = static_cast<int>(it - PossibleDrop_Dirs.begin());
@@ -102,7 +97,17 @@ std::vector<Board*> Board::Drops() const {
     return out;
 }
 
-Board* Board::Drop() const { return (*this)[Drop_Dir()]; }
+Board* Board::Drop() const {
+    const MatchManager* mm = MatchManager::Instance();
+    if (!mm) return nullptr;
+    switch (Drop_Dir()) {
+        case DROP_DIR::U: return mm->GetBoard(X, Y - 1);
+        case DROP_DIR::D: return mm->GetBoard(X, Y + 1);
+        case DROP_DIR::L: return mm->GetBoard(X - 1, Y);
+        case DROP_DIR::R: return mm->GetBoard(X + 1, Y);
+        default: return nullptr;
+    }
+}
 
 Board* Board::RealDrop() const { return m_IsWarpOutBoard ? m_WarpInBoard : Drop(); }
 
@@ -264,9 +269,12 @@ bool Board::IsNowItemDrop() const {
 }
 
 bool Board::IsCondItemDrop() const {
-    if (!IsPanelItemExist() || !IsPanelItemDrop()) return false;
-    if (IsItemExist()) return m_Item->Drop && !WarpBlocked();
-    return true;
+    // One walk over the layers: every live layer must both hold and let fall a piece.
+    for (const auto& p : m_ListPanel)
+        if (const Panel* panel = p.Get(); panel && (!panel->ItemExist || !panel->ItemDrop)) return false;
+    const Item* item = m_Item.Get();
+    if (!item || !item->gameObject()->activeSelf()) return true;
+    return item->Drop && !(m_IsWarpInBoard && item->m_WarpPassCount >= m_WarpCount);
 }
 
 // ---- set-up -----------------------------------------------------------------------------------------------------

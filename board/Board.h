@@ -48,7 +48,10 @@ public:
     bool isListDrop = false;
     SQR_DIR Side_Dir = SQR_DIR::TOPLEFT;
     // The selected entry of PossibleDrop_Dirs; `List` when the cell has no direction.
-    DROP_DIR Drop_Dir() const;
+    DROP_DIR Drop_Dir() const {
+        if (SeleteDropIndex < 0 || SeleteDropIndex >= static_cast<int>(PossibleDrop_Dirs.size())) return DROP_DIR::List;
+        return PossibleDrop_Dirs[static_cast<size_t>(SeleteDropIndex)];
+    }
     // Selects the entry equal to `dir` (the first one; nothing when the list has none).
     void SetDrop_Dir(DROP_DIR dir);
 

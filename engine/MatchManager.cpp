@@ -108,11 +108,9 @@ MatchManager::MatchManager() {
 
 MatchManager::~MatchManager() = default;
 
-MatchManager* MatchManager::Instance() {
-    if (!m_Instance) {
-        if (platform::GameObject* go = platform::Scene::Current().Find("MatchManager"))
-            m_Instance = go->GetComponent<MatchManager>();
-    }
+MatchManager* MatchManager::FindInstance() {
+    if (platform::GameObject* go = platform::Scene::Current().Find("MatchManager"))
+        m_Instance = go->GetComponent<MatchManager>();
     return m_Instance;
 }
 
@@ -167,12 +165,6 @@ void MatchManager::BoardCreate() {
 
 void MatchManager::Update() {
     if (m_Step) m_Step->Step_Process();
-}
-
-Board* MatchManager::GetBoard(int x, int y) const {
-    if (x < 0 || x >= MatchDefine::MaxX || y < 0 || y >= MatchDefine::MaxY) return nullptr;
-    const size_t i = static_cast<size_t>(x + MatchDefine::MaxX * y);
-    return i < m_ListBoard.size() ? m_ListBoard[i] : nullptr;
 }
 
 void MatchManager::SetStep(StepType step) {

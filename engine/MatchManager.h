@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/MatchDefine.h"
 #include "core/enums/ColorType.h"
 #include "core/enums/ItemType.h"
 #include "core/enums/SQR_DIR.h"
@@ -38,7 +39,7 @@ public:
     ~MatchManager() override;
 
     // The driver: the known instance, else the component of the scene object named "MatchManager", else null.
-    static MatchManager* Instance();
+    static MatchManager* Instance() { return m_Instance ? m_Instance : FindInstance(); }
 
     // Links.
     GameManager* m_GameMgr = nullptr;
@@ -100,7 +101,11 @@ public:
     static inline std::vector<std::function<void()>> SwitchingApply;
 
     // The cell at (x, y); null when x or y lies outside 0..8.
-    Board* GetBoard(int x, int y) const;
+    Board* GetBoard(int x, int y) const {
+        if (x < 0 || x >= MatchDefine::MaxX || y < 0 || y >= MatchDefine::MaxY) return nullptr;
+        const size_t i = static_cast<size_t>(x + MatchDefine::MaxX * y);
+        return i < m_ListBoard.size() ? m_ListBoard[i] : nullptr;
+    }
     Board* AutoGetBoard(int x, int y) const { return GetBoard(x, y); }
     // Makes the step of that type current and runs its entry at once.
     void SetStep(StepType step);
@@ -277,6 +282,8 @@ private:
     // Swaps: the books of an accepted move (a move used, spawn intervals advanced, SwitchingApply raised).
     void SwitchingBook();
     static inline MatchManager* m_Instance = nullptr;
+    // The slow path of Instance(): looks the driver up in the scene and remembers it.
+    static MatchManager* FindInstance();
 };
 
 #include "board/Board.h"

@@ -12,11 +12,6 @@ int& Live() {
 }
 }  // namespace
 
-std::vector<ObjectRegistry::Entry>& ObjectRegistry::Slots() {
-    static std::vector<Entry> slots(1);
-    return slots;
-}
-
 ObjectId ObjectRegistry::Acquire(GameObject* object) {
     auto& slots = Slots();
     auto& free = FreeSlots();

@@ -37,7 +37,11 @@ private:
         GameObject* object = nullptr;
         uint32_t generation = 1;
     };
-    static std::vector<Entry>& Slots();
+    // Defined here so that the liveness check of every handle read inlines.
+    static std::vector<Entry>& Slots() {
+        static std::vector<Entry> slots(1);
+        return slots;
+    }
 };
 
 }  // namespace platform
