@@ -50,7 +50,6 @@ MoveFinder::Combines CombinesOf(const MatchManager& mm) {
     };
 }
 
-
 // The cells of `indices` into `out` (kept as the driver's reused work list).
 void CellsOf(const MatchManager& mm, const std::vector<int>& indices, std::vector<Board*>& out) {
     out.clear();
