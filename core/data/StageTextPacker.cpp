@@ -124,7 +124,7 @@ std::string ExpandCodesAndKeys(std::string_view text, const std::string* emptyLa
     constexpr size_t kLongestCode = 3;  // two digits and the letter
 
     std::string out;
-    out.reserve(text.size() + text.size() / 2);
+    out.reserve(text.size() * 3);  // long keys and enum names make the text two to three times longer
     size_t i = 0;
     const size_t n = text.size();
     while (i < n) {

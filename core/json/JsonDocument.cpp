@@ -130,7 +130,8 @@ std::optional<JsonDocument> JsonDocument::Parse(std::string_view text, std::stri
     }
     JsonDocument doc;
     doc.values.reserve(text.size() / 8 + 4);
-    doc.chars.reserve(text.size() / 4);
+    doc.children.reserve(text.size() / 8 + 4);
+    doc.chars.reserve(text.size() / 2);
     JsonSaxBuilder builder(doc);
     bool ok = false;
     try {

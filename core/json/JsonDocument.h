@@ -43,3 +43,22 @@ private:
     std::vector<uint32_t> children;
     std::string chars;
 };
+
+// The hot accessors of JsonNode, inline where the table is known.
+inline JsonNode::Kind JsonNode::GetKind() const { return doc->values[index].kind; }
+
+inline bool JsonNode::IsNull() const { return GetKind() == Kind::Null; }
+
+inline bool JsonNode::GetBool() const { return doc->values[index].boolean; }
+
+inline std::string_view JsonNode::GetString() const {
+    const auto& v = doc->values[index];
+    return std::string_view(doc->chars).substr(v.first, v.count);
+}
+
+inline size_t JsonNode::Size() const {
+    const auto& v = doc->values[index];
+    return (v.kind == Kind::Array || v.kind == Kind::Object) ? v.count : 0;
+}
+
+inline JsonNode JsonNode::At(size_t i) const { return JsonNode(doc, doc->children[doc->values[index].first + i]); }

@@ -2,10 +2,6 @@
 
 #include "core/json/JsonDocument.h"
 
-JsonNode::Kind JsonNode::GetKind() const { return doc->values[index].kind; }
-
-bool JsonNode::GetBool() const { return doc->values[index].boolean; }
-
 std::optional<int64_t> JsonNode::GetInteger() const {
     const auto& v = doc->values[index];
     if (v.kind != Kind::Integer || v.tooLarge) return std::nullopt;
@@ -18,18 +14,6 @@ double JsonNode::GetNumber() const {
     if (v.kind == Kind::Integer) return v.tooLarge ? 1.8446744073709552e19 : static_cast<double>(v.integer);
     return 0.0;
 }
-
-std::string_view JsonNode::GetString() const {
-    const auto& v = doc->values[index];
-    return std::string_view(doc->chars).substr(v.first, v.count);
-}
-
-size_t JsonNode::Size() const {
-    const auto& v = doc->values[index];
-    return (v.kind == Kind::Array || v.kind == Kind::Object) ? v.count : 0;
-}
-
-JsonNode JsonNode::At(size_t i) const { return JsonNode(doc, doc->children[doc->values[index].first + i]); }
 
 std::string_view JsonNode::MemberName(size_t i) const {
     const auto& member = doc->values[doc->children[doc->values[index].first + i]];
