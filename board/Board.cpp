@@ -698,23 +698,18 @@ void Board::FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& list
     }
 }
 
-void Board::FindMatchesHorizontal(std::vector<Board*>& list) {
+void Board::FindMatchesLine(std::vector<Board*>& list, SQR_DIR one, SQR_DIR other) {
     list.clear();
     if (!m_Item) return;
     const ColorType c = m_Item->m_Color;
-    FindMatches_Dir_Recursive(c, list, SQR_DIR::LEFT);
-    FindMatches_Dir_Recursive(c, list, SQR_DIR::RIGHT);
+    FindMatches_Dir_Recursive(c, list, one);
+    FindMatches_Dir_Recursive(c, list, other);
     if (list.size() < 2) list.clear();
 }
 
-void Board::FindMatchesVertical(std::vector<Board*>& list) {
-    list.clear();
-    if (!m_Item) return;
-    const ColorType c = m_Item->m_Color;
-    FindMatches_Dir_Recursive(c, list, SQR_DIR::TOP);
-    FindMatches_Dir_Recursive(c, list, SQR_DIR::BOTTOM);
-    if (list.size() < 2) list.clear();
-}
+void Board::FindMatchesHorizontal(std::vector<Board*>& list) { FindMatchesLine(list, SQR_DIR::LEFT, SQR_DIR::RIGHT); }
+
+void Board::FindMatchesVertical(std::vector<Board*>& list) { FindMatchesLine(list, SQR_DIR::TOP, SQR_DIR::BOTTOM); }
 
 void Board::FindMatchesSquare(std::vector<Board*>& list) {
     list.clear();

@@ -272,6 +272,8 @@ public:
     void FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& list, SQR_DIR dir);
     void FindMatchesHorizontal(std::vector<Board*>& list);
     void FindMatchesVertical(std::vector<Board*>& list);
+    // The same-coloured run through this cell along `one` and `other` (cleared when shorter than two others).
+    void FindMatchesLine(std::vector<Board*>& list, SQR_DIR one, SQR_DIR other);
     void FindMatchesSquare(std::vector<Board*>& list);
     // Same-colour cells in lines of at least `matches` others and a 2 x 2 square; never the cell itself.
     std::vector<Board*>& FindMatchesAround(int matches);
