@@ -1,6 +1,6 @@
 #include "board/items/BombItem.h"
 
-#include "board/items/SpecialItemSupport.h"
+#include "board/items/PowerPieceSupport.h"
 #include "engine/AbilityManager.h"
 
 namespace {
@@ -9,7 +9,7 @@ constexpr int BombBombRange = 2;
 }  // namespace
 
 void BombItem::Brust(Complete complete) {
-    if (AbilityManager* am = SpecialItemSupport::Runner()) {
+    if (AbilityManager* am = PowerPieceSupport::Runner()) {
         am->Ability_Bomb(m_Board, this, BombRange, std::move(complete));
         return;
     }
@@ -23,7 +23,7 @@ bool BombItem::CheckCombine(ItemType combinetype) const {
 
 void BombItem::CombineBrust(ItemType combinetype, Complete complete) {
     m_Conbinetype = combinetype;
-    AbilityManager* am = SpecialItemSupport::Runner();
+    AbilityManager* am = PowerPieceSupport::Runner();
     if (am) {
         switch (combinetype) {
             case ItemType::Butterfly: am->Ability_BombButterfly(m_Board); break;
@@ -38,12 +38,12 @@ void BombItem::CombineBrust(ItemType combinetype, Complete complete) {
 }
 
 void BombItem::MissionApply() {
-    SpecialItemSupport::Report(*this, MissionType::OrderS, MissionKind::Bomb);
+    PowerPieceSupport::Report(*this, MissionType::OrderS, MissionKind::Bomb);
     switch (m_Conbinetype) {
         case ItemType::Line_X:
-        case ItemType::Line_Y: SpecialItemSupport::Report(*this, MissionType::OrderS, MissionKind::Bomb_Line); break;
-        case ItemType::Line_C: SpecialItemSupport::Report(*this, MissionType::OrderS, MissionKind::Bomb_Cross); break;
-        case ItemType::Bomb: SpecialItemSupport::Report(*this, MissionType::OrderS, MissionKind::Bomb_Bomb); break;
+        case ItemType::Line_Y: PowerPieceSupport::Report(*this, MissionType::OrderS, MissionKind::Bomb_Line); break;
+        case ItemType::Line_C: PowerPieceSupport::Report(*this, MissionType::OrderS, MissionKind::Bomb_Cross); break;
+        case ItemType::Bomb: PowerPieceSupport::Report(*this, MissionType::OrderS, MissionKind::Bomb_Bomb); break;
         default: break;
     }
 }

@@ -1,6 +1,6 @@
 #include "board/items/BonusBombItem.h"
 
-#include "board/items/SpecialItemSupport.h"
+#include "board/items/PowerPieceSupport.h"
 #include "engine/AbilityManager.h"
 #include "platform/time/WaitFor.h"
 
@@ -11,7 +11,7 @@ constexpr int BonusBombRange = 1;
 void BonusBombItem::Brust(Complete complete) { StartCoroutine(Co_Brust(std::move(complete))); }
 
 platform::Routine BonusBombItem::Co_Brust(Complete complete) {
-    if (AbilityManager* am = SpecialItemSupport::Runner()) am->Ability_BonusBomb(m_Board, BonusBombRange);
+    if (AbilityManager* am = PowerPieceSupport::Runner()) am->Ability_BonusBomb(m_Board, BonusBombRange);
     co_await platform::WaitSeconds(BrustTime);
     if (complete) complete();
 }

@@ -1,6 +1,6 @@
 #include "board/items/ButterFlyItem.h"
 
-#include "board/items/SpecialItemSupport.h"
+#include "board/items/PowerPieceSupport.h"
 #include "engine/AbilityManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/time/WaitFor.h"
@@ -27,14 +27,14 @@ void ButterFlyItem::Init(Board* board, ItemType type, ColorType color, int val, 
 }
 
 void ButterFlyItem::Brust(Complete complete) {
-    if (AbilityManager* am = SpecialItemSupport::Runner()) am->Ability_Butterfly(m_Board, m_Color, ItemType::None);
+    if (AbilityManager* am = PowerPieceSupport::Runner()) am->Ability_Butterfly(m_Board, m_Color, ItemType::None);
     if (complete) complete();
 }
 
 void ButterFlyItem::CombineBrust(ItemType combinetype, Complete complete) {
     m_Conbinetype = combinetype;
     if (combinetype == ItemType::Butterfly)
-        if (AbilityManager* am = SpecialItemSupport::Runner()) am->Ability_ButterflyButterfly(m_Board, m_Color);
+        if (AbilityManager* am = PowerPieceSupport::Runner()) am->Ability_ButterflyButterfly(m_Board, m_Color);
     if (complete) complete();
 }
 

@@ -1,7 +1,7 @@
 #include "board/items/DonutItem.h"
 
 #include "board/effects/EffectManager.h"
-#include "board/items/SpecialItemSupport.h"
+#include "board/items/PowerPieceSupport.h"
 #include "board/items/StageObjectSupport.h"
 #include "platform/time/WaitFor.h"
 
@@ -18,4 +18,4 @@ platform::Routine DonutItem::Co_Brust(Complete complete) {
     co_await platform::WaitFrame();
 }
 
-void DonutItem::MissionApply() { SpecialItemSupport::Report(*this, MissionType::OrderN, MissionKind::Donut); }
+void DonutItem::MissionApply() { PowerPieceSupport::Report(*this, MissionType::OrderN, MissionKind::Donut); }

@@ -1,6 +1,6 @@
 #include "board/items/FoodItem.h"
 
-#include "board/items/SpecialItemSupport.h"
+#include "board/items/PowerPieceSupport.h"
 #include "board/items/StageObjectSupport.h"
 #include "platform/time/WaitFor.h"
 
@@ -31,5 +31,5 @@ platform::Routine FoodItem::Co_Take(Complete complete) {
 
 void FoodItem::MissionApply() {
     const MissionKind kind = GetMissionKind();
-    if (kind != MissionKind::None) SpecialItemSupport::Report(*this, MissionType::Food, kind);
+    if (kind != MissionKind::None) PowerPieceSupport::Report(*this, MissionType::Food, kind);
 }

@@ -1,7 +1,7 @@
 #include "board/items/GhostItem.h"
 
 #include "board/items/RainbowItem.h"
-#include "board/items/SpecialItemSupport.h"
+#include "board/items/PowerPieceSupport.h"
 #include "engine/AbilityManager.h"
 #include "platform/object/Transform.h"
 #include "platform/tween/TweenManager.h"
@@ -12,7 +12,7 @@ void GhostItem::Init(Board* board, ItemType type, ColorType color, int val, bool
 }
 
 void GhostItem::Brust(Complete complete) {
-    if (AbilityManager* am = SpecialItemSupport::Runner()) {
+    if (AbilityManager* am = PowerPieceSupport::Runner()) {
         am->Ability_Ghost(m_Board, std::move(complete), false);
         return;
     }
@@ -24,7 +24,7 @@ bool GhostItem::CheckCombine(ItemType combinetype) const { return RainbowItem::I
 
 void GhostItem::CombineBrust(ItemType combinetype, Complete complete) {
     m_Conbinetype = combinetype;
-    AbilityManager* am = SpecialItemSupport::Runner();
+    AbilityManager* am = PowerPieceSupport::Runner();
     if (am && CheckCombine(combinetype)) {
         am->Ability_Ghost(m_Board, std::move(complete), true);
         return;

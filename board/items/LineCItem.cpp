@@ -1,10 +1,10 @@
 #include "board/items/LineCItem.h"
 
-#include "board/items/SpecialItemSupport.h"
+#include "board/items/PowerPieceSupport.h"
 #include "engine/AbilityManager.h"
 
 void LineCItem::Brust(Complete complete) {
-    if (AbilityManager* am = SpecialItemSupport::Runner()) am->Ability_Cross(m_Board, m_Color);
+    if (AbilityManager* am = PowerPieceSupport::Runner()) am->Ability_Cross(m_Board, m_Color);
     if (complete) complete();
 }
 
@@ -15,22 +15,22 @@ bool LineCItem::CheckCombine(ItemType combinetype) const {
 
 void LineCItem::CombineBrust(ItemType combinetype, Complete complete) {
     m_Conbinetype = combinetype;
-    AbilityManager* am = SpecialItemSupport::Runner();
+    AbilityManager* am = PowerPieceSupport::Runner();
     if (am && combinetype == ItemType::Butterfly) {
         am->Ability_CrossButterfly();
     } else if (am && (combinetype == ItemType::Line_X || combinetype == ItemType::Line_Y ||
                       combinetype == ItemType::Line_C)) {
         am->Ability_CrossLine();
-        StartCoroutine(SpecialItemSupport::CompleteNextFrame(std::move(complete)));
+        StartCoroutine(PowerPieceSupport::CompleteNextFrame(std::move(complete)));
         return;
     }
     if (complete) complete();
 }
 
 void LineCItem::MissionApply() {
-    SpecialItemSupport::Report(*this, MissionType::OrderS, MissionKind::Cross);
+    PowerPieceSupport::Report(*this, MissionType::OrderS, MissionKind::Cross);
     if (m_Conbinetype == ItemType::Line_X || m_Conbinetype == ItemType::Line_Y)
-        SpecialItemSupport::Report(*this, MissionType::OrderS, MissionKind::Cross_Line);
+        PowerPieceSupport::Report(*this, MissionType::OrderS, MissionKind::Cross_Line);
     else if (m_Conbinetype == ItemType::Line_C)
-        SpecialItemSupport::Report(*this, MissionType::OrderS, MissionKind::Cross_Cross);
+        PowerPieceSupport::Report(*this, MissionType::OrderS, MissionKind::Cross_Cross);
 }

@@ -1,10 +1,10 @@
 #include "board/items/LineYItem.h"
 
-#include "board/items/SpecialItemSupport.h"
+#include "board/items/PowerPieceSupport.h"
 #include "engine/AbilityManager.h"
 
 void LineYItem::Brust(Complete complete) {
-    if (AbilityManager* am = SpecialItemSupport::Runner()) am->Ability_LineY(m_Board, m_Color);
+    if (AbilityManager* am = PowerPieceSupport::Runner()) am->Ability_LineY(m_Board, m_Color);
     if (complete) complete();
 }
 
@@ -14,19 +14,19 @@ bool LineYItem::CheckCombine(ItemType combinetype) const {
 
 void LineYItem::CombineBrust(ItemType combinetype, Complete complete) {
     m_Conbinetype = combinetype;
-    AbilityManager* am = SpecialItemSupport::Runner();
+    AbilityManager* am = PowerPieceSupport::Runner();
     if (am && combinetype == ItemType::Butterfly) {
         am->Ability_LineYButterfly();
     } else if (am && (combinetype == ItemType::Line_X || combinetype == ItemType::Line_Y)) {
         am->Ability_LineLine();
-        StartCoroutine(SpecialItemSupport::CompleteNextFrame(std::move(complete)));
+        StartCoroutine(PowerPieceSupport::CompleteNextFrame(std::move(complete)));
         return;
     }
     if (complete) complete();
 }
 
 void LineYItem::MissionApply() {
-    SpecialItemSupport::Report(*this, MissionType::OrderS, MissionKind::Line);
+    PowerPieceSupport::Report(*this, MissionType::OrderS, MissionKind::Line);
     if (m_Conbinetype == ItemType::Line_X || m_Conbinetype == ItemType::Line_Y)
-        SpecialItemSupport::Report(*this, MissionType::OrderS, MissionKind::Line_Line);
+        PowerPieceSupport::Report(*this, MissionType::OrderS, MissionKind::Line_Line);
 }

@@ -1,6 +1,6 @@
 #include "board/items/RainbowItem.h"
 
-#include "board/items/SpecialItemSupport.h"
+#include "board/items/PowerPieceSupport.h"
 #include "core/anim/Rotate.h"
 #include "engine/AbilityManager.h"
 #include "platform/anim/Animator.h"
@@ -18,7 +18,7 @@ void RainbowItem::Init(Board* board, ItemType type, ColorType color, int val, bo
 
 void RainbowItem::Brust(Complete complete) {
     OnBrustEffect();
-    if (AbilityManager* am = SpecialItemSupport::Runner()) {
+    if (AbilityManager* am = PowerPieceSupport::Runner()) {
         am->Ability_Rainbow(m_Board, std::move(complete));
     } else if (complete) {
         complete();
@@ -48,7 +48,7 @@ bool RainbowItem::IsCombinePartner(ItemType combinetype) {
 void RainbowItem::CombineBrust(ItemType combinetype, Complete complete) {
     m_Conbinetype = combinetype;
     OnBrustEffect();
-    AbilityManager* am = SpecialItemSupport::Runner();
+    AbilityManager* am = PowerPieceSupport::Runner();
     if (am) {
         switch (combinetype) {
             case ItemType::Normal:
@@ -90,14 +90,14 @@ void RainbowItem::CombineBrust(ItemType combinetype, Complete complete) {
 }
 
 void RainbowItem::MissionApply() {
-    SpecialItemSupport::Report(*this, MissionType::OrderS, MissionKind::Rainbow);
+    PowerPieceSupport::Report(*this, MissionType::OrderS, MissionKind::Rainbow);
     switch (m_Conbinetype) {
         case ItemType::Line_X:
-        case ItemType::Line_Y: SpecialItemSupport::Report(*this, MissionType::OrderS, MissionKind::Rainbow_Line); break;
-        case ItemType::Line_C: SpecialItemSupport::Report(*this, MissionType::OrderS, MissionKind::Rainbow_Cross); break;
-        case ItemType::Bomb: SpecialItemSupport::Report(*this, MissionType::OrderS, MissionKind::Rainbow_Bomb); break;
+        case ItemType::Line_Y: PowerPieceSupport::Report(*this, MissionType::OrderS, MissionKind::Rainbow_Line); break;
+        case ItemType::Line_C: PowerPieceSupport::Report(*this, MissionType::OrderS, MissionKind::Rainbow_Cross); break;
+        case ItemType::Bomb: PowerPieceSupport::Report(*this, MissionType::OrderS, MissionKind::Rainbow_Bomb); break;
         case ItemType::Rainbow:
-            SpecialItemSupport::Report(*this, MissionType::OrderS, MissionKind::Rainbow_Rainbow);
+            PowerPieceSupport::Report(*this, MissionType::OrderS, MissionKind::Rainbow_Rainbow);
             break;
         default: break;
     }

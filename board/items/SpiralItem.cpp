@@ -1,7 +1,7 @@
 #include "board/items/SpiralItem.h"
 
 #include "board/effects/EffectManager.h"
-#include "board/items/SpecialItemSupport.h"
+#include "board/items/PowerPieceSupport.h"
 #include "board/items/StageObjectSupport.h"
 
 void SpiralItem::Init(Board* board, ItemType type, ColorType /*color*/, int val, bool copy) {
@@ -14,4 +14,4 @@ void SpiralItem::Brust(Complete complete) {
     if (complete) complete();
 }
 
-void SpiralItem::MissionApply() { SpecialItemSupport::Report(*this, MissionType::OrderN, MissionKind::Spiral); }
+void SpiralItem::MissionApply() { PowerPieceSupport::Report(*this, MissionType::OrderN, MissionKind::Spiral); }

@@ -5,7 +5,7 @@
 class AbilityManager;
 
 // What the special pieces share: their effect runner, their goal reports and a completion on the next frame.
-class SpecialItemSupport {
+class PowerPieceSupport {
 public:
     // The stage's effect runner, or null.
     static AbilityManager* Runner();
