@@ -111,26 +111,19 @@ Board* Board::Drop() const {
 
 Board* Board::RealDrop() const { return m_IsWarpOutBoard ? m_WarpInBoard : Drop(); }
 
-Board* Board::DropLeft() const {
-    Board* d = Drop();
-    if (!d) return nullptr;
-    switch (Drop_Dir()) {
-        case DROP_DIR::U: return d->Left();
-        case DROP_DIR::D: return d->Right();
-        case DROP_DIR::L: return d->Bottom();
-        case DROP_DIR::R: return d->Top();
-        default: return nullptr;
-    }
-}
+Board* Board::DropLeft() const { return DropSide(true); }
 
-Board* Board::DropRight() const {
+Board* Board::DropRight() const { return DropSide(false); }
+
+Board* Board::DropSide(bool left) const {
     Board* d = Drop();
     if (!d) return nullptr;
+    // Seen along the flow, the source's left and right neighbours.
     switch (Drop_Dir()) {
-        case DROP_DIR::U: return d->Right();
-        case DROP_DIR::D: return d->Left();
-        case DROP_DIR::L: return d->Top();
-        case DROP_DIR::R: return d->Bottom();
+        case DROP_DIR::U: return left ? d->Left() : d->Right();
+        case DROP_DIR::D: return left ? d->Right() : d->Left();
+        case DROP_DIR::L: return left ? d->Bottom() : d->Top();
+        case DROP_DIR::R: return left ? d->Top() : d->Bottom();
         default: return nullptr;
     }
 }

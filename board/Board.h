@@ -132,6 +132,8 @@ public:
     // The two diagonal sources seen along the flow; null when Drop() is null.
     Board* DropLeft() const;
     Board* DropRight() const;
+    // DropLeft (left) or DropRight.
+    Board* DropSide(bool left) const;
     // Side neighbours (indexer order) fed by this cell, where neither cell is fixed.
     std::vector<Board*> DropReference() const;
     // As DropReference, skipping creator-empty neighbours instead of fixed ones.

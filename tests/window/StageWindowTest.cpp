@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "MouseEvents.h"
+#include "WindowTestSupport.h"
 #include "XServer.h"
 #include "app/Scenes.h"
 #include "board/Board.h"
@@ -34,12 +34,7 @@ namespace {
 class StageWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string why;
-        if (!XServer::Ensure(&why)) GTEST_SKIP() << "no X server: " << why;
-        auto created = SdlBackend::Create({}, &why);
-        if (!created) GTEST_SKIP() << "no window: " << why;
-        backend = created.get();
-        World::Start(std::move(created));
+        if (const std::string why = StartWindowWorld(backend); !why.empty()) GTEST_SKIP() << why;
         PlayerPrefs::DeleteAll();
         RegisterScenes(1);
         ASSERT_TRUE(SceneManager::LoadScene("Threematch"));

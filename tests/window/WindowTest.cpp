@@ -6,7 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "MouseEvents.h"
+#include "WindowTestSupport.h"
 #include "XServer.h"
 #include "platform/input/Collider2D.h"
 #include "platform/input/Input.h"
@@ -67,12 +67,7 @@ private:
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string why;
-        if (!XServer::Ensure(&why)) GTEST_SKIP() << "no X server: " << why;
-        auto created = SdlBackend::Create({}, &why);
-        if (!created) GTEST_SKIP() << "no window: " << why;
-        backend = created.get();
-        World::Start(std::move(created));
+        if (const std::string why = StartWindowWorld(backend); !why.empty()) GTEST_SKIP() << why;
         TestPiece::pressed = nullptr;
     }
     void TearDown() override {
