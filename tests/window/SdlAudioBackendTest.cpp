@@ -8,31 +8,12 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
+#include "support/WaveFile.h"
 
 using namespace platform;
 
 namespace {
-void WriteLe(std::ofstream& out, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
-}
-void WriteWave(const std::filesystem::path& path, float seconds) {
-    const uint32_t rate = 22050, byteRate = rate * 2;
-    const uint32_t dataSize = static_cast<uint32_t>(seconds * byteRate);
-    std::ofstream out(path, std::ios::binary);
-    out << "RIFF";
-    WriteLe(out, 36 + dataSize, 4);
-    out << "WAVEfmt ";
-    WriteLe(out, 16, 4);
-    WriteLe(out, 1, 2);
-    WriteLe(out, 1, 2);
-    WriteLe(out, rate, 4);
-    WriteLe(out, byteRate, 4);
-    WriteLe(out, 2, 2);
-    WriteLe(out, 16, 2);
-    out << "data";
-    WriteLe(out, dataSize, 4);
-    for (uint32_t i = 0; i < dataSize; ++i) out.put(static_cast<char>(i % 64));
-}
+void WriteWave(const std::filesystem::path& path, float seconds) { WriteWaveFile(path, seconds, 22050, false, true); }
 }  // namespace
 
 TEST(SdlAudioBackend, PlaysLoopsAndStopsOnTheDummyDevice) {

@@ -13,37 +13,14 @@
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/log/Log.h"
 #include "platform/store/TextAssets.h"
+#include "support/WaveFile.h"
 
 using namespace platform;
 
 namespace {
 
-void WriteLe(std::ofstream& out, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
-}
-
 // A mono 16-bit wave of the given length at 8000 Hz, with an extra chunk before the data.
-void WriteWave(const std::filesystem::path& path, float seconds) {
-    const uint32_t rate = 8000, byteRate = rate * 2;
-    const uint32_t dataSize = static_cast<uint32_t>(seconds * byteRate);
-    std::ofstream out(path, std::ios::binary);
-    out << "RIFF";
-    WriteLe(out, 4 + 24 + 12 + 8 + dataSize, 4);
-    out << "WAVEfmt ";
-    WriteLe(out, 16, 4);
-    WriteLe(out, 1, 2);
-    WriteLe(out, 1, 2);
-    WriteLe(out, rate, 4);
-    WriteLe(out, byteRate, 4);
-    WriteLe(out, 2, 2);
-    WriteLe(out, 16, 2);
-    out << "LIST";
-    WriteLe(out, 4, 4);
-    out << "INFO";
-    out << "data";
-    WriteLe(out, dataSize, 4);
-    for (uint32_t i = 0; i < dataSize; ++i) out.put(0);
-}
+void WriteWave(const std::filesystem::path& path, float seconds) { WriteWaveFile(path, seconds, 8000, true, false); }
 
 class AudioTest : public ::testing::Test {
 protected:
