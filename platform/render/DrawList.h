@@ -8,13 +8,28 @@
 
 namespace platform {
 
+// How much of a sprite is shown: the whole picture, or a part growing horizontally (from the left), vertically
+// (from the bottom) or radially (clockwise from the top), `fillAmount` in [0, 1]; `fillInvert` grows from the
+// other side (right, top, counter-clockwise).
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+
+// Triangles in world units of the pass; colours per vertex; `texture` is a sprite-book name sampled by `uvs`
+// (empty: plain colours). Owned by the component that draws it; valid until the frame is drawn.
+struct MeshData {
+    std::vector<Vector2> positions;
+    std::vector<Color> colors;
+    std::vector<Vector2> uvs;
+    std::vector<int> indices;
+    std::string texture;
+};
+
 // One thing to draw, in world units of its camera pass.
 struct DrawItem {
-    enum class Kind { Sprite, Text };
+    enum class Kind { Sprite, Text, Rect, Mesh };
     Kind kind = Kind::Sprite;
     std::string name;      // sprite book name, or the text
     Vector2 center;        // world position (the text's anchor)
-    Vector2 size;          // sprite: world size after scale, negative on a flipped axis; text: scale x/y
+    Vector2 size;          // sprite and rect: world size after scale, negative on a flipped axis; text: scale x/y
     float rotation = 0;    // degrees, counter-clockwise
     Color color;
     float fontSize = 0;    // text line height in world units (after scale)
@@ -23,6 +38,29 @@ struct DrawItem {
     int sortingOrder = 0;
     float z = 0;
     int sceneIndex = 0;    // position in the scene walk (ties)
+
+    // Sprites: nine-slice (the picture's border keeps its size; `sliceBorder` < 0 uses the picture's own,
+    // 0 stretches the whole picture, > 0 is a border in the picture's pixels), fill and grey-scale.
+    int sliceBorder = -1;
+    FillMethod fill = FillMethod::None;
+    float fillAmount = 1;
+    bool fillInvert = false;
+    bool gray = false;
+
+    // Text: wrap at this width in world units (0: only at '\n'), an outline of `outlineWidth` screen pixels,
+    // and a font by name ("" the default sans, with CJK text in the CJK font; "bold", "display_hangul",
+    // "display_latin").
+    float wrapWidth = 0;
+    Color outlineColor = Color::black();
+    float outlineWidth = 0;
+    std::string font;
+
+    // Clipping to a world rectangle of the pass (scroll views); nothing outside it is drawn.
+    bool clipped = false;
+    Vector2 clipMin, clipMax;
+
+    // Mesh: the triangles to draw (kind Mesh).
+    const MeshData* mesh = nullptr;
 };
 
 // One camera's view: what it shows, in drawing order.

@@ -4,6 +4,7 @@
 
 #include "platform/object/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -56,6 +57,14 @@ struct Walker {
                 d.sortingLayer = tr->sortingLayer();
                 d.sortingOrder = tr->sortingOrder();
                 groups.push_back(tr->group());
+            } else if (auto* dr = dynamic_cast<const Drawable*>(c)) {
+                const size_t first = items.size();
+                dr->AppendDrawItems(items);
+                for (size_t k = first; k < items.size(); ++k) {
+                    items[k].sceneIndex = index++;
+                    groups.push_back(dr->drawGroup());
+                }
+                continue;
             } else {
                 continue;
             }

@@ -6,7 +6,8 @@
 namespace platform {
 
 // Turns the current scene into a draw list: every shown SpriteRenderer and TextRenderer, placed by its
-// object's world transform, once per shown camera whose mask holds its group, sorted by sorting layer, then
+// object's world transform, and the items of every shown Drawable (placed by the Drawable itself),
+// once per shown camera whose mask holds its group, sorted by sorting layer, then
 // order, then farther z first, then scene order.
 class SceneRenderer {
 public:

@@ -4,6 +4,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/object/Component.h"
 #include "platform/render/Color.h"
+#include "platform/render/Tintable.h"
 #include "platform/render/RenderGroup.h"
 
 namespace platform {
@@ -11,8 +12,11 @@ namespace platform {
 // Draws one sprite of the sprite book, centred on its object, while the component is shown (object active
 // in the scene and the component enabled). The object's world position, rotation and scale place it; an
 // empty sprite name draws nothing.
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Component, public Tintable {
 public:
+    Color tintColor() const override { return tint; }
+    void SetTintColor(const Color& c) override { tint = c; }
+
     // The sprite book name ("" draws nothing).
     const std::string& sprite() const { return spriteName; }
     void SetSprite(std::string name) { spriteName = std::move(name); }

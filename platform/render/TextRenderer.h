@@ -3,6 +3,7 @@
 
 #include "platform/object/Component.h"
 #include "platform/render/Color.h"
+#include "platform/render/Tintable.h"
 #include "platform/render/RenderGroup.h"
 
 namespace platform {
@@ -12,8 +13,11 @@ enum class TextAlign { Left, Center, Right };
 // Draws one line (or several, split at '\n') of UTF-8 text at its object while shown. The anchor is the
 // object's position: the text's left end, middle or right end per alignment, vertically centred. Latin
 // text uses the sans font, Korean and Japanese text the CJK font.
-class TextRenderer : public Component {
+class TextRenderer : public Component, public Tintable {
 public:
+    Color tintColor() const override { return tint; }
+    void SetTintColor(const Color& c) override { tint = c; }
+
     const std::string& text() const { return content; }
     void SetText(std::string value) { content = std::move(value); }
 
