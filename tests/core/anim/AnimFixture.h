@@ -1,5 +1,7 @@
 #pragma once
+#include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "support/FrameDriver.h"
