@@ -80,6 +80,18 @@ TEST_F(AnimationManagerTest, LoopChoiceFollowsTheDrawAndLoopsOneAnimationPerObje
     AnimationManager::Instance->LoopPercent = 0;
     AnimationManager::Instance->Init();
     for (WorldObjectAnimation* a : none) EXPECT_FALSE(a->IsLoop);
+
+    // One in nine: about 20 of 180 (a fixed seed; far from 0 and from 180 whatever the seed).
+    std::vector<WorldObjectAnimation*> some;
+    for (int i = 0; i < 180; ++i) some.push_back(Decoration<Spring>(MakeHidden("m" + std::to_string(i))));
+    AnimationManager::Instance->AnimationObjs.clear();
+    for (WorldObjectAnimation* a : some) AnimationManager::Instance->AnimationObjs.emplace_back(a);
+    AnimationManager::Instance->LoopPercent = 1;
+    AnimationManager::Instance->Init();
+    int looping = 0;
+    for (WorldObjectAnimation* a : some) looping += a->IsLoop;
+    EXPECT_GE(looping, 8);
+    EXPECT_LE(looping, 35);
 }
 
 TEST_F(AnimationManagerTest, OfTwoAnimationsOnAnObjectExactlyOneLoopsForGood) {

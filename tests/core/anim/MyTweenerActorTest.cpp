@@ -3,9 +3,18 @@
 #include "core/anim/AnimFixture.h"
 #include "core/anim/MyTweenerActor.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Tintable.h"
 #include "platform/widgets/tweeners/TweenScale.h"
 
 namespace {
+// Stands for an interface sprite: takes a colour, is neither a world sprite nor text.
+class WidgetSprite : public platform::Component, public platform::Tintable {
+public:
+    platform::Color tintColor() const override { return tint; }
+    void SetTintColor(const platform::Color& c) override { tint = c; }
+    platform::Color tint;
+};
+
 class MyTweenerActorTest : public AnimFixture {
 protected:
     // A ping-pong group of `duration` s with one picture, set up before it comes up.
@@ -70,4 +79,23 @@ TEST_F(MyTweenerActorTest, ASharedGroupWaitsSwitchedOffAndAGroupWithoutPicturesD
     Step();
     empty->Actor();
     EXPECT_FALSE(empty->IsPlay());
+}
+
+TEST_F(MyTweenerActorTest, InterfaceSpritesAreShownInPlaceOfSpriteRenderers) {
+    platform::GameObject* o = MakeHidden("badge");
+    auto* world = o->AddComponent<platform::SpriteRenderer>();
+    platform::GameObject* child = MakeObject("icon", o->transform());
+    auto* widget = child->AddComponent<WidgetSprite>();
+    child->AddComponent<platform::TweenScale>()->duration = 0.2f;
+    auto* a = o->AddComponent<MyTweenerActor>();
+    o->SetActive(true);
+    Step();
+    world->SetEnabled(false);
+    widget->SetEnabled(false);
+    a->Actor();
+    EXPECT_TRUE(widget->enabled());
+    EXPECT_FALSE(world->enabled());
+    StepSeconds(0.3f);
+    EXPECT_FALSE(a->IsPlay());
+    EXPECT_FALSE(widget->enabled());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/anim/AnimFixture.h"
@@ -64,6 +65,27 @@ TEST_F(WorldDecorationTest, ALoopingDounceStartsItsNextPauseWhileMovingUp) {
     EXPECT_FLOAT_EQ(Y(o), 0.f);
     o->SetActive(true);
     EXPECT_TRUE(d->IsPlay());
+}
+
+TEST_F(WorldDecorationTest, ARandomStartBouncesOnceHoweverOftenItIsAskedDuringTheWait) {
+    for (int run = 0; run < 4; ++run) {
+        platform::GameObject* o = MakeObject("flower");
+        Dounce* d = o->AddComponent<Dounce>();
+        d->RandomStartDelay = true;
+        d->Actor();
+        d->Actor();
+        const auto trace = Trace(3.5f, [&] {
+            d->Actor();   // ignored while the start wait or the cycle runs
+            return Y(o);
+        });
+        const float down = FirstTime(trace, [](float y) { return y < 0.f; });
+        EXPECT_GE(down, 1.f);
+        EXPECT_LE(down, 1.f + 1.1f + 0.1f + Slack);
+        float lowest = 0;
+        for (const auto& s : trace) lowest = std::min(lowest, s.value);
+        EXPECT_NEAR(lowest, -5.f, 1e-4f) << "one bounce at a time";
+        platform::DestroyImmediate(o);
+    }
 }
 
 TEST_F(WorldDecorationTest, RockingSwingsToItsMinimumThenItsMaximumEachInOneSecond) {

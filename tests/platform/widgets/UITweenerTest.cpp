@@ -87,6 +87,14 @@ TEST_F(TweenerTest, OnFinishedRunsOncePerEndOfAOncePlay) {
     EXPECT_EQ(finished, 2);
     EXPECT_NEAR(X(t), 0.f, Tol);
 
+    // A zero-length play ends on its first update.
+    TweenPosition* instant = Mover(Style::Once, 0.f);
+    int instantEnds = 0;
+    instant->onFinished.push_back([&] { ++instantEnds; });
+    Step();
+    EXPECT_EQ(instantEnds, 1);
+    EXPECT_NEAR(X(instant), 10.f, Tol);
+
     // Looping styles never finish.
     TweenPosition* loop = Mover(Style::PingPong, 0.25f);
     int loopEnds = 0;
