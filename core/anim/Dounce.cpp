@@ -41,10 +41,10 @@ platform::Routine Dounce::Cycle() {
         co_await WaitSeconds(Pause());
         co_await WaitSeconds(RepeatTime);
         m_Move = platform::TransformTweens::LocalMoveY(transform(), -MoveMultiply * DownMove, RepeatTime);
-        m_Move.SetRelative().SetSnapping(Snapping).SetTarget(this);
+        m_Move.SetRelative().SetSnapping(Snapping).SetTarget(TweenTarget());
         co_await WaitSeconds(RepeatTime);
         m_Move = platform::TransformTweens::LocalMoveY(transform(), MoveMultiply * UpMove, RepeatTime);
-        m_Move.SetRelative().SetSnapping(Snapping).SetTarget(this);
+        m_Move.SetRelative().SetSnapping(Snapping).SetTarget(TweenTarget());
         PlayEffect();
         if (!IsLoop) break;
     }

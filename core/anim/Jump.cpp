@@ -33,12 +33,12 @@ platform::Routine Jump::Cycle() {
         TransformTweens::LocalMoveY(transform(), static_cast<float>(UpMove), RepeatTime)
             .SetRelative()
             .SetSnapping(Snapping)
-            .SetTarget(this);
+            .SetTarget(TweenTarget());
         co_await WaitSeconds(RepeatTime);
         TransformTweens::LocalMoveY(transform(), -static_cast<float>(DownMove), RepeatTime)
             .SetRelative()
             .SetSnapping(Snapping)
-            .SetTarget(this);
+            .SetTarget(TweenTarget());
         co_await WaitSeconds(RepeatTime - squash);
         Squash();
         co_await WaitSeconds(squash);

@@ -39,7 +39,7 @@ platform::Routine Reverse::Cycle() {
         const float to = from == Back ? Front : Back;
         angleY = from;
         platform::TweenManager::To<float>([this] { return angleY; }, [this](float a) { SetLocalEulerY(a); }, to,
-                                          RepeatTime, this);
+                                          RepeatTime, TweenTarget());
         if (!IsLoop) {
             m_IsPlay = false;
             co_return;

@@ -27,12 +27,12 @@ platform::Routine Rocking::Cycle() {
         co_await WaitSeconds(RepeatTime);
         if (platform::GameObject* t = Terget.Get()) {
             platform::TransformTweens::LocalRotateZ(t->transform(), static_cast<float>(RotateZ_Min), RepeatTime)
-                .SetTarget(this);
+                .SetTarget(TweenTarget());
         }
         co_await WaitSeconds(RepeatTime);
         if (platform::GameObject* t = Terget.Get()) {
             platform::TransformTweens::LocalRotateZ(t->transform(), static_cast<float>(RotateZ_Max), RepeatTime)
-                .SetTarget(this);
+                .SetTarget(TweenTarget());
         }
         if (!IsLoop) {
             m_IsPlay = false;

@@ -21,9 +21,9 @@ void Spring::Actor() {
 platform::Routine Spring::Cycle() {
     while (true) {
         co_await WaitSeconds(RepeatTime);
-        TransformTweens::ScaleY(transform(), MinScale, RepeatTime).SetTarget(this);
+        TransformTweens::ScaleY(transform(), MinScale, RepeatTime).SetTarget(TweenTarget());
         co_await WaitSeconds(RepeatTime);
-        TransformTweens::ScaleY(transform(), MaxScale, RepeatTime).SetTarget(this);
+        TransformTweens::ScaleY(transform(), MaxScale, RepeatTime).SetTarget(TweenTarget());
         if (!IsLoop) {
             m_IsPlay = false;
             co_return;

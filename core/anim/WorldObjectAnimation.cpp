@@ -15,7 +15,7 @@ void WorldObjectAnimation::OnEnable() {
 
 void WorldObjectAnimation::OnDisable() {
     // Routines stop with the object; the tweens this animation started stop with it too.
-    platform::TweenManager::Kill(this);
+    platform::TweenManager::Kill(TweenTarget());
     m_IsPlay = false;
     OnSwitchedOff();
 }

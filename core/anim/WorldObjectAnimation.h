@@ -35,6 +35,8 @@ protected:
     virtual void OnSwitchedOff() {}
     // The object can run a cycle now (shown in the scene); routines cannot run on a hidden object.
     bool CanRun() const;
+    // The target of the tweens this animation starts (the component, as the pool kills them).
+    const void* TweenTarget() const { return static_cast<const platform::Component*>(this); }
 
 private:
     bool firstRunDone = false;
