@@ -2,10 +2,14 @@
 #include <memory>
 
 #include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
 #include "ui/AchievementType.h"
 #include "ui/GAMESTATE.h"
 
+namespace platform {
+class Camera;
+}
 class GameData;
 struct WorldData;
 
@@ -22,6 +26,8 @@ public:
     // Developer switches: with both set the goal check clears the stage at once.
     bool isCheatModeOn = false;
     bool stage_must_clear = false;
+    // The world map's camera (the map scene sets it).
+    platform::Ref<platform::Camera> WorldCamera;
 
     // Switches the screen in front.
     void SetGameState(GAMESTATE state);
