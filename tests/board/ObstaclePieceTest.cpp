@@ -242,3 +242,21 @@ TEST_F(ObstaclePiece, FullJellyMonsterIsSelectedAndLandsOnTheTappedCell) {
     // The full monster has left its cell (the pool may lend the same object to the landing cell).
     EXPECT_EQ(dynamic_cast<JellyMon*>(Cell(2, 2)->m_Item.Get()), nullptr);
 }
+
+// The blast under a landing can let the flying monster fall out of the cell it took off from; it still leaves
+// the board, so exactly one monster stands there once the board has settled.
+TEST_F(ObstaclePiece, MonsterThatFellDuringItsBlastLeavesNoCopy) {
+    auto* m = dynamic_cast<JellyMon*>(Cell(2, 2)->GenItem(ItemType::JellyMon, ColorType::RED, 0, false, false, false));
+    m->CopyJellyMon(JellyMon::MaxEatCnt);
+    Idle();
+    Driver().SetTouchState(TouchState::Switching);
+    Tap(2, 2);
+    ASSERT_EQ(JellyMon::m_BurstJellyMon, m);
+    Tap(2, 4);  // the blast bursts (2, 3), right under the monster's own cell
+    ASSERT_TRUE(JellyMon::JellyMon_Fly);
+    StepSeconds(4.f);
+    int monsters = 0;
+    for (Board* b : Driver().m_ListBoard)
+        if (dynamic_cast<JellyMon*>(b->m_Item.Get())) ++monsters;
+    EXPECT_EQ(monsters, 1);
+}
