@@ -31,6 +31,7 @@ TEST_F(PieceKinds, OnTheSpiralStageABurstBesideASpiralBreaksIt) {
     ASSERT_NE(spiral, nullptr) << "the stage starts with a spiral beside a plain piece";
     const int goal = GoalCounts().at(0);
     beside->Brust(false, 0, true, true);
+    StepSeconds(0.5f);
     ASSERT_TRUE(StepUntilSettled());
     EXPECT_LT(GoalCounts().at(0), goal);
 }
