@@ -298,7 +298,7 @@ void MatchManager::StartGame(std::optional<Stage> stage) {
     }
 
     PanelSetting(m_CSD.get());
-    m_RegenRoutine = StartCoroutine(RegenMatches(m_CSD.get(), false));
+    StartCoroutine(RegenMatches(m_CSD.get(), false));
     BoardPosionSetting();
     SetMatchState(MatchState::PrepareGame);
     if (GamePlayConfig::GameMode == GameMode::Stage)
