@@ -135,7 +135,9 @@ void MatchManager::BonusTime() {
     }
 }
 
-void MatchManager::CollectionBonusTime() { StartCoroutine(Co_BonusTime()); }
+void MatchManager::CollectionBonusTime() {
+    if (m_MatchState == MatchState::BonusTime) StartCoroutine(Co_BonusTime());
+}
 
 platform::Routine MatchManager::Co_BonusTime() {
     if (IsShowComboText) co_await platform::WaitSeconds(ComboBannerWait);

@@ -80,10 +80,48 @@ std::vector<std::string> ByColor(const std::string& base) {
     return out;
 }
 
-// A piece: its class on the root, a sprite child drawn above the cell's floor and a collider for the touches.
+// The behaviour flags of a piece kind, in field order.
+struct PieceFlags {
+    bool match, switchable, drop, brust, arountBrust, haveNextItem;
+};
+
+//                                 match  switch drop   brust  around next
+constexpr PieceFlags kPlain        {true,  true,  true,  true,  false, false};
+// Colourless kinds never line up by colour.
+constexpr PieceFlags kColourless   {false, true,  true,  true,  false, false};
+// Colourless and broken by a burst beside it.
+constexpr PieceFlags kSplashed     {false, true,  true,  true,  true,  false};
+// Turns into another piece when burst, so its cell never takes the new special piece of a match.
+constexpr PieceFlags kTurning      {true,  true,  true,  true,  false, true};
+// Never burst: it leaves the board only through its landing.
+constexpr PieceFlags kUnbreakable  {true,  true,  true,  false, false, false};
+
+PieceFlags FlagsOf(ItemType type) {
+    switch (type) {
+        case ItemType::Rainbow:
+        case ItemType::Ghost:
+        case ItemType::BonusCross:
+        case ItemType::BonusBomb:
+        case ItemType::Donut:
+        case ItemType::Misson_Food1:
+        case ItemType::Misson_Food2:
+        case ItemType::Misson_Food3:
+        case ItemType::Misson_Food4:
+        case ItemType::Misson_Food5:
+        case ItemType::Misson_Food6: return kColourless;
+        case ItemType::Spiral: return kSplashed;
+        case ItemType::Mystery: return kTurning;
+        case ItemType::JellyMon: return kUnbreakable;
+        default: return kPlain;
+    }
+}
+
+// A piece: its class on the root with its kind's flags, a sprite child drawn above the cell's floor and a
+// collider for the touches.
 template <class T>
 void DefinePiece(ItemType type, std::vector<std::string> sprites) {
-    platform::Templates::Register(TemplateOf(type), [sprites](platform::GameObject& root) {
+    const PieceFlags flags = FlagsOf(type);
+    platform::Templates::Register(TemplateOf(type), [sprites, flags](platform::GameObject& root) {
         auto* look = platform::GameObject::Create("Sprite", root.transform())->AddComponent<platform::SpriteRenderer>();
         look->SetSprite(sprites.front());  // uncoloured kinds keep it
         look->SetSortingLayer(StageScene::PieceLayer);
@@ -92,6 +130,12 @@ void DefinePiece(ItemType type, std::vector<std::string> sprites) {
         item->List_KindSprite = sprites;
         item->CreateScore = kCreationScore;
         item->DestoryScore = kBurstScore;
+        item->Match = flags.match;
+        item->Switch = flags.switchable;
+        item->Drop = flags.drop;
+        item->m_Brust = flags.brust;
+        item->ArountBrust = flags.arountBrust;
+        item->HaveNextItem = flags.haveNextItem;
     });
 }
 

@@ -13,6 +13,7 @@
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "board/panels/Panel.h"
+#include "core/pool/ObjectPool.h"
 #include "engine/MatchManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -141,6 +142,15 @@ TEST_F(StageWindow, AScriptedDragPlaysAMoveAndTheScreenshotShowsTheEngineBoard) 
     EXPECT_EQ(Item::Swap_B, pieceB) << "the drag handed the neighbour to the swap";
     ASSERT_TRUE(StepUntilIdle(900));
     EXPECT_EQ(UI_ThreeMatch::Instance->ShownMoves, movesBefore - 1) << "the swap lined up three and was booked";
+    // The burst sparks glow over the refilled cells for a moment; the board is read once they are back in the pool.
+    auto sparks = [] {
+        int n = 0;
+        if (auto it = ObjectPool::Instance->objectPools.find("PF_BrustEffect"); it != ObjectPool::Instance->objectPools.end())
+            for (const auto& copy : it->second) n += copy.Get() && copy->activeSelf();
+        return n;
+    };
+    for (int i = 0; i < 600 && sparks() > 0; ++i) ASSERT_TRUE(World::Step());
+    ASSERT_EQ(sparks(), 0);
 
     const std::string path = (std::filesystem::temp_directory_path() / "tl_stage_window_test.png").string();
     ASSERT_TRUE(backend->SaveScreenshot(path));
