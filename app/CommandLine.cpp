@@ -86,8 +86,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, con
 
 std::string CommandLine::Usage() {
     return "usage: tessaloom [options]\n"
-           "  --headless        run without a window (fixed 1/60 s frames, no sleeping); also the fallback\n"
-           "                    when no display can be opened\n"
+           "  --headless        run without a window (fixed 1/60 s frames, no sleeping); with --frames also\n"
+           "                    the fallback when no display can be opened\n"
            "  --frames N        stop after N frames\n"
            "  --seed N          seed of the random service (printed either way)\n"
            "  --data-dir DIR    folder of the player's data (default $XDG_DATA_HOME/tessaloom)\n"
@@ -96,6 +96,15 @@ std::string CommandLine::Usage() {
            "  --stage N         stage the main scene opens (default 1)\n"
            "  --help            show this text\n"
            "  --version         show the version\n";
+}
+
+std::string CommandLine::NoWindowAdvice(const std::string& why) {
+    return "tessaloom: no window could be opened (" + why +
+           ").\n"
+           "To play, start it where a display is available, or under a virtual display:\n"
+           "    xvfb-run -s \"-screen 0 540x960x24\" tessaloom\n"
+           "To run without a window, say how many frames to run:\n"
+           "    tessaloom --headless --frames N\n";
 }
 
 std::string CommandLine::DefaultDataDir(const GetEnv& getenv) {

@@ -32,6 +32,9 @@ public:
     // flag, a missing or malformed value, or a scene that sceneExists rejects.
     static Result Parse(const std::vector<std::string>& args, const SceneExists& sceneExists);
     static std::string Usage();
+    // What to tell a player whose window did not open (`why` is the display's own reason): how to run the game
+    // under a virtual display, or without a window for a number of frames. Several lines.
+    static std::string NoWindowAdvice(const std::string& why);
     // $XDG_DATA_HOME/tessaloom, else $HOME/.local/share/tessaloom (relative "tessaloom-data" without HOME).
     static std::string DefaultDataDir(const GetEnv& getenv);
     // The source tree's assets when present, else <exeDir>/../share/tessaloom/assets; empty when neither is.

@@ -87,7 +87,13 @@ int main(int argc, char** argv) {
     if (!o.headless) {
         std::string why;
         backend = platform::SdlBackend::Create({}, &why);
-        if (!backend) std::printf("no window (%s): running headless\n", why.c_str());
+        if (!backend && o.frames < 0) {
+            // Headless without an end would run for ever at full speed with nothing to see.
+            std::fputs(CommandLine::NoWindowAdvice(why).c_str(), stderr);
+            platform::PlayerPrefs::Close();
+            return 1;
+        }
+        if (!backend) std::printf("no window (%s): running headless for %d frames\n", why.c_str(), o.frames);
         if (backend) {
             if (auto audio = platform::SdlAudioBackend::Open()) platform::Audio::SetBackend(std::move(audio));
         }

@@ -2,12 +2,16 @@
 #include <memory>
 
 #include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
 #include "ui/AchievementType.h"
 #include "ui/GAMESTATE.h"
 
 class GameData;
 struct WorldData;
+namespace platform {
+class Camera;
+}
 
 // The top-level controller: the save model, the world record, the screen in front and the stage start.
 class GameManager : public platform::Component {
@@ -22,6 +26,10 @@ public:
     // Developer switches: with both set the goal check clears the stage at once.
     bool isCheatModeOn = false;
     bool stage_must_clear = false;
+    // The camera of the screens and popups, and the camera that shows the board; the board is placed under the
+    // screen's anchors through both.
+    platform::Ref<platform::Camera> UICamera;
+    platform::Ref<platform::Camera> MatchCamera;
 
     // Switches the screen in front.
     void SetGameState(GAMESTATE state);
