@@ -117,6 +117,25 @@ std::string CommandLine::DefaultDataDir(const GetEnv& getenv) {
     return "tessaloom-data";
 }
 
+std::string CommandLine::DeviceLanguage(const GetEnv& getenv) {
+    std::string locale;
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = getenv ? getenv(name) : nullptr;
+        if (v && *v) {
+            locale = v;
+            break;
+        }
+    }
+    locale = locale.substr(0, locale.find_first_of(":.@"));
+    if (locale.rfind("zh", 0) == 0) {
+        return locale.find("TW") != std::string::npos || locale.find("HK") != std::string::npos ? "zh_TW" : "zh_CN";
+    }
+    const std::string code = locale.substr(0, 2);
+    for (const char* known : {"ko", "en", "ja", "de", "fr", "hi", "ar", "ru", "pl"})
+        if (code == known) return code;
+    return "en";
+}
+
 std::string CommandLine::DefaultAssetsDir(const std::string& exeDir) {
 #ifdef TL_SOURCE_ASSETS
     if (IsDir(TL_SOURCE_ASSETS)) return TL_SOURCE_ASSETS;

@@ -436,6 +436,7 @@ TEST_F(SpecialPieces, ButterflyIdlesOnlyWhenShownAndFliesInItsColour) {
     auto* butterfly = dynamic_cast<ButterFlyItem*>(piece);
     ASSERT_NE(butterfly, nullptr);
     ASSERT_EQ(ButterFlyItem::List_IdleFrameInfo.size(), 6u) << "the first butterfly fills the shared tables";
+    EXPECT_TRUE(butterfly->SpriteAnim.IsPlaying());
     EXPECT_EQ(butterfly->SpriteAnim.frames, ButterFlyItem::List_IdleFrameInfo[2]);
     EXPECT_FALSE(butterfly->SpriteAnim.loop);
     butterfly->Animation_Fly();
