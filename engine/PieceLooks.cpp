@@ -21,7 +21,7 @@ constexpr const char* kColours[] = {"red", "yellow", "green", "blue", "purple", 
 
 // The count sits on the bomb's face, drawn over the piece and any cover layer.
 constexpr float CountFontSize = 0.3f;
-constexpr float CountY = -0.1f;
+constexpr float CountY = -0.03f;
 constexpr int OverPiece = 10;
 constexpr float WarningSize = 0.95f;
 
@@ -64,7 +64,7 @@ std::vector<std::string> PieceLooks::Frames(const std::string& base, const std::
 }
 
 void PieceLooks::TimeBomb(GameObject& root, TimeBombItem& bomb) {
-    // The warning glows behind the bomb; the piece's own sprite stays the first renderer of the tree.
+    // The warning rings the bomb from behind; the piece's own sprite stays the first renderer of the tree.
     SpriteRenderer* warning = Part(root, "Warning", {0, 0}, {WarningSize, WarningSize}, -1);
     warning->SetSprite("Effect_TimeBombWarning");
     warning->gameObject()->SetActive(false);
