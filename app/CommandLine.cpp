@@ -98,13 +98,15 @@ std::string CommandLine::Usage() {
            "  --version         show the version\n";
 }
 
-std::string CommandLine::NoWindowAdvice(const std::string& why) {
+std::string CommandLine::NoWindowAdvice(const std::string& why, const std::string& program) {
     return "tessaloom: no window could be opened (" + why +
            ").\n"
            "To play, start it where a display is available, or under a virtual display:\n"
-           "    xvfb-run -s \"-screen 0 540x960x24\" tessaloom\n"
+           "    xvfb-run -s \"-screen 0 540x960x24\" " + program +
+           "\n"
            "To run without a window, say how many frames to run:\n"
-           "    tessaloom --headless --frames N\n";
+           "    " + program + " --headless --frames N\n"
+           "    (with make: make play ARGS=\"--headless --frames N\")\n";
 }
 
 std::string CommandLine::DefaultDataDir(const GetEnv& getenv) {

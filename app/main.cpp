@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         backend = platform::SdlBackend::Create({}, &why);
         if (!backend && o.frames < 0) {
             // Headless without an end would run for ever at full speed with nothing to see.
-            std::fputs(CommandLine::NoWindowAdvice(why).c_str(), stderr);
+            std::fputs(CommandLine::NoWindowAdvice(why, argv[0]).c_str(), stderr);
             platform::PlayerPrefs::Close();
             return 1;
         }

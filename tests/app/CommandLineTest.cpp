@@ -157,7 +157,8 @@ TEST(CommandLine, WithoutADisplayThePlayerIsToldHowToRunAndNothingRunsForEver) {
     const std::string advice = printed();
     EXPECT_NE(advice.find("no window could be opened"), std::string::npos) << advice;
     EXPECT_NE(advice.find("xvfb-run"), std::string::npos) << advice;
-    EXPECT_NE(advice.find("--headless --frames N"), std::string::npos) << advice;
+    EXPECT_NE(advice.find("xvfb-run -s \"-screen 0 540x960x24\" " + exe), std::string::npos) << advice;
+    EXPECT_NE(advice.find(exe + " --headless --frames N"), std::string::npos) << advice;
 
     EXPECT_EQ(run("--frames 3"), 0) << "a bounded run goes on without the window";
     EXPECT_NE(printed().find("running headless for 3 frames"), std::string::npos) << printed();
