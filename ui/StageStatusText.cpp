@@ -1,7 +1,5 @@
 #include "ui/StageStatusText.h"
 
-#include <algorithm>
-
 #include "core/table/TableDataManager.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
@@ -131,8 +129,10 @@ void StageStatusText::Update() {
             if (goals.empty()) {
                 hint = "Click to start";
             } else {
-                const FittedText fit = FitGoals(goals, BannerHintFontSize, BannerHintWidth);
-                hint = TableDataManager::GetLocalizeText(GoalsTitleText) + ": " + fit.text;
+                const std::string title = TableDataManager::GetLocalizeText(GoalsTitleText) + ": ";
+                const float titleWidth = platform::TextMetrics::Measure(title, BannerHintFontSize).x;
+                const FittedText fit = FitGoals(goals, BannerHintFontSize, BannerHintWidth - titleWidth);
+                hint = title + fit.text;
                 hintSize = fit.fontSize;
             }
             break;
