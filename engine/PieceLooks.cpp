@@ -31,7 +31,7 @@ constexpr float HeadSize = 0.46f, HeadY = 0.2f;
 constexpr float ArmWidth = 0.24f, ArmHeight = 0.34f, ArmX = 0.38f, ArmDownY = -0.12f, ArmUpY = 0.02f;
 constexpr float ArmFlyY = 0.16f;
 constexpr float WaveTime = 0.8f;
-constexpr float TouchEffectSize = 1.05f;
+constexpr float TouchEffectSize = 1.5f;
 
 SpriteRenderer* Part(GameObject& parent, const char* name, Vector2 at, Vector2 size, int order) {
     GameObject* o = GameObject::Create(name, parent.transform());

@@ -125,7 +125,8 @@ TEST_F(PieceLooksWindow, EveryLookIsDrawnWhereItsPieceStands) {
     EachFrame(butterfly->SpriteAnim, "butterfly_flying", 4);
     EachFrame(ghost->SpriteAnim, "ghost_blast", 4);
     // After the bomb's pulse: its count stands in bright glyphs on the dark face.
-    for (int i = 0; i < 90; ++i) World::Step();
+    for (int i = 0; i < 600 && std::fabs(bomb->transform()->localScale().x - 1.f) > 1e-3f; ++i) World::Step();
+    World::Step();
     Shoot("looks");
 
     auto bright = [&](int x, int y) {
