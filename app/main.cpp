@@ -9,6 +9,8 @@
 
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
+#include "core/prefs/SecurityPlayerPrefs.h"
+#include "core/table/TableDataManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/log/Log.h"
@@ -22,6 +24,8 @@
 #include "ui/StagePlayer.h"
 
 namespace {
+
+constexpr const char* kLanguageKey = "CurrenLanguage";
 
 volatile std::sig_atomic_t stopSignal = 0;
 
@@ -78,6 +82,9 @@ int main(int argc, char** argv) {
     platform::Log::SetFileFolder(dataDir);
     if (!platform::PlayerPrefs::Open(dataDir)) platform::Log::Warning("preferences could not be opened; starting with none");
 
+    // The first launch speaks the player's language; later ones keep the stored choice.
+    if (SecurityPlayerPrefs::GetInt(kLanguageKey, -1) < 0) TableDataManager::LocalTextSetting(CommandLine::DeviceLanguage(std::getenv));
+
     const uint32_t seed = o.seed ? *o.seed : std::random_device{}();
     platform::Random::SetSeed(seed);
     std::printf("seed %u\n", seed);
@@ -87,7 +94,13 @@ int main(int argc, char** argv) {
     if (!o.headless) {
         std::string why;
         backend = platform::SdlBackend::Create({}, &why);
-        if (!backend) std::printf("no window (%s): running headless\n", why.c_str());
+        if (!backend && o.frames < 0) {
+            // Headless without an end would run for ever at full speed with nothing to see.
+            std::fputs(CommandLine::NoWindowAdvice(why, argv[0]).c_str(), stderr);
+            platform::PlayerPrefs::Close();
+            return 1;
+        }
+        if (!backend) std::printf("no window (%s): running headless for %d frames\n", why.c_str(), o.frames);
         if (backend) {
             if (auto audio = platform::SdlAudioBackend::Open()) platform::Audio::SetBackend(std::move(audio));
         }

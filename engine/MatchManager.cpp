@@ -49,6 +49,7 @@
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
 #include "platform/random/Random.h"
+#include "platform/render/Camera.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/store/Settings.h"
 #include "platform/time/WaitFor.h"
@@ -646,10 +647,21 @@ void MatchManager::BoardPosionSetting() {
     TopEmptyCnt = top;
     BottomEmptyCnt = bottom;
 
+    // The anchors belong to the screen: seen through the interface camera, then found again on the board's.
+    const GameManager* game = GameManager::Instance();
+    const platform::Camera* uiCam = game ? game->UICamera.Get() : nullptr;
+    const platform::Camera* boardCam = game ? game->MatchCamera.Get() : nullptr;
+    auto boardHeight = [uiCam, boardCam](const platform::Ref<platform::GameObject>& anchor) {
+        const platform::GameObject* a = anchor.Get();
+        if (!a) return 0.f;
+        const platform::Vector3 p = a->transform()->position();
+        if (!uiCam || !boardCam) return p.y;
+        return boardCam->ScreenToWorld(uiCam->WorldToScreen(p)).y;
+    };
     float topY = 0, bottomY = 0;
     if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance) {
-        if (platform::GameObject* a = ui->Top_Point.Get()) topY = a->transform()->position().y;
-        if (platform::GameObject* a = ui->Bottom_Point.Get()) bottomY = a->transform()->position().y;
+        topY = boardHeight(ui->Top_Point);
+        bottomY = boardHeight(ui->Bottom_Point);
     }
     const float half = MatchDefine::BoardWidth * 0.5f;
     const float x = static_cast<float>(right - left) * half - 4 * Pitch;

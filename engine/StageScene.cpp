@@ -1,5 +1,6 @@
 #include "engine/StageScene.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@
 #include "engine/AbilityManager.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
+#include "engine/PieceLooks.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/input/Collider2D.h"
 #include "platform/object/GameObject.h"
@@ -119,9 +121,10 @@ PieceFlags FlagsOf(ItemType type) {
 // A piece: its class on the root with its kind's flags, a sprite child drawn above the cell's floor and a
 // collider for the touches.
 template <class T>
-void DefinePiece(ItemType type, std::vector<std::string> sprites) {
+void DefinePiece(ItemType type, std::vector<std::string> sprites,
+                 std::function<void(platform::GameObject&, T&)> dress = {}) {
     const PieceFlags flags = FlagsOf(type);
-    platform::Templates::Register(TemplateOf(type), [sprites, flags](platform::GameObject& root) {
+    platform::Templates::Register(TemplateOf(type), [sprites, flags, dress](platform::GameObject& root) {
         auto* look = platform::GameObject::Create("Sprite", root.transform())->AddComponent<platform::SpriteRenderer>();
         look->SetSprite(sprites.front());  // uncoloured kinds keep it
         look->SetSortingLayer(StageScene::PieceLayer);
@@ -136,6 +139,7 @@ void DefinePiece(ItemType type, std::vector<std::string> sprites) {
         item->m_Brust = flags.brust;
         item->ArountBrust = flags.arountBrust;
         item->HaveNextItem = flags.haveNextItem;
+        if (dress) dress(root, *item);
     });
 }
 
@@ -192,23 +196,26 @@ void StageScene::RegisterTemplates() {
     });
 
     DefinePiece<NormalItem>(ItemType::Normal, ByColor("Item_Normal"));
-    DefinePiece<ButterFlyItem>(ItemType::Butterfly, ByColor("Item_Butterfly"));
+    DefinePiece<ButterFlyItem>(ItemType::Butterfly, ByColor("Item_Butterfly"),
+                               [](platform::GameObject&, ButterFlyItem& b) { PieceLooks::Butterfly(b); });
     DefinePiece<LineXItem>(ItemType::Line_X, ByColor("Item_LineX"));
     DefinePiece<LineYItem>(ItemType::Line_Y, ByColor("Item_LineY"));
     DefinePiece<LineCItem>(ItemType::Line_C, ByColor("Item_LineC"));
     DefinePiece<BombItem>(ItemType::Bomb, ByColor("Item_Bomb"));
     DefinePiece<RainbowItem>(ItemType::Rainbow, {"Item_Rainbow", "Item_Rainbow_Thunder"});
-    DefinePiece<GhostItem>(ItemType::Ghost, {"Item_Ghost", "Item_Ghost_Brust"});
+    DefinePiece<GhostItem>(ItemType::Ghost, {"Item_Ghost", "Item_Ghost_Brust"},
+                           [](platform::GameObject&, GhostItem& g) { PieceLooks::Ghost(g); });
     DefinePiece<JellyBearItem>(ItemType::JellyBear, ByColor("Item_JellyBear"));
     DefinePiece<MysteryItem>(ItemType::Mystery, ByColor("Item_Mystery"));
     DefinePiece<BonusCrossItem>(ItemType::BonusCross, ByColor("Item_BonusCross"));
     DefinePiece<BonusBombItem>(ItemType::BonusBomb, ByColor("Item_BonusBomb"));
     DefinePiece<SpiralItem>(ItemType::Spiral, ByColor("Item_Spiral"));
     DefinePiece<DonutItem>(ItemType::Donut, ByColor("Item_Donut"));
-    DefinePiece<TimeBombItem>(ItemType::TimeBomb, ByColor("Item_TimeBomb"));
-    DefinePiece<ChameleonItem>(ItemType::Chameleon, ByColor("Item_Chameleon"));
+    DefinePiece<TimeBombItem>(ItemType::TimeBomb, ByColor("Item_TimeBomb"), PieceLooks::TimeBomb);
+    DefinePiece<ChameleonItem>(ItemType::Chameleon, ByColor("Item_Chameleon"),
+                               [](platform::GameObject&, ChameleonItem& c) { PieceLooks::Chameleon(c); });
     DefinePiece<KeyItem>(ItemType::Key, ByColor("Item_Key"));
-    DefinePiece<JellyMon>(ItemType::JellyMon, ByColor("Item_JellyMon"));
+    DefinePiece<JellyMon>(ItemType::JellyMon, ByColor("Item_JellyMon"), PieceLooks::JellyMonster);
     for (int i = 0; i < 6; ++i) {
         const auto food = static_cast<ItemType>(static_cast<int>(ItemType::Misson_Food1) + i);
         DefinePiece<FoodItem>(food, ByColor("Item_Food" + std::to_string(i + 1)));
@@ -239,14 +246,17 @@ StageScene::Parts StageScene::Build(platform::Scene& scene, const Hooks& hooks) 
     using platform::GameObject;
     Parts parts;
     scene.BeginBuild();
-    MakeCamera("Main Camera", 0, platform::RenderGroup::World | platform::RenderGroup::Board, true);
-    MakeCamera("UI Camera", 1, platform::RenderGroup::Interface, false);
+    platform::Camera* matchCamera =
+        MakeCamera("Main Camera", 0, platform::RenderGroup::World | platform::RenderGroup::Board, true);
+    platform::Camera* uiCamera = MakeCamera("UI Camera", 1, platform::RenderGroup::Interface, false);
 
     GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
     parts.sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     for (const char* clip : kClips) parts.sound->List_Sound.push_back(platform::AudioClips::Get(clip));
     if (hooks.sound) hooks.sound(parts.sound);
     parts.game = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    parts.game->UICamera = uiCamera;
+    parts.game->MatchCamera = matchCamera;
 
     auto* items = GameObject::Create("ItemManager")->AddComponent<ItemManager>();
     for (ItemType t : kPieceKinds) items->List_Item.push_back({t, TemplateOf(t)});
