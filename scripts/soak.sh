@@ -10,6 +10,6 @@ log=build/test/soak.log
 ctest --preset test -R '^Packaged/StageSoak\.' -j "${SOAK_JOBS:-6}" --timeout 0 -V >"$log" 2>&1
 status=$?
 grep -oE '\[soak\] (stage|bonus) +[0-9]+:.*' "$log" | sort -k2,2r -k3,3n
-grep -oE '\[soak\] (STUCK|NOT LOADED) .*' "$log"
+grep -oE '\[soak\] (STUCK|NOT LOADED|NEVER CLEARED) .*' "$log"
 grep -E 'tests passed|tests failed' "$log"
 exit $status

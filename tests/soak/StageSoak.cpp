@@ -1,12 +1,17 @@
 #include "StageSoak.h"
 
+#include <cmath>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "SoakPlayer.h"
 #include "StateFingerprint.h"
 #include "board/Board.h"
 #include "board/items/Item.h"
+#include "board/panels/Panel.h"
+#include "core/pool/ObjectPool.h"
 #include "core/data/DataManager.h"
 #include "core/data/Stage.h"
 #include "core/enums/EnumRegistry.h"
@@ -15,6 +20,7 @@
 #include "engine/MissionManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
+#include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "ui/GameManager.h"
@@ -92,6 +98,17 @@ std::string StageSoak::IdleFault() const {
     for (Board* b : driver->m_ListBoard) {
         Item* it = b->m_Item.Get();
         if (it && it->m_Board != b) return "the piece in cell " + at(b) + " names another cell";
+        if (it) {
+            // Every piece of a waiting board stands, visible, where its cell is (touches land on the cell).
+            const platform::Vector3 drawn = it->transform()->position();
+            const platform::Vector3 home = b->GetBoardPos();
+            if (std::fabs(drawn.x - home.x) > 0.01f || std::fabs(drawn.y - home.y) > 0.01f)
+                return "the piece of cell " + at(b) + " is drawn at (" + std::to_string(drawn.x) + ", " +
+                       std::to_string(drawn.y) + "), away from its cell at (" + std::to_string(home.x) + ", " +
+                       std::to_string(home.y) + ")";
+            if (!it->gameObject()->activeInHierarchy() || !it->m_Visible)
+                return "the piece of cell " + at(b) + " is hidden";
+        }
         // A waiting board has no line of three left standing: the matching pass would have taken it.
         const ColorType c = colour(b);
         if (c == ColorType::None) continue;
@@ -101,6 +118,38 @@ std::string StageSoak::IdleFault() const {
             return "a column of three from cell " + at(b) + " stands on the waiting board";
     }
     return {};
+}
+
+int StageSoak::LentBeyondTheBoard() const {
+    const ObjectPool* pool = ObjectPool::Instance;
+    if (!pool) return 0;
+    std::set<const platform::GameObject*> standing;
+    for (const Board* b : driver->m_ListBoard) {
+        if (const Item* it = b->m_Item.Get()) standing.insert(it->gameObject());
+        for (const auto& p : b->m_ListPanel)
+            if (const Panel* layer = p.Get()) standing.insert(layer->gameObject());
+        if (const Panel* floor = b->m_DefaultPanel.Get()) standing.insert(floor->gameObject());
+    }
+    int lent = 0;
+    for (const auto& [name, copies] : pool->objectPools)
+        for (const auto& ref : copies)
+            if (const platform::GameObject* o = ref.Get(); o && o->activeSelf() && !standing.count(o) &&
+                                                            !o->GetComponent<Board>())
+                ++lent;
+    return lent;
+}
+
+std::string StageSoak::LentCensus() const {
+    const ObjectPool* pool = ObjectPool::Instance;
+    if (!pool) return {};
+    std::string out;
+    for (const auto& [name, copies] : pool->objectPools) {
+        int lent = 0;
+        for (const auto& ref : copies)
+            if (const platform::GameObject* o = ref.Get(); o && o->activeSelf()) ++lent;
+        if (lent) out += " " + name + " " + std::to_string(lent);
+    }
+    return out;
 }
 
 SoakResult StageSoak::Play(int stage, bool goalsMet) {
@@ -119,6 +168,14 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
     AimCamera();
     if (goalsMet)
         for (MissionInfo& m : missions->List_MsInfo_PC) m.count = 0;
+    const int lentAtStart = LentBeyondTheBoard();
+    std::vector<int> goals;
+    for (const MissionInfo& m : missions->List_MsInfo_PC) goals.push_back(m.count);
+    int booked = 0;  // moves the driver booked this frame
+    MatchManager::SwitchingApply.push_back([&booked] { ++booked; });
+    struct Unhook {
+        ~Unhook() { MatchManager::SwitchingApply.clear(); }
+    } unhook;
 
     SoakPlayer player(seed * 2654435761u + 17u);
     SoakPlayer::Move move;
@@ -157,11 +214,16 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
                 // The player takes the offer once in a while (as its pay button does); the next fail is declined.
                 popups->Popup_Pop();
                 missions->ContinueBonus(offer->continueType);
+                if (driver->m_CSD) movesLeft = driver->m_CSD->limit_Move;  // the moves the continue gives
                 ++r.continues;
                 continuing = true;
             } else {
                 r.end = failed ? SoakResult::End::Fail : SoakResult::End::Clear;
                 r.fail = failed ? missions->m_FailType : FailType::None;
+                // The stage's passing effects give their copies back once they have played out.
+                if (!StepUntil([&] { return LentBeyondTheBoard() <= lentAtStart; }, 600))
+                    return stuck(std::to_string(LentBeyondTheBoard()) + " pool copies still lent 10 s after the end, " +
+                                 std::to_string(lentAtStart) + " at the start; lent by template:" + LentCensus());
                 return r;
             }
         }
@@ -218,8 +280,21 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
             }
         }
 
+        booked = 0;
         Step();
 
+        if (driver->m_CSD && state == MatchState::Playing && driver->m_MatchState == MatchState::Playing &&
+            movesLeft - driver->m_CSD->limit_Move != booked)
+            return stuck("moves left went from " + std::to_string(movesLeft) + " to " +
+                         std::to_string(driver->m_CSD->limit_Move) + " in a frame that booked " +
+                         std::to_string(booked) + " swaps");
+        for (size_t i = 0; i < goals.size() && i < missions->List_MsInfo_PC.size(); ++i) {
+            const int now = missions->List_MsInfo_PC[i].count;
+            if (now > goals[i])
+                return stuck("goal " + std::to_string(i) + " rose from " + std::to_string(goals[i]) + " to " +
+                             std::to_string(now));
+            goals[i] = now;
+        }
         if (driver->m_CSD && driver->m_CSD->limit_Move < movesLeft && driver->m_MatchState == MatchState::Playing) {
             r.moves += movesLeft - driver->m_CSD->limit_Move;
             unbooked = 0;

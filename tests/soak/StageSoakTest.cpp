@@ -84,6 +84,9 @@ void StageSoak::Soak(bool goalsMet) {
                 "continued %d mean moves %.1f mean frames %.0f\n",
                 what, stage, runs, clears, fails, byReason[1], byReason[2], byReason[3], byReason[0], stuck, continues,
                 double(moves) / runs, double(frames) / runs);
+    if (!goalsMet && clears == 0)
+        // Reported only: whether a stage can be cleared is the auto-play tester's to judge once it plays them.
+        std::printf("[soak] NEVER CLEARED stage %d in %d runs\n", stage, runs);
     std::fflush(stdout);
 }
 
