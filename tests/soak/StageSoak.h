@@ -39,6 +39,8 @@ private:
     // What is wrong with a board waiting for a move: a piece naming another cell than the one holding it, or a
     // line of three left standing. Empty when nothing is.
     std::string IdleFault() const;
+    // A piece of a waiting board drawn away from its cell or hidden; empty when none is.
+    std::string DrawnFault() const;
     // The cells still bursting, falling or taking layer hits, one per line.
     std::string BusyCells() const;
     // Pool copies lent out beyond the pieces and layers standing on the board: what the stage's passing effects
