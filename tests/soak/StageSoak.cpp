@@ -190,6 +190,7 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
     SoakPlayer player(seed * 2654435761u + 17u);
     SoakPlayer::Move move;
     Item* target = nullptr;  // the piece the drag in progress aims at
+    std::string lastMove = "none";
     int think = player.ThinkFrames();
     int still = 0;
     int unbooked = 0;
@@ -268,7 +269,8 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
             }
         } else if (idle) {
             if (std::string fault = IdleFault(); !fault.empty()) return stuck(fault);
-            if (std::string fault = DrawnFault(); !fault.empty() && known(fault)) return stuck(fault);
+            if (std::string fault = DrawnFault(); !fault.empty() && known(fault + "; last move " + lastMove))
+                return stuck(fault + "; last move " + lastMove);
             if (unbooked >= RefusedDrags) {
                 size_t engineMoves = 0;
                 for (Board* b : driver->m_ListBoard) engineMoves += driver->GetCanSwitching(b).size();
@@ -289,6 +291,11 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
                 } else {
                     move = player.Choose(*driver);
                     target = move.b ? move.b->m_Item.Get() : nullptr;
+                    if (move.a && move.b && move.a->m_Item && move.b->m_Item)
+                        lastMove = "(" + std::to_string(move.a->X) + "," + std::to_string(move.a->Y) + ") " +
+                                   std::string(EnumRegistry::Name(move.a->m_Item->m_ItemType)) + " dragged onto (" +
+                                   std::to_string(move.b->X) + "," + std::to_string(move.b->Y) + ") " +
+                                   std::string(EnumRegistry::Name(move.b->m_Item->m_ItemType));
                     if (move.a) player.DragStep(move);
                 }
             }
