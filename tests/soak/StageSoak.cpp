@@ -245,7 +245,8 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
                 r.fail = failed ? missions->m_FailType : FailType::None;
                 // The stage's passing effects give their copies back once they have played out.
                 if (!StepUntil([&] { return LentBeyondTheBoard() <= lentAtStart; }, 300) &&
-                    known("pool copies still lent after the end"))
+                    known("pool copies still lent 5 s after the end (" + std::to_string(LentBeyondTheBoard()) + ", " +
+                          std::to_string(lentAtStart) + " at the start); lent by template:" + LentCensus()))
                     return stuck(std::to_string(LentBeyondTheBoard()) + " pool copies still lent 5 s after the end, " +
                                  std::to_string(lentAtStart) + " at the start; lent by template:" + LentCensus());
                 return r;
