@@ -206,6 +206,28 @@ TEST_F(CellBurst, SecondHitDuringALayerBurstIsIgnored) {
     EXPECT_EQ(c->m_ListPanel.size(), 1u);  // not destroyed
 }
 
+TEST_F(CellBurst, OnlyTheTopLayerOfAStackTakesAHit) {
+    Stage stage = StageFromText(GridWith({}));
+    AddLayer(stage, 6, 2, PanelType::Cracker, 1);
+    AddLayer(stage, 6, 2, PanelType::Ice_Cage, 1);
+    Load(stage);
+    Board* c = Cell(6, 2);
+    ASSERT_EQ(c->m_ListPanel.size(), 2u);
+    auto* under = dynamic_cast<ReportingLayer*>(c->m_ListPanel.front().Get());
+    auto* top = dynamic_cast<ReportingLayer*>(c->m_ListPanel.back().Get());
+    ASSERT_TRUE(under && top);
+    ASSERT_EQ(top->m_PanelType, PanelType::Ice_Cage);
+
+    c->PanelBrust(nullptr);
+    EXPECT_EQ(top->hits, 1);
+    EXPECT_EQ(under->hits, 0);
+    StepSeconds(0.6f);
+    ASSERT_EQ(c->m_ListPanel.size(), 1u) << "the broken cage is gone";
+    EXPECT_EQ(c->m_ListPanel.back().Get(), under);
+    c->PanelBrust(nullptr);
+    EXPECT_EQ(under->hits, 1) << "the next hit reaches the layer below";
+}
+
 TEST_F(CellBurst, DelayedBurstExaminesTheCellAtTheCallOrAfterTheDelay) {
     for (const bool rangebrust : {true, false}) {
         SCOPED_TRACE(rangebrust ? "rangebrust" : "match burst");

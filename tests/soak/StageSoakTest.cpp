@@ -12,6 +12,8 @@
 //   SOAK_RUNS   runs per stage (default 3)
 //   SOAK_BASE   the seed family (default 1); run i of stage n uses seed BASE * 100000 + n * 1000 + i
 //   SOAK_SEED   plays only this seed (once per selected stage), to replay a reported run
+//   SOAK_STRICT 1 ends a run on the faults reported as KNOWN (pool copies kept after the end, a piece drawn
+//               away from its cell) instead of reporting them and playing on
 
 namespace {
 
@@ -84,6 +86,9 @@ void StageSoak::Soak(bool goalsMet) {
                 "continued %d mean moves %.1f mean frames %.0f\n",
                 what, stage, runs, clears, fails, byReason[1], byReason[2], byReason[3], byReason[0], stuck, continues,
                 double(moves) / runs, double(frames) / runs);
+    if (!goalsMet && clears == 0)
+        // Reported only: whether a stage can be cleared is the auto-play tester's to judge once it plays them.
+        std::printf("[soak] NEVER CLEARED stage %d in %d runs\n", stage, runs);
     std::fflush(stdout);
 }
 

@@ -47,6 +47,29 @@ TEST(StageTextPacker, TwoCellExamplePacksByteForByte) {
     EXPECT_EQ(DataManager::UnContraction(packed), json);
 }
 
+TEST(StageTextPacker, EnumCodesComeBeforeShortKeysForPlainAndEscapedValues) {
+    // A belt layer whose record (escaped inside its text) holds names that are short keys as well ("Mid",
+    // "Bottom"), a piece, and a goal whose two enums share the name "Stele".
+    const std::string json = Crlf(
+        "{\n\t\"panels\": \n\t\t[\n\t\t\t{\n\t\t\t\t\"listinfo\": \n\t\t\t\t\t[\n\t\t\t\t\t\t{\n"
+        "\t\t\t\t\t\t\t\"paneltype\": \"ConveyerBelt\",\n\t\t\t\t\t\t\t\"defence\": 1,\n\t\t\t\t\t\t\t\"value\": 0,\n"
+        "\t\t\t\t\t\t\t\"addData\": \"{\\r\\n\\t\\\"Type\\\": \\\"Mid\\\",\\r\\n\\t\\\"Dir_In\\\": \\\"Bottom\\\","
+        "\\r\\n\\t\\\"Dir_Out\\\": \\\"Top\\\",\\r\\n\\t\\\"WaropIndex\\\": 2\\r\\n}\"\n"
+        "\t\t\t\t\t\t}\n\t\t\t\t\t]\n\t\t\t}\n\t\t],\n"
+        "\t\"items\": \n\t\t[\n\t\t\t\"Bomb\"\n\t\t],\n"
+        "\t\"missionInfo\": \n\t\t[\n\t\t\t{\n\t\t\t\t\"type\": \"Stele\",\n\t\t\t\t\"kind\": \"Stele\",\n"
+        "\t\t\t\t\"count\": 2\n\t\t\t}\n\t\t],\n"
+        "\t\"isUseGravity\": false\n}");
+    const std::string packed =
+        R"({*"ps": *2[*3{*4"i": *5[*6{*7"p": "20P",*7"d": 1,*7"v": 0,)"
+        R"(*7"ad": "{\r\n\t"T": "1E",\r\n\t"DI": "3B",\r\n\t"DO": "1B",\r\n\t"wi": 2\r\n}"*6}*5]*3}*2],)"
+        R"(*"items": *2[*3"6I"*2],*"mi": *2[*3{*4"type": "36P",*4"kind": "36P",*4"count": 2*3}*2],)"
+        R"(*"isug": "f"^<})";
+    EXPECT_EQ(Shrunk(json), packed);
+    EXPECT_EQ(DataManager::UnContraction(DataManager::Contraction(json)), json);
+    EXPECT_EQ(DataManager::UnContraction(packed), json);
+}
+
 TEST(StageTextPacker, WrittenStageShrinksAsExpected) {
     Stage s;
     s.panels[0].listinfo = {{PanelType::Default_Empty, -1, 0, ""}};

@@ -183,3 +183,29 @@ TEST_F(PoolFixture, ObjectPoolClearForgetsThePoolsAndAdoptsTheField) {
     // The adopted inactive cell is lent before a new copy is made.
     EXPECT_EQ(pool->GetObject("Cell", nullptr), cellB);
 }
+
+TEST_F(PoolFixture, RestoreAllStopsEveryRoutineDelayedCallAndTweenOfTheCopiesItDeactivates) {
+    GameObject* field = MakeObject("Field");
+    GameObject* copy = pool->GetObject("Piece", field->transform());
+    Probe* probe = copy->GetComponent<Probe>();
+    platform::Transform* shadow = copy->transform()->GetChild(0);
+    probe->StartWork();
+    platform::TransformTweens::LocalMoveX(copy->transform(), 10.f, 1.f);
+    platform::TransformTweens::LocalMoveY(shadow, 5.f, 1.f);
+    Step(3);
+    ASSERT_EQ(probe->routineTicks, 3);
+
+    pool->Restore_All();
+    EXPECT_FALSE(platform::TweenManager::IsTweening(copy->transform()));
+    EXPECT_FALSE(platform::TweenManager::IsTweening(shadow));
+    EXPECT_FALSE(probe->IsInvoking());
+    // Lent again for the next stage, it carries nothing of the last one.
+    ASSERT_EQ(pool->GetObject("Piece", field->transform()), copy);
+    copy->transform()->SetLocalPosition({});
+    shadow->SetLocalPosition({});
+    Step(40);
+    EXPECT_EQ(probe->routineTicks, 3);
+    EXPECT_EQ(probe->delayedCalls, 0);
+    EXPECT_EQ(copy->transform()->localPosition(), platform::Vector3{});
+    EXPECT_EQ(shadow->localPosition(), platform::Vector3{});
+}
