@@ -209,8 +209,8 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
         return r;
     };
 
-    // Faults the game is known to have today (layer-hit effects never given back, a combination leaving a piece
-    // drawn on its partner's cell): reported once per run and played on; SOAK_STRICT=1 ends the run on them.
+    // Faults the game is known to have today (a combination leaving a piece drawn on its partner's cell):
+    // reported once per run and played on; SOAK_STRICT=1 ends the run on them.
     static const bool strict = std::getenv("SOAK_STRICT") && *std::getenv("SOAK_STRICT") == '1';
     std::set<std::string> reported;
     auto known = [&](const std::string& what) {
@@ -244,9 +244,7 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
                 r.end = failed ? SoakResult::End::Fail : SoakResult::End::Clear;
                 r.fail = failed ? missions->m_FailType : FailType::None;
                 // The stage's passing effects give their copies back once they have played out.
-                if (!StepUntil([&] { return LentBeyondTheBoard() <= lentAtStart; }, 300) &&
-                    known("pool copies still lent 5 s after the end (" + std::to_string(LentBeyondTheBoard()) + ", " +
-                          std::to_string(lentAtStart) + " at the start); lent by template:" + LentCensus()))
+                if (!StepUntil([&] { return LentBeyondTheBoard() <= lentAtStart; }, 300))
                     return stuck(std::to_string(LentBeyondTheBoard()) + " pool copies still lent 5 s after the end, " +
                                  std::to_string(lentAtStart) + " at the start; lent by template:" + LentCensus());
                 return r;
