@@ -80,6 +80,13 @@ void SoundManager::PlayEffect(std::string_view clip, bool loop, float volume) {
     if (!isEffect) return;
     auto it = Dic_Sound.find(clip);
     if (it != Dic_Sound.end()) it->second->Play(loop, volume);
+    else NoteUnknown(clip);
+}
+
+void SoundManager::NoteUnknown(std::string_view clip) {
+    if (std::find(UnknownNames.begin(), UnknownNames.end(), clip) != UnknownNames.end()) return;
+    UnknownNames.emplace_back(clip);
+    Debug::Log("Sound: no clip is registered under \"" + std::string(clip) + "\"");
 }
 
 void SoundManager::KillFade() {
@@ -104,6 +111,7 @@ void SoundManager::PlayBGM(std::string_view clip, bool loop, bool useFade, float
     if (auto it = Dic_Sound.find(clip); it != Dic_Sound.end()) {
         next = it->second;
     } else {
+        NoteUnknown(clip);
         Debug::LogError(MissingClipError);
     }
     KillFade();
