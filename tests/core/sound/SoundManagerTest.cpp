@@ -97,12 +97,14 @@ TEST_F(SoundFixture, WithEverySourceBusyOnlyALoopingRequestGetsAnExtraSource) {
     Step();
     m->PlayEffect("pop");
     EXPECT_EQ(Plays("pop"), 0u);
-    EXPECT_EQ(log.Count(platform::LogLevel::Error), 2);
+    // A busy moment (bonus time fires many effects at once) is routine: a warning, never an error.
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 2);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
     EXPECT_TRUE(log.Contains("MaxSound 적습니다. 일부 Effect사운드가 출력되지 않았습니다."));
 
     Step();
     m->PlayEffect("hum", true, 0.7f);
-    EXPECT_EQ(log.Count(platform::LogLevel::Error), 3);
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 3);
     Sound* hum = m->Dic_Sound.at("hum");
     ASSERT_EQ(hum->List_Source.size(), 31u);
     EXPECT_EQ(hum->PlayAudio, hum->List_Source.back());
