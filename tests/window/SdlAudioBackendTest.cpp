@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
+#include "platform/log/Log.h"
 #include "support/WaveFile.h"
 
 using namespace platform;
@@ -42,4 +43,15 @@ TEST(SdlAudioBackend, PlaysLoopsAndStopsOnTheDummyDevice) {
     backend->DestroyVoice(a);
     backend->DestroyVoice(b);
     std::filesystem::remove(path);
+}
+
+// Without a sound device the game says so once, as a warning, and goes on silently.
+TEST(SdlAudioBackend, WithoutASoundDeviceLogsOneWarning) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    platform::LogCapture log;
+    EXPECT_EQ(SdlAudioBackend::Open(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_TRUE(log.Contains("runs without sound")) << log.Text();
+    unsetenv("SDL_AUDIODRIVER");
 }

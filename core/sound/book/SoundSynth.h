@@ -6,8 +6,9 @@
 #include "core/sound/book/SoundBook.h"
 
 // Renders the entries of a sound book to mono 16-bit samples at SampleRate. Effects are peak-normalised to
-// EffectPeak (a dense one less, to keep its average at EffectRmsCap) and faded in and out over a few milliseconds; tunes are peak-normalised to MusicPeak and their
-// notes' tails wrap round to the start, so the loop joins without a seam. Rendering is deterministic.
+// EffectPeak (a dense one less, keeping its average at EffectRmsCap) and faded in and out over a few
+// milliseconds; tunes are peak-normalised to MusicPeak and their notes' tails wrap round to the start, so the
+// loop joins without a seam. Rendering is deterministic.
 class SoundSynth {
 public:
     static constexpr int SampleRate = 44100;
