@@ -8,6 +8,7 @@
 
 #include "board/Board.h"
 #include "board/items/Item.h"
+#include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/sound/GameClips.h"
 #include "core/sound/SoundManager.h"
 #include "engine/MatchManager.h"
@@ -66,7 +67,11 @@ protected:
         platform::Audio::SetBackend(std::move(listening));
         platform::AudioClips::Clear();
         PlayFixture::SetUp();
-        // The fixture's manager knows a few silent clips; the game's own scene gives it every clip.
+        RemakeSoundManager();
+    }
+    // The fixture's manager knows a few silent clips; the game's own scene gives it every clip. The new manager
+    // reads the stored switches as it comes up.
+    void RemakeSoundManager() {
         if (sound) platform::DestroyImmediate(sound->gameObject());
         scene().BeginBuild();
         sound = MakeObject("SoundManager")->AddComponent<SoundManager>();
@@ -125,9 +130,18 @@ TEST_F(StageSound, APlayedStageSoundsItsSwapsPopsCombosAndClearInOrder) {
     EXPECT_LT(First("clear_bgm", bonus), p.size()) << "and its tune follows";
 }
 
-TEST_F(StageSound, WithTheEffectSwitchOffOnlyTheMusicSounds) {
-    sound->isEffect = false;
+TEST_F(StageSound, WithTheStoredEffectSwitchOffOnlyTheMusicSounds) {
+    SecurityPlayerPrefs::SetBool(SoundManager::EffectSwitchKey, false);
+    RemakeSoundManager();
     PlayOut();
     for (const std::string& name : ears->played) EXPECT_TRUE(IsMusic(name)) << name;
     EXPECT_LT(First("clear_bgm"), ears->played.size()) << "the music switch is still on";
+}
+
+TEST_F(StageSound, WithTheStoredMusicSwitchOffOnlyTheEffectsSound) {
+    SecurityPlayerPrefs::SetBool(SoundManager::BGMSwitchKey, false);
+    RemakeSoundManager();
+    PlayOut();
+    for (const std::string& name : ears->played) EXPECT_FALSE(IsMusic(name)) << name;
+    EXPECT_LT(First("bonus_time"), ears->played.size()) << "the effect switch is still on";
 }
