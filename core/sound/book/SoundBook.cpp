@@ -226,7 +226,8 @@ std::optional<SoundBook> SoundBook::Parse(std::string_view text, std::string* er
                         if (tune->bpm < 20.f || tune->bpm > 400.f) throw Fault{"bpm out of 20..400"};
                     } else if (tune && key == "beats") {
                         tune->beats = Number(value);
-                        if (tune->beats <= 0.f) throw Fault{"beats must be above 0"};
+                        if (tune->beats < 1.f || tune->beats != std::floor(tune->beats))
+                            throw Fault{"beats must be a whole number above 0"};
                     } else {
                         throw Fault{"unknown key \"" + std::string(key) + "\" for " + head};
                     }

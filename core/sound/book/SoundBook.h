@@ -9,7 +9,7 @@
 //
 //   clip NAME [like=OTHER] [pitch=SEMITONES] [echo=SECONDS:FEEDBACK:COUNT]
 //     voice KEY=VALUE ...          one sound layer; several voices mix
-//   tune NAME bpm=N beats=N
+//   tune NAME bpm=N beats=N         the loop lasts a whole number of beats
 //     part KEY=VALUE ...           one instrument; its notes follow on `notes` lines
 //     notes C5:1 E5:0.5 -:0.5 C4+E4+G4:2 ...   pitch:beats[:velocity], '-' rests, '+' makes a chord
 //     part drum=kick|snare|hat|clap step=BEATS pattern=x.o.  one hit per character ('x' full, 'o' soft)
@@ -54,9 +54,8 @@ struct SoundBook {
     struct Tune {
         std::string name;
         float bpm = 120.f;
-        float beats = 16.f;
+        float beats = 16.f;  // a whole number
         std::vector<Part> parts;
-        float Seconds() const { return beats * 60.f / bpm; }
     };
 
     std::vector<Clip> clips;

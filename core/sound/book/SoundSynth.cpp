@@ -230,21 +230,28 @@ std::vector<int16_t> SoundSynth::Render(const SoundBook::Clip& clip) {
     return Quantise(mix, scale);
 }
 
+size_t SoundSynth::SamplesPerBeat(const SoundBook::Tune& tune) {
+    return static_cast<size_t>(std::lround(60.0 * SampleRate / tune.bpm));
+}
+
 std::vector<int16_t> SoundSynth::Render(const SoundBook::Tune& tune) {
-    const double beatSeconds = 60.0 / tune.bpm;
-    const size_t length = static_cast<size_t>(std::lround(tune.beats * beatSeconds * SampleRate));
+    // Whole samples per beat, so every note starts on the same sample in each pass of the loop.
+    const size_t beat = SamplesPerBeat(tune);
+    const double beatSeconds = static_cast<double>(beat) / SampleRate;
+    const size_t length = beat * static_cast<size_t>(tune.beats);
     std::vector<float> mix(length);
-    auto add = [&](const std::vector<float>& voice, double startSeconds) {
-        const size_t start = static_cast<size_t>(std::lround(startSeconds * SampleRate));
+    auto add = [&](const std::vector<float>& voice, size_t start) {
         for (size_t i = 0; i < voice.size(); ++i) mix[(start + i) % length] += voice[i];
     };
     for (size_t p = 0; p < tune.parts.size(); ++p) {
         const SoundBook::Part& part = tune.parts[p];
         const std::vector<Voice> drum = DrumVoices(part.drum);
-        for (size_t n = 0; n < part.notes.size(); ++n) {
-            const SoundBook::Note& note = part.notes[n];
-            const uint32_t seed = Hash(tune.name, static_cast<uint32_t>(p * 100003 + n));
-            const double start = note.beat * beatSeconds + part.voice.at;
+        // One noise seed per part and layer: every hit of a drum sounds alike, as a drum machine's do.
+        const uint32_t seed = Hash(tune.name, static_cast<uint32_t>(p * 1009));
+        for (const SoundBook::Note& note : part.notes) {
+            // Counted in samples, not seconds: the same rounding in every pass.
+            const size_t start = static_cast<size_t>(std::lround(static_cast<double>(note.beat) * static_cast<double>(beat))) +
+                                 static_cast<size_t>(std::lround(part.voice.at * SampleRate));
             if (!part.drum.empty()) {
                 for (size_t k = 0; k < drum.size(); ++k) {
                     Voice v = drum[k];

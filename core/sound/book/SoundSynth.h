@@ -20,6 +20,8 @@ public:
 
     static std::vector<int16_t> Render(const SoundBook::Clip& clip);
     static std::vector<int16_t> Render(const SoundBook::Tune& tune);
+    // A tune's beat in whole samples; the loop is `beats` of them.
+    static size_t SamplesPerBeat(const SoundBook::Tune& tune);
 
     // One voice at `pitch` times its frequencies, `len + r` seconds long, unscaled; `seed` drives its noise.
     static std::vector<float> RenderVoice(const SoundBook::Voice& voice, float pitch, uint32_t seed);

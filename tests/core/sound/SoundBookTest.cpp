@@ -67,6 +67,7 @@ TEST(SoundBook, RefusesFaultyEntriesNamingTheLine) {
         {"tune t bpm=120 beats=4\n  part\n    notes C5:1 H5:1\n", "unknown note \"H5\""},
         {"tune t bpm=120 beats=4\n  part\n    notes C5:1 D5:1\n", "last 2.000000 beats, not 4"},
         {"tune t beats=4\n  part drum=kick step=1 pattern=x?\n", "pattern characters"},
+        {"tune t beats=3.5\n  part drum=kick step=1 pattern=x\n", "whole number"},
         {"clip \"open\n", "unclosed quote"},
     };
     for (const Case& c : cases) {
@@ -152,20 +153,30 @@ TEST(SoundBook, EffectsStartAndEndInSilenceAtTheCommonPeak) {
     }
 }
 
-// A loop's last sample leads into its first as smoothly as its neighbouring samples follow one another.
+// Played back to back, a loop sounds like one unbroken performance: the tune written out twice in a row renders
+// to the shipped loop twice, so every note ringing over the loop's end carries on into its start.
 TEST(SoundBook, TunesLoopWithoutASeam) {
-    const int window = SoundSynth::SampleRate / 50;  // 20 ms either side of the join
     for (const SoundBook::Tune& tune : Book().tunes) {
-        const std::vector<int16_t> s = Shipped(tune.name).samples;
-        ASSERT_GT(s.size(), static_cast<size_t>(4 * window)) << tune.name;
-        EXPECT_EQ(s.size(), static_cast<size_t>(std::lround(tune.Seconds() * SoundSynth::SampleRate))) << tune.name;
-        auto step = [&](size_t i) { return std::abs(static_cast<int>(s[(i + 1) % s.size()]) - s[i]); };
-        int nearby = 0;
-        for (int k = 1; k < window; ++k) nearby = std::max({nearby, step(s.size() - 1 - static_cast<size_t>(k)), step(static_cast<size_t>(k - 1))});
-        const int join = step(s.size() - 1);
-        EXPECT_LE(join, std::max(164, nearby * 3 / 2)) << tune.name << ": the loop steps at its join";
+        const std::vector<int16_t> loop = Shipped(tune.name).samples;
+        ASSERT_EQ(loop.size(), SoundSynth::SamplesPerBeat(tune) * static_cast<size_t>(tune.beats)) << tune.name;
+        SoundBook::Tune twice = tune;
+        twice.beats = 2 * tune.beats;
+        for (SoundBook::Part& part : twice.parts) {
+            const size_t n = part.notes.size();
+            for (size_t k = 0; k < n; ++k) {
+                SoundBook::Note again = part.notes[k];
+                again.beat += tune.beats;
+                part.notes.push_back(again);
+            }
+        }
+        const std::vector<int16_t> both = SoundSynth::Render(twice);
+        ASSERT_EQ(both.size(), 2 * loop.size()) << tune.name;
+        int worst = 0;
+        for (size_t i = 0; i < both.size(); ++i)
+            worst = std::max(worst, std::abs(static_cast<int>(both[i]) - loop[i % loop.size()]));
+        EXPECT_LE(worst, 2) << tune.name << ": the loop does not join its start";
         int peak = 0;
-        for (int16_t v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
+        for (int16_t v : loop) peak = std::max(peak, std::abs(static_cast<int>(v)));
         EXPECT_NEAR(peak, SoundSynth::MusicPeak * 32767.f, 2.f) << tune.name;
     }
 }
