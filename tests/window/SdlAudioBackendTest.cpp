@@ -6,7 +6,9 @@
 #include <fstream>
 #include <memory>
 
+#include "core/sound/GameClips.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/log/Log.h"
 #include "support/WaveFile.h"
@@ -54,4 +56,28 @@ TEST(SdlAudioBackend, WithoutASoundDeviceLogsOneWarning) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_TRUE(log.Contains("runs without sound")) << log.Text();
     unsetenv("SDL_AUDIODRIVER");
+}
+
+// The mixer reads every clip the game ships, at the length of its file.
+TEST(SdlAudioBackend, LoadsEveryShippedClip) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto backend = SdlAudioBackend::Open();
+    ASSERT_NE(backend, nullptr);
+    AudioClips::Clear();
+    platform::LogCapture log;
+    const int voice = backend->CreateVoice();
+    for (std::string_view name : GameClips::Names()) {
+        AudioClip* clip = AudioClips::Get(name);
+        ASSERT_NE(clip, nullptr) << name;
+        ASSERT_TRUE(clip->HasFile()) << name;
+        const float fromHeader = clip->Length();
+        backend->Play(voice, *clip, false, 1.f);
+        EXPECT_TRUE(backend->IsPlaying(voice)) << name;
+        EXPECT_GT(fromHeader, 0.f) << name;
+        backend->Stop(voice);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << log.Text();
+    backend->DestroyVoice(voice);
+    backend.reset();
+    AudioClips::Clear();
 }

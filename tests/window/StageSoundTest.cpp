@@ -16,6 +16,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
+#include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "support/PlayHelper.h"
@@ -115,7 +116,9 @@ protected:
 }  // namespace
 
 TEST_F(StageSound, APlayedStageSoundsItsSwapsPopsCombosAndClearInOrder) {
+    platform::LogCapture log;
     PlayOut();
+    EXPECT_FALSE(log.Contains("Audio:")) << log.Text();
     const std::vector<std::string>& p = ears->played;
     EXPECT_TRUE(ears->withoutFile.empty()) << "first clip without a file: " << ears->withoutFile.front();
     ASSERT_FALSE(p.empty());

@@ -66,6 +66,10 @@ TEST_F(SoundFixture, AnEffectPlaysOncePerFrameOnAFreeSource) {
 
     m->PlayEffect("no_such_clip");
     EXPECT_EQ(recorder->PlaysOf("no_such_clip").size(), 0u);
+    // Names nothing answers are kept once each, music and effects alike, so a test can name them.
+    m->PlayEffect("no_such_clip");
+    m->PlayBGM("no_such_tune", true, false);
+    EXPECT_EQ(m->UnknownNames, (std::vector<std::string>{"no_such_clip", "no_such_tune"}));
 }
 
 TEST_F(SoundFixture, EffectsOffSilencesEffectsButNotMusic) {
