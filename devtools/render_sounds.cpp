@@ -8,6 +8,7 @@
 //   defaults: <repo>/assets-src/Sound/SoundBook.txt and <repo>/assets/Sound
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -45,8 +46,9 @@ bool WriteIfChanged(const fs::path& path, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const fs::path bookPath = argc > 1 ? fs::path(argv[1]) : fs::path(TL_SOURCE_ROOT) / "assets-src/Sound/SoundBook.txt";
-    const fs::path assetDir = argc > 2 ? fs::path(argv[2]) : fs::path(TL_SOURCE_ROOT) / "assets/Sound";
+    const fs::path root(TL_SOURCE_ROOT);
+    const fs::path bookPath = argc > 1 ? fs::path(argv[1]) : root / "assets-src/Sound/SoundBook.txt";
+    const fs::path assetDir = argc > 2 ? fs::path(argv[2]) : root / "assets/Sound";
     std::error_code ec;
     if (!fs::is_regular_file(bookPath, ec)) {
         std::fprintf(stderr, "render_sounds: no book at %s\n", bookPath.c_str());

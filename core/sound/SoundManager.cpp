@@ -10,6 +10,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/store/TextAssets.h"
 #include "platform/time/Time.h"
@@ -86,7 +87,7 @@ void SoundManager::PlayEffect(std::string_view clip, bool loop, float volume) {
 void SoundManager::NoteUnknown(std::string_view clip) {
     if (std::find(UnknownNames.begin(), UnknownNames.end(), clip) != UnknownNames.end()) return;
     UnknownNames.emplace_back(clip);
-    Debug::Log("Sound: no clip is registered under \"" + std::string(clip) + "\"");
+    platform::Log::Debug("Sound: no clip is registered under \"" + std::string(clip) + "\"");
 }
 
 void SoundManager::KillFade() {

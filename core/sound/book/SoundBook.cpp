@@ -183,7 +183,8 @@ std::optional<SoundBook> SoundBook::Parse(std::string_view text, std::string* er
         size_t pos = 0;
         while (pos <= text.size()) {
             const size_t nl = text.find('\n', pos);
-            const std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+            const size_t count = nl == std::string_view::npos ? std::string_view::npos : nl - pos;
+            const std::string_view line = text.substr(pos, count);
             pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
             ++lineNo;
             const std::vector<std::string> w = Words(line);
@@ -209,7 +210,8 @@ std::optional<SoundBook> SoundBook::Parse(std::string_view text, std::string* er
                     if (clip && key == "like") {
                         auto it = std::find_if(book.clips.begin(), book.clips.end() - 1,
                                                [&](const Clip& c) { return c.name == value; });
-                        if (it == book.clips.end() - 1) throw Fault{"like names no earlier clip: \"" + std::string(value) + "\""};
+                        if (it == book.clips.end() - 1)
+                            throw Fault{"like names no earlier clip: \"" + std::string(value) + "\""};
                         const std::string name = clip->name;
                         *clip = *it;
                         clip->name = name;

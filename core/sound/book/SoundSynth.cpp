@@ -226,7 +226,8 @@ std::vector<int16_t> SoundSynth::Render(const SoundBook::Clip& clip) {
     for (float v : mix) power += static_cast<double>(v) * v;
     const float rms = mix.empty() ? 0.f : static_cast<float>(std::sqrt(power / static_cast<double>(mix.size())));
     // Dense clips (square waves, long chords) would sound louder than sparse ones at the same peak.
-    const float scale = peak > 0.f ? std::min(EffectPeak / peak, rms > 0.f ? EffectRmsCap / rms : EffectPeak / peak) : 0.f;
+    float scale = peak > 0.f ? EffectPeak / peak : 0.f;
+    if (rms > 0.f) scale = std::min(scale, EffectRmsCap / rms);
     return Quantise(mix, scale);
 }
 
@@ -250,7 +251,8 @@ std::vector<int16_t> SoundSynth::Render(const SoundBook::Tune& tune) {
         const uint32_t seed = Hash(tune.name, static_cast<uint32_t>(p * 1009));
         for (const SoundBook::Note& note : part.notes) {
             // Counted in samples, not seconds: the same rounding in every pass.
-            const size_t start = static_cast<size_t>(std::lround(static_cast<double>(note.beat) * static_cast<double>(beat))) +
+            const double onBeat = static_cast<double>(note.beat) * static_cast<double>(beat);
+            const size_t start = static_cast<size_t>(std::lround(onBeat)) +
                                  static_cast<size_t>(std::lround(part.voice.at * SampleRate));
             if (!part.drum.empty()) {
                 for (size_t k = 0; k < drum.size(); ++k) {
