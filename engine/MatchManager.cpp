@@ -91,8 +91,12 @@ bool GamePlayFirst() {
     return gd && gd->GamePlayFirst;
 }
 
-void PlayStageMusic(const char* clip) { SoundManager::Instance()->PlayBGM(clip, true, true, 1.0f); }
-void StopStageMusic(float fadeSeconds) { SoundManager::Instance()->StopBGM(true, fadeSeconds); }
+void PlayStageMusic(const char* clip) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(clip, true, true, 1.0f);
+}
+void StopStageMusic(float fadeSeconds) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM(true, fadeSeconds);
+}
 
 // The stage stored as packed stage text under a secure key; none when nothing (or nothing readable) is stored.
 std::optional<Stage> LoadStageByKey(const std::string& key) {

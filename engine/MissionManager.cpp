@@ -382,7 +382,7 @@ platform::Routine MissionManager::Co_MissionFailAnimation(std::function<void()> 
         if (EffectManager* fx = EffectManager::Instance) fx->BombEffect(at, ColorType::None);
         co_await platform::WaitSeconds(Seconds(BombToBurst));
         if (EffectManager* fx = EffectManager::Instance) fx->BigBrustEffect(at);
-        SoundManager::Instance()->PlayEffect("timebomb_explode");
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("timebomb_explode");
         co_await platform::WaitSeconds(Seconds(BurstToFail));
     }
     if (complete) complete();

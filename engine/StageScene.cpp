@@ -36,6 +36,7 @@
 #include "core/enums/EnumRegistry.h"
 #include "core/pool/BaseRestore.h"
 #include "core/pool/ObjectPool.h"
+#include "core/sound/GameClips.h"
 #include "core/sound/SoundManager.h"
 #include "engine/AbilityManager.h"
 #include "engine/MatchManager.h"
@@ -62,16 +63,6 @@ constexpr int kBurstScore = 20;
 constexpr int kSlotContinue = 4;
 constexpr int kSlotMission = 6;
 constexpr uint32_t kBackground = 0x141a2b;
-// The clips the stage scene plays (each from the sound folder when a file is there, else silent).
-constexpr const char* kClips[] = {
-    "intro_bgm",    "play_bgm1",     "play_bgm2",        "clear_bgm",   "movehurryup",  "combo",
-    "combo1",       "combo2",        "combo3",           "combo4",      "line",         "bomb",
-    "babydragon",   "bonus_time",    "move_make",        "tm",          "collectjewel", "bear_goal",
-    "bear_jump",    "cage_destroy",  "defense_destroy",  "defense_destroy2", "ice_crush", "icecream_grows",
-    "icecream_removed", "mcolor",    "spiral_destroy",   "w_crush",
-    // Stage-object pieces.
-    "holycup_destroy", "object_down",
-};
 
 std::string TemplateOf(ItemType type) { return "Item_" + std::string(EnumRegistry::Name(type)); }
 
@@ -252,7 +243,7 @@ StageScene::Parts StageScene::Build(platform::Scene& scene, const Hooks& hooks) 
 
     GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
     parts.sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
-    for (const char* clip : kClips) parts.sound->List_Sound.push_back(platform::AudioClips::Get(clip));
+    for (std::string_view clip : GameClips::Names()) parts.sound->List_Sound.push_back(platform::AudioClips::Get(clip));
     if (hooks.sound) hooks.sound(parts.sound);
     parts.game = GameObject::Create("GameManager")->AddComponent<GameManager>();
     parts.game->UICamera = uiCamera;

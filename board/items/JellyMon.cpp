@@ -24,7 +24,9 @@ constexpr float FlyTime = 1.f;
 constexpr float TowardViewer = 1.f;
 constexpr int LandingRange = 1;
 
-void PlaySound(const char* clip) { SoundManager::Instance()->PlayEffect(clip, false, 1.f); }
+void PlaySound(const char* clip) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(clip, false, 1.f);
+}
 void SetShown(platform::GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
 }

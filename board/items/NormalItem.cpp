@@ -26,7 +26,7 @@ void NormalItem::Brust(Complete complete) { StartCoroutine(Co_Brust(std::move(co
 
 platform::Routine NormalItem::Co_Brust(Complete complete) {
     if (m_BrustEffect && m_EffectMgr) m_EffectMgr->BrustEffect(StageObjectSupport::CellPosition(*this), m_Color);
-    if (m_BrustSound) SoundManager::Instance()->PlayEffect(BurstSound, false, 1.f);
+    if (SoundManager* sound = SoundManager::Instance(); sound && m_BrustSound) sound->PlayEffect(BurstSound, false, 1.f);
     if (complete) complete();
     co_await platform::WaitFrame();
 }

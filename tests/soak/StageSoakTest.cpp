@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "StageSoak.h"
+#include "core/sound/GameClips.h"
+#include "core/sound/SoundManager.h"
 #include "platform/store/TextAssets.h"
 
 // Every packaged stage, played to its end by seeded players.
@@ -66,6 +68,11 @@ void StageSoak::Soak(bool goalsMet) {
         std::printf("[soak] run %s %d seed %u\n", what, stage, s);
         std::fflush(stdout);
         const SoakResult r = Play(stage, goalsMet);
+        // Every name the run asked the sound manager for is one of the game's clips.
+        const auto clips = GameClips::Names();
+        for (const std::string& name : sound->UnknownNames)
+            if (std::find(clips.begin(), clips.end(), name) == clips.end())
+                ADD_FAILURE() << what << " " << stage << " plays \"" << name << "\", which is not a clip of the game";
         moves += r.moves;
         continues += r.continues;
         frames += r.frames;
