@@ -59,6 +59,7 @@ void Outline(platform::MeshData& into, const ListMeshInfo& grid, int label, floa
 }  // namespace
 
 void Border::SetBorderMesh(const std::vector<Point>& points) {
+    m_Points = points;
     mesh = CreateBorderMesh(points, BlockPixel * Hundredths, round * Hundredths, lineWidth * Hundredths, lineUVScale);
     mesh.texture = texture;
 }

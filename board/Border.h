@@ -17,6 +17,8 @@ public:
     enum class LineOffset { Centered = 0, Inner = 1, Outer = 2 };
 
     platform::MeshData mesh;
+    // The cells of the last outline asked for.
+    std::vector<Point> m_Points;
     // Grid pitch, corner radius and band width in hundredths of a world unit; texture repeats per unit.
     float BlockPixel = 1;
     float round = 7;

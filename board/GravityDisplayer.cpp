@@ -54,6 +54,7 @@ platform::Vector3 GravityDisplayer::GetDropPosition(DROP_DIR dir) {
 }
 
 void GravityDisplayer::Play() {
+    ++PlayCount;
     if (m_isPlay || !isActiveAndEnabled()) return;
     Board* cell = board();
     if (!cell) return;

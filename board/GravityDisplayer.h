@@ -34,6 +34,8 @@ public:
     AnimationCurve positionCurve{{{0.f, 0.f}, {0.5f, 0.75f}, {1.f, 1.f}}};
     platform::Vector3 offset;
     platform::RoutineHandle AnimationRoutine;
+    // How many times the arrow was asked to play.
+    int PlayCount = 0;
 
     // Plays this cell's arrow once (nothing while a run is going).
     void Play();

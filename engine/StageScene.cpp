@@ -9,6 +9,7 @@
 #include "board/GravityDisplayer.h"
 #include "board/effects/EffectManager.h"
 #include "board/effects/EffectTemplates.h"
+#include "board/effects/FollowEffect.h"
 #include "board/effects/LineEffect.h"
 #include "board/items/BombItem.h"
 #include "board/items/BonusBombItem.h"
@@ -256,9 +257,10 @@ StageScene::Parts StageScene::Build(platform::Scene& scene, const Hooks& hooks) 
     }
 
     GameObject* field = GameObject::Create("GameField");
-    // The outline rides with the field; flipped so its rows grow downward like the cells'.
-    GameObject* outline = GameObject::Create("Border", field->transform());
+    // The outline follows the field, flipped so its rows grow downward like the cells'.
+    GameObject* outline = GameObject::Create("Border");
     outline->transform()->SetLocalScale({1, -1, 1});
+    outline->AddComponent<FollowEffect>()->m_Target = field;
     parts.border = outline->AddComponent<Border>();
     parts.border->BlockPixel = MatchDefine::BoardWidth * 100;
     GameObject* driverObject = GameObject::Create("MatchManager");

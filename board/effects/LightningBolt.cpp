@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "platform/object/Transform.h"
-#include "platform/random/Random.h"
+#include "platform/anim/ParticleRandom.h"
 #include "platform/time/Time.h"
 
 void LightningBolt::Trigger() {
     const int n = std::max(generations, 1);
     jag.assign(static_cast<size_t>(n - 1), 0.f);
-    for (float& j : jag) j = platform::Random::Range(-chaos, chaos);
-    frame = platform::Random::Range(0, std::max(columns, 1));
+    for (float& j : jag) j = platform::ParticleRandom::Range(-chaos, chaos);
+    frame = platform::ParticleRandom::Range(0, std::max(columns, 1));
     sinceRefresh = 0;
     live = true;
     Rebuild();

@@ -4,7 +4,7 @@
 #include "core/sound/SoundManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
-#include "platform/random/Random.h"
+#include "platform/anim/ParticleRandom.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
@@ -50,7 +50,7 @@ void LineEffect::Played(const char* name, platform::Vector3 pos, ColorType color
 void LineEffect::Beam(platform::SpriteRenderer* sr, ColorType color) {
     if (!sr) return;
     std::string sprite;
-    if (color == ColorType::None) sprite = m_ListLineSpr[static_cast<size_t>(platform::Random::RangeInclusive(0, 5))];
+    if (color == ColorType::None) sprite = m_ListLineSpr[static_cast<size_t>(platform::ParticleRandom::Range(0, 6))];
     else if (int i = SpriteIndex(color); i >= 0) sprite = m_ListLineSpr[static_cast<size_t>(i)];
     sr->SetSprite(sprite);
     sr->transform()->SetLocalScale({1, 1, 1});

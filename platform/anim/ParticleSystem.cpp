@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "platform/object/Transform.h"
-#include "platform/random/Random.h"
+#include "platform/anim/ParticleRandom.h"
 #include "platform/time/Time.h"
 
 namespace platform {
@@ -35,15 +35,15 @@ void ParticleSystem::Emit(int count) {
     const Vector3 origin = transform()->position();
     const float toRadians = std::numbers::pi_v<float> / 180.f;
     for (int i = 0; i < count && static_cast<int>(particles.size()) < emitter.maxParticles; ++i) {
-        const float angle = (emitter.direction + Random::Range(-0.5f, 0.5f) * emitter.spread) * toRadians;
-        const float speed = Random::Range(emitter.startSpeedMin, emitter.startSpeedMax);
+        const float angle = (emitter.direction + ParticleRandom::Range(-0.5f, 0.5f) * emitter.spread) * toRadians;
+        const float speed = ParticleRandom::Range(emitter.startSpeedMin, emitter.startSpeedMax);
         Particle p;
-        p.position = {origin.x + Random::Range(-0.5f, 0.5f) * emitter.shapeBox.x,
-                      origin.y + Random::Range(-0.5f, 0.5f) * emitter.shapeBox.y};
+        p.position = {origin.x + ParticleRandom::Range(-0.5f, 0.5f) * emitter.shapeBox.x,
+                      origin.y + ParticleRandom::Range(-0.5f, 0.5f) * emitter.shapeBox.y};
         p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
-        p.size = Random::Range(emitter.startSizeMin, emitter.startSizeMax);
+        p.size = ParticleRandom::Range(emitter.startSizeMin, emitter.startSizeMax);
         p.frame = emitter.frameMin == emitter.frameMax ? emitter.frameMin
-                                                       : Random::Range(emitter.frameMin, emitter.frameMax);
+                                                       : ParticleRandom::Range(emitter.frameMin, emitter.frameMax);
         particles.push_back(p);
     }
 }
