@@ -7,15 +7,14 @@
 namespace platform {
 
 namespace {
-// The stream restarts whenever the service is seeded anew.
+// The stream restarts whenever the service is seeded (again).
 std::mt19937& Stream() {
     static std::mt19937 stream;
-    static uint32_t seededWith = 0;
+    static uint64_t seededAt = 0;
     static bool seeded = false;
-    const uint32_t seed = Random::Seed();
-    if (!seeded || seed != seededWith) {
-        stream.seed(seed ^ 0x9e3779b9u);
-        seededWith = seed;
+    if (!seeded || Random::Seedings() != seededAt) {
+        stream.seed(Random::Seed() ^ 0x9e3779b9u);
+        seededAt = Random::Seedings();
         seeded = true;
     }
     return stream;
