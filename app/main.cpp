@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
+#include "core/prefs/SecurityPlayerPrefs.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/log/Log.h"
@@ -18,6 +19,7 @@
 #include "platform/render/HeadlessBackend.h"
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/Settings.h"
 #include "platform/store/TextAssets.h"
 #include "ui/StagePlayer.h"
 
@@ -71,6 +73,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!assets.empty()) platform::TextAssets::SetRoot(assets);
+    // The player's stored data is kept under the packaged keys: without them nothing may be read or written.
+    if (!platform::Settings::Load() || !SecurityPlayerPrefs::KeysReady()) {
+        std::fprintf(stderr, "tessaloom: the packaged settings \"%s\" are missing or lack the secure store's keys;"
+                             " reinstall the game\n", platform::TextAssets::PathOf(platform::Settings::kAssetPath).c_str());
+        return 1;
+    }
     if (o.scene == "Threematch" && !StagePlayer::Exists(o.stage)) {
         std::fprintf(stderr, "tessaloom: there is no stage %d among the packaged stages\n", o.stage);
         return 2;

@@ -4,7 +4,7 @@
 #include "platform/object/Component.h"
 #include "platform/time/Routine.h"
 #include "ui/AchievementType.h"
-#include "ui/GAMESTATE.h"
+#include "core/enums/GAMESTATE.h"
 
 class GameData;
 struct WorldData;
