@@ -10,17 +10,17 @@ namespace {
 namespace fs = std::filesystem;
 
 // Runs the program on an assets folder holding only the given settings text (none when empty).
-struct Run {
+struct RunResult {
     int status = -1;
     std::string output;
 };
-Run StartWithSettings(const std::string& name, const std::string& settings) {
+RunResult StartWithSettings(const std::string& name, const std::string& settings) {
     const fs::path root = fs::path(TL_BINARY_DIR) / ("start-up-settings-" + name);
     fs::remove_all(root);
     fs::create_directories(root / "assets" / "Settings");
     if (!settings.empty()) std::ofstream(root / "assets" / "Settings" / "settings.json") << settings;
     const fs::path out = root / "out.txt";
-    const std::string command = std::string(TL_BINARY_DIR) + "/app/tessaloom --headless --frames 2 --assets-dir " +
+    const std::string command = std::string(TL_BINARY_DIR) + "/app/tessaloom --headless --frames 2 --assets " +
                                 (root / "assets").string() + " --data-dir " + (root / "data").string() + " >" +
                                 out.string() + " 2>&1";
     const int status = std::system(command.c_str());
@@ -40,7 +40,7 @@ TEST(StartUp, StopsWithoutThePackagedSettingsOrTheirSecureKeys) {
         {"short-salt", R"({"secure": {"keyPassword": "a", "valuePassword": "b", "salt": "0102"}})"},
     };
     for (const auto& c : cases) {
-        const Run run = StartWithSettings(c.name, c.settings);
+        const RunResult run = StartWithSettings(c.name, c.settings);
         EXPECT_EQ(run.status, 1) << c.name << "\n" << run.output;
         EXPECT_NE(run.output.find("packaged settings"), std::string::npos) << c.name << "\n" << run.output;
         EXPECT_EQ(run.output.find("seed "), std::string::npos) << c.name;  // stopped before the game began
