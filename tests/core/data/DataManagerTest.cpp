@@ -36,6 +36,7 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root / "assets");
         previousRoot = platform::TextAssets::Root();
+        corefix::UsePackagedSettings();  // the secure store's keys, read before the scratch folder stands in
         platform::TextAssets::SetRoot((root / "assets").string());
         previousCwd = fs::current_path();
         fs::current_path(root);
@@ -355,7 +356,6 @@ TEST_F(DataManagerTest, EveryRecordRoundTripsThroughBothForms) {
 }
 
 TEST_F(DataManagerTest, RecordsKeptInTheSecureStore) {
-    corefix::UsePackagedSettings();
     platform::PlayerPrefs::Close();  // memory only
     const Stage rich = RichStage();
     EXPECT_FALSE(DataManager::LoadStage(std::string("EditStage")));  // never written
