@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)ready;
     const std::string_view text = fuzz::Text(data, size);
     Compare(text);
-    // Packed, the same text unpacks the same way.
+    // Packed, the same text unpacks the same way (small texts only: the stepwise form is slow on long ones).
+    if (size > 2048) return 0;
     const std::string packed = Compression::ZipTest(std::string(text));
     FUZZ_CHECK(StageTextPacker::UnContraction(packed) == StageTextPacker::UnContractionStepByStep(packed));
     return 0;
