@@ -20,6 +20,7 @@
 #include "platform/render/HeadlessBackend.h"
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/Settings.h"
 #include "platform/store/TextAssets.h"
 #include "ui/StagePlayer.h"
 
@@ -75,6 +76,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!assets.empty()) platform::TextAssets::SetRoot(assets);
+    // The player's stored data is kept under the packaged keys: without them nothing may be read or written.
+    if (!platform::Settings::Load() || !SecurityPlayerPrefs::KeysReady()) {
+        std::fprintf(stderr, "tessaloom: the packaged settings \"%s\" are missing or lack the secure store's keys;"
+                             " reinstall the game\n", platform::TextAssets::PathOf(platform::Settings::kAssetPath).c_str());
+        return 1;
+    }
     if (o.scene == "Threematch" && !StagePlayer::Exists(o.stage)) {
         std::fprintf(stderr, "tessaloom: there is no stage %d among the packaged stages\n", o.stage);
         return 2;
