@@ -112,6 +112,13 @@ void PiecePainter::Mark(CairoCanvas& c, const std::string& mark) {
         Line(c, 0, 0.34, -0.14, 0.56);
         Line(c, 0, 0.34, 0.14, 0.56);
         c.Stroke(kInk, 0.04);
+    } else if (mark == "question") {
+        cairo_arc_negative(cr, 0, 0.3, 0.3, 5 * kPi / 6, -kPi / 2 + 0.3);
+        cairo_curve_to(cr, 0.05, -0.05, 0, -0.1, 0, -0.26);
+        InkedStroke(c, 0.16);
+        c.Circle(0, -0.56, 0.11);
+        c.FillKeep(kWhite);
+        c.Stroke(kInk.WithAlpha(0.5f), 0.04);
     } else if (mark == "dots") {
         for (double x : {-0.34, 0.0, 0.34}) {
             c.Circle(x, 0, 0.11);

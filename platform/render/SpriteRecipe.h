@@ -13,7 +13,7 @@ struct SpriteRecipe {
     std::string drawing = "placeholder";
     Color fill = Color::white();
     int colorIndex = 0;   // 1..6 for gems (each colour has its own shape), 0 otherwise
-    std::string mark;     // overlay or glyph: line_x, line_y, cross, bomb, butterfly, dots; icon and scenery names
+    std::string mark;     // overlay or glyph: line_x, line_y, cross, bomb, butterfly, dots, question; icon and scenery names
     std::string texture;  // tile pattern: dots, bars, grid, stripes, waves, checker, frost, ring
     std::string style;    // panel look: popup, flat, inset, bar, field, track, pill, title
     int level = 0;        // tile pips (a layer's defence); the variant of flags, backdrops, grounds and trees

@@ -45,7 +45,7 @@ void WidgetPainter::Panel(CairoCanvas& c, const SpriteRecipe& r) {
         // Inner shadow along the top.
         c.Save();
         c.ClipToPath();
-        c.RoundRect(0, -0.12, 1, 1, kRadius);
+        c.RoundRect(0, -0.1, 0.88, 0.88, kRadius - 0.06);
         c.RoundRect(0, 0, 2, 2, 0);
         cairo_set_fill_rule(c.cr(), CAIRO_FILL_RULE_EVEN_ODD);
         c.Fill(Color(0, 0, 0, s == "track" ? 0.35f : 0.15f));
@@ -74,10 +74,10 @@ void WidgetPainter::Panel(CairoCanvas& c, const SpriteRecipe& r) {
         Box(c, 0.15);
         c.FillVertical(Lighter(fill, 0.2f), Shade(fill, 0.75f), 0.85, -0.85);
         for (int i = 0; i < 4; ++i) {
-            const double x = i % 2 ? 0.72 : -0.72, y = i / 2 ? 0.72 : -0.72;
+            const double x = i % 2 ? 0.68 : -0.68, y = i / 2 ? 0.68 : -0.68;
             c.Save();
             cairo_translate(c.cr(), x, y);
-            cairo_scale(c.cr(), 0.13, 0.13);
+            cairo_scale(c.cr(), 0.17, 0.17);
             SpriteRecipe gem;
             gem.colorIndex = 1 + (i * 2) % 6;
             gem.fill = SpritePainter::PieceColor(gem.colorIndex);

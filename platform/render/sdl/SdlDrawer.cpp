@@ -101,11 +101,22 @@ void SdlDrawer::EmitQuads(SDL_Texture* tex, int tw, int th, const std::vector<Qu
     const bool flipX = item.size.x < 0, flipY = item.size.y < 0;
     if (item.rotation == 0 && !flipX && !flipY) {
         const float x0 = c.x - w * 0.5f, y0 = c.y - h * 0.5f;
-        for (const Quad& q : quads) {
+        if (quads.size() == 1) {
+            const Quad& q = quads[0];
             const SDL_Rect src{static_cast<int>(std::lround(q.sx0)), static_cast<int>(std::lround(q.sy0)),
                                static_cast<int>(std::lround(q.sx1 - q.sx0)), static_cast<int>(std::lround(q.sy1 - q.sy0))};
             const SDL_FRect dst{x0 + q.dx0, y0 + q.dy0, q.dx1 - q.dx0, q.dy1 - q.dy0};
             if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopyF(ren, tex, &src, &dst);
+            return;
+        }
+        // Slices meet on whole pixels, so no seam opens or doubles between them.
+        for (const Quad& q : quads) {
+            const SDL_Rect src{static_cast<int>(std::lround(q.sx0)), static_cast<int>(std::lround(q.sy0)),
+                               static_cast<int>(std::lround(q.sx1 - q.sx0)), static_cast<int>(std::lround(q.sy1 - q.sy0))};
+            const int l = static_cast<int>(std::lround(x0 + q.dx0)), r = static_cast<int>(std::lround(x0 + q.dx1));
+            const int t = static_cast<int>(std::lround(y0 + q.dy0)), b = static_cast<int>(std::lround(y0 + q.dy1));
+            const SDL_Rect dst{l, t, r - l, b - t};
+            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopy(ren, tex, &src, &dst);
         }
         return;
     }

@@ -61,6 +61,10 @@ void SdlSurfaceBackend::Submit(const DrawList& frame) {
 
 bool SdlSurfaceBackend::SaveScreenshot(const std::string& path) {
     Draw();
+    return SaveFrame(path);
+}
+
+bool SdlSurfaceBackend::SaveFrame(const std::string& path) const {
     return surface && IMG_SavePNG(surface, path.c_str()) == 0;
 }
 

@@ -33,8 +33,9 @@ public:
 
     // Draws a built draw list (tests, benchmarks); the surface takes the list's size.
     void Submit(const DrawList& list);
-    // The last drawn frame.
+    // The last drawn frame, as a picture and as a PNG file.
     Image Capture() const;
+    bool SaveFrame(const std::string& path) const;
 
 private:
     SdlSurfaceBackend() = default;
