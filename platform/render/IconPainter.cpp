@@ -393,6 +393,47 @@ const std::unordered_map<std::string, Glyph>& Glyphs() {
              c.Star(5, 0.42, 0.2, 0, -0.03);
              c.Fill(Color::white());
          }},
+        {"key",
+         [](CairoCanvas& c, const Color& f) {
+             c.Save();
+             cairo_rotate(c.cr(), kPi / 4);
+             c.Circle(0, 0.5, 0.36);
+             c.Circle(0, 0.5, 0.16);
+             cairo_set_fill_rule(c.cr(), CAIRO_FILL_RULE_EVEN_ODD);
+             Ink(c, f);
+             cairo_set_fill_rule(c.cr(), CAIRO_FILL_RULE_WINDING);
+             c.Polygon({{-0.1, 0.16}, {0.1, 0.16}, {0.1, -0.92}, {-0.1, -0.92}});
+             c.Polygon({{0.1, -0.5}, {0.36, -0.5}, {0.36, -0.64}, {0.1, -0.64}});
+             c.Polygon({{0.1, -0.76}, {0.3, -0.76}, {0.3, -0.9}, {0.1, -0.9}});
+             Ink(c, f);
+             c.Restore();
+         }},
+        {"donut",
+         [](CairoCanvas& c, const Color& f) {
+             cairo_t* cr = c.cr();
+             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+             c.Circle(0, 0, 0.9);
+             c.Circle(0, 0, 0.3);
+             Ink(c, Color::FromRgb(0xd9a066));
+             // Icing with a wavy rim, and sprinkles.
+             for (int i = 0; i <= 72; ++i) {
+                 const double a = i * kPi / 36, r = 0.74 + 0.06 * std::sin(a * 7);
+                 i == 0 ? cairo_move_to(cr, r * std::cos(a), r * std::sin(a)) : cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+             }
+             cairo_close_path(cr);
+             c.Circle(0, 0, 0.38);
+             c.FillKeep(f);
+             c.Stroke(Shade(f, 0.7f), 0.04);
+             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+             const uint32_t sprinkles[] = {0xffffff, 0x4fc3f7, 0xffd54f, 0x81c784};
+             for (int i = 0; i < 10; ++i) {
+                 const double a = i * 0.63 + 0.2, r = i % 2 ? 0.5 : 0.62;
+                 const double x = r * std::cos(a), y = r * std::sin(a);
+                 cairo_move_to(cr, x - 0.05 * std::sin(a * 3), y - 0.05 * std::cos(a * 3));
+                 cairo_line_to(cr, x + 0.05 * std::sin(a * 3), y + 0.05 * std::cos(a * 3));
+                 c.Stroke(Color::FromRgb(sprinkles[i % 4]), 0.05);
+             }
+         }},
         {"disc",
          [](CairoCanvas& c, const Color& f) {
              c.Circle(0, 0, 0.98);

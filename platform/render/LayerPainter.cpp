@@ -144,20 +144,20 @@ void LayerPainter::Belt(CairoCanvas& c, const SpriteRecipe& r) {
     c.Fill(Shade(fill, 0.6f));
     if (r.mark == "corner") {
         // A quarter turn around the lower right corner: in at the bottom, out at the right.
-        cairo_arc(cr, 1, -1, 1.7, kPi / 2, kPi);
-        cairo_arc_negative(cr, 1, -1, 0.3, kPi, kPi / 2);
+        cairo_arc(cr, 1, -1, 1.66, kPi / 2, kPi);
+        cairo_arc_negative(cr, 1, -1, 0.34, kPi, kPi / 2);
         cairo_close_path(cr);
         c.FillKeep(fill);
         c.Stroke(Lighter(fill, 0.35f), 0.07);
-        for (double a : {0.62, 0.95, 1.28}) {
+        for (double a : {0.42, 0.85, 1.28}) {
             // Chevrons pointing along the turn (clockwise around the centre, toward the right edge).
             const double r0 = 1.0;
             const double x = 1 - r0 * std::cos(a), y = -1 + r0 * std::sin(a);
             const double tx = std::sin(a), ty = std::cos(a);  // direction of travel
             const double nx = -ty, ny = tx;
-            cairo_move_to(cr, x - 0.22 * tx + 0.3 * nx, y - 0.22 * ty + 0.3 * ny);
+            cairo_move_to(cr, x - 0.2 * tx + 0.26 * nx, y - 0.2 * ty + 0.26 * ny);
             cairo_line_to(cr, x + 0.08 * tx, y + 0.08 * ty);
-            cairo_line_to(cr, x - 0.22 * tx - 0.3 * nx, y - 0.22 * ty - 0.3 * ny);
+            cairo_line_to(cr, x - 0.2 * tx - 0.26 * nx, y - 0.2 * ty - 0.26 * ny);
         }
         c.StrokeKeep(Shade(fill, 0.4f), 0.2);
         c.Stroke(arrow, 0.11);

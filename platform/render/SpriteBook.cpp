@@ -30,12 +30,12 @@ Item_Ghost*             circle #e8e8ff mark=dots
 Item_BonusBomb*         gem white mark=bomb
 Item_BonusCross*        gem white mark=cross
 Item_BonusLine*         gem white mark=line_x
-Item_Donut*             ring #d9a066
+Item_Donut*             icon #f48fb1 mark=donut
 Item_Spiral*            spiral #b9b4d6
 Item_TimeBomb_{c}*      timebomb {c}
 Item_TimeBomb*          timebomb #8a8fa0
 Item_Mystery*           star #b070ff
-Item_Key*               arrow #f5c542
+Item_Key*               icon #f5c542 mark=key
 Item_Food*              circle #ff8a65
 Item_JellyBear*         circle #ff5c8a mark=dots
 Item_{c}*               gem {c}

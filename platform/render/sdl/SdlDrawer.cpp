@@ -15,13 +15,31 @@ namespace platform {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-const SdlDrawer* measuring = nullptr;  // the drawer whose fonts measure text
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 bool OnScreen(float cx, float cy, float radius, int w, int h) {
     return cx + radius >= 0 && cy + radius >= 0 && cx - radius <= w && cy - radius <= h;
+}
+
+// The drawers alive, newest last: the newest one's fonts measure text.
+std::vector<SdlDrawer*>& Live() {
+    static std::vector<SdlDrawer*> live;
+    return live;
+}
+
+void Measure(SdlFonts* f) {
+    if (!f) {
+        TextMetrics::SetMeasurer({});
+        return;
+    }
+    TextMetrics::SetMeasurer([f](std::string_view text, float fontSize, float wrapWidth, std::string_view font) {
+        const float wrapLines = fontSize > 0 && wrapWidth > 0 ? wrapWidth / fontSize : 0.f;
+        const SdlFonts::Layout& layout = f->LayOut(text, font, wrapLines);
+        return Vector2{layout.widest / SdlFonts::kReferencePixels * fontSize,
+                       static_cast<float>(layout.lines.size()) * fontSize};
+    });
 }
 
 }  // namespace
@@ -31,21 +49,14 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer)
       fonts(std::make_unique<SdlFonts>()),
       sprites(std::make_unique<SdlSpriteTextures>(renderer)),
       texts(std::make_unique<SdlTextTextures>(renderer, *fonts)) {
-    SdlFonts* f = fonts.get();
-    measuring = this;
-    TextMetrics::SetMeasurer([f](std::string_view text, float fontSize, float wrapWidth, std::string_view font) {
-        const float wrapLines = fontSize > 0 && wrapWidth > 0 ? wrapWidth / fontSize : 0.f;
-        const SdlFonts::Layout& layout = f->LayOut(text, font, wrapLines);
-        return Vector2{layout.widest / SdlFonts::kReferencePixels * fontSize,
-                       static_cast<float>(layout.lines.size()) * fontSize};
-    });
+    Live().push_back(this);
+    Measure(fonts.get());
 }
 
 SdlDrawer::~SdlDrawer() {
-    if (measuring == this) {
-        TextMetrics::SetMeasurer({});
-        measuring = nullptr;
-    }
+    auto& live = Live();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    Measure(live.empty() ? nullptr : live.back()->fonts.get());
     texts.reset();
     sprites.reset();
     fonts.reset();

@@ -40,7 +40,8 @@ bool SdlSurfaceBackend::Resize(int width, int height) {
     drawer.reset();  // its textures belong to the old renderer
     if (ren) SDL_DestroyRenderer(ren), ren = nullptr;
     if (surface) SDL_FreeSurface(surface), surface = nullptr;
-    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // Opaque pixels, bytes in R, G, B order (the screenshots have no alpha channel).
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XBGR8888);
     if (!surface) return false;
     ren = SDL_CreateSoftwareRenderer(surface);
     if (!ren) return false;
@@ -77,6 +78,7 @@ Image SdlSurfaceBackend::Capture() const {
                     static_cast<size_t>(surface->w) * 4);
     }
     SDL_UnlockSurface(surface);
+    for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
     return img;
 }
 
