@@ -107,13 +107,13 @@ void SdlDrawer::Clip(const DrawList& list, const DrawPass& pass, const DrawItem&
     clipOn = true;
 }
 
-void SdlDrawer::EmitQuads(SDL_Texture* tex, int tw, int th, const std::vector<Quad>& quads, float w, float h,
+void SdlDrawer::EmitQuads(SDL_Texture* tex, int tw, int th, const std::vector<Quad>& parts, float w, float h,
                           const DrawItem& item, const Vector2& c) {
     const bool flipX = item.size.x < 0, flipY = item.size.y < 0;
     if (item.rotation == 0 && !flipX && !flipY) {
         const float x0 = c.x - w * 0.5f, y0 = c.y - h * 0.5f;
-        if (quads.size() == 1) {
-            const Quad& q = quads[0];
+        if (parts.size() == 1) {
+            const Quad& q = parts[0];
             const SDL_Rect src{static_cast<int>(std::lround(q.sx0)), static_cast<int>(std::lround(q.sy0)),
                                static_cast<int>(std::lround(q.sx1 - q.sx0)), static_cast<int>(std::lround(q.sy1 - q.sy0))};
             const SDL_FRect dst{x0 + q.dx0, y0 + q.dy0, q.dx1 - q.dx0, q.dy1 - q.dy0};
@@ -121,7 +121,7 @@ void SdlDrawer::EmitQuads(SDL_Texture* tex, int tw, int th, const std::vector<Qu
             return;
         }
         // Slices meet on whole pixels, so no seam opens or doubles between them.
-        for (const Quad& q : quads) {
+        for (const Quad& q : parts) {
             const SDL_Rect src{static_cast<int>(std::lround(q.sx0)), static_cast<int>(std::lround(q.sy0)),
                                static_cast<int>(std::lround(q.sx1 - q.sx0)), static_cast<int>(std::lround(q.sy1 - q.sy0))};
             const int l = static_cast<int>(std::lround(x0 + q.dx0)), r = static_cast<int>(std::lround(x0 + q.dx1));
@@ -145,7 +145,7 @@ void SdlDrawer::EmitQuads(SDL_Texture* tex, int tw, int th, const std::vector<Qu
         const float rx = x * cs + y * sn, ry = -x * sn + y * cs;
         vertices.push_back({{c.x + rx, c.y + ry}, tint, {u / tw, v / th}});
     };
-    for (const Quad& q : quads) {
+    for (const Quad& q : parts) {
         const int base = static_cast<int>(vertices.size());
         corner(q.dx0, q.dy0, q.sx0, q.sy0);
         corner(q.dx1, q.dy0, q.sx1, q.sy0);
@@ -176,7 +176,7 @@ void SdlDrawer::DrawSprite(const DrawList& list, const DrawPass& pass, const Dra
         return;
     }
     const float tw = static_cast<float>(e.width), th = static_cast<float>(e.height);
-    std::vector<Quad> quads;
+    quads.clear();
     const int border = item.sliceBorder < 0 ? e.sliceBorder : item.sliceBorder;
     if (border > 0 && 2 * border < std::min(e.width, e.height)) {
         // The border keeps its pixel size; a sprite smaller than its picture shrinks it in proportion.
@@ -200,7 +200,7 @@ void SdlDrawer::DrawSprite(const DrawList& list, const DrawPass& pass, const Dra
             lo = item.fillInvert ? 0 : h * (1 - amount);
             hi = item.fillInvert ? h * amount : h;
         }
-        std::vector<Quad> cropped;
+        cropped.clear();
         for (Quad q : quads) {
             const bool horizontal = item.fill == FillMethod::Horizontal;
             float& d0 = horizontal ? q.dx0 : q.dy0;

@@ -40,13 +40,14 @@ private:
     void DrawMesh(const DrawList& list, const DrawPass& pass, const DrawItem& item);
     void Clip(const DrawList& list, const DrawPass& pass, const DrawItem& item);
     // Quads of a sprite drawn w × h centred at c (screen), turned and flipped by the item.
-    void EmitQuads(SDL_Texture* tex, int tw, int th, const std::vector<Quad>& quads, float w, float h,
+    void EmitQuads(SDL_Texture* tex, int tw, int th, const std::vector<Quad>& parts, float w, float h,
                    const DrawItem& item, const Vector2& c);
 
     SDL_Renderer* ren;
     std::unique_ptr<SdlFonts> fonts;
     std::unique_ptr<SdlSpriteTextures> sprites;
     std::unique_ptr<SdlTextTextures> texts;
+    std::vector<Quad> quads, cropped;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     bool clipOn = false;
