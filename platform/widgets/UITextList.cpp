@@ -56,8 +56,6 @@ void Wrap(const std::string& para, float width, float fontSize, const std::strin
 
 UILabel* UITextList::label() const { return GetComponent<UILabel>(); }
 
-void UITextList::Awake() { Show(); }
-
 void UITextList::Add(const std::string& text) {
     paragraphs.push_back(text);
     while (static_cast<int>(paragraphs.size()) > std::max(1, paragraphHistory)) paragraphs.pop_front();

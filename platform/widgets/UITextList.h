@@ -31,9 +31,6 @@ public:
     void SetScrollValue(float value);
     void Attach(UIScrollBar* bar);
 
-protected:
-    void Awake() override;
-
 private:
     void Rebuild();
     void Show();
