@@ -32,6 +32,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override { Show(); }
     void Update() override;
     void OnDisable() override { Unfocus(); }
     void OnDestroy() override { Unfocus(); }

@@ -52,7 +52,7 @@ public:
         if (!n.is_object()) throw LayoutError(parentPath, "a child is not an object");
         const std::string name = n.value("name", std::string());
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-        if (name.empty()) throw LayoutError(path.empty() ? "(top)" : path + "/?", "a node has no name");
+        if (name.empty()) throw LayoutError(parentPath.empty() ? "(top)" : parentPath + "/?", "a node has no name");
         current = path;
         GameObject* o = Scene::Current().CreateObject(name, parent);
         if (!top) {

@@ -169,11 +169,9 @@ void UIScrollView::Update() {
         const Vector2 p = PointerLocal();
         if (!dragging) {
             const Vector2 d = Input::PointerPosition() - pressScreen;
-            if (std::hypot(d.x * axes.x, d.y * axes.y) >= dragThreshold) {
-                dragging = moved = true;
-                lastPointer = p;
-            }
-        } else {
+            dragging = moved = std::hypot(d.x * axes.x, d.y * axes.y) >= dragThreshold;
+        }
+        if (dragging) {
             Vector2 delta{(p.x - lastPointer.x) * axes.x, (p.y - lastPointer.y) * axes.y};
             lastPointer = p;
             const Vector2 over = Overshoot();
