@@ -2,6 +2,7 @@
 
 #include "platform/input/Collider2D.h"
 #include "platform/object/GameObject.h"
+#include "platform/widgets/UIWidget.h"
 #include "platform/widgets/UIEvents.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
@@ -12,6 +13,7 @@ UISprite* UIButton::target() const { return GetComponent<UISprite>(); }
 
 void UIButton::Awake() {
     if (!GetComponent<Collider2D>()) gameObject()->AddComponent<Collider2D>()->SetGroup(RenderGroup::Interface);
+    if (auto* w = GetComponent<UIWidget>()) w->RefreshPanel();
 }
 
 void UIButton::SetIsEnabled(bool value) {

@@ -3,6 +3,7 @@
 #include "platform/input/Collider2D.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
+#include "platform/widgets/UIWidget.h"
 #include "platform/widgets/UIEvents.h"
 #include "platform/widgets/UILabel.h"
 
@@ -24,6 +25,7 @@ int CodePoints(const std::string& s) {
 
 void UIInputField::Awake() {
     if (!GetComponent<Collider2D>()) gameObject()->AddComponent<Collider2D>()->SetGroup(RenderGroup::Interface);
+    if (auto* w = GetComponent<UIWidget>()) w->RefreshPanel();
     Show();
 }
 

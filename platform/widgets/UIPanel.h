@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 #include "platform/object/Component.h"
 
 namespace platform {
@@ -40,6 +41,14 @@ private:
     Vector2 clipRect{100, 100};
     Vector2 clipOffset;
     mutable int rebuilds = 0;
+    // The world clip of the current frame, kept while nothing it depends on changed.
+    struct ClipCache {
+        int frame = -1;
+        Vector2 size, center;
+        Vector3 position;
+        Vector2 min, max;
+    };
+    mutable ClipCache clipCache;
 };
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/input/Collider2D.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -18,27 +17,6 @@ struct Insets {
 Insets& Safe() {
     static Insets insets;
     return insets;
-}
-
-// Anchors top-down, so a child ties to its parent's settled rectangle; touch boxes follow the widgets.
-void LayoutTree(GameObject* o) {
-    if (!o->activeInHierarchy()) return;
-    for (int i = 0; i < o->componentCount(); ++i) {
-        auto* w = dynamic_cast<UIWidget*>(o->GetComponentAt(i));
-        if (!w || !w->enabled()) continue;
-        w->ApplyAnchors();
-        if (auto* c = o->GetComponent<Collider2D>()) {
-            const Vector2 lo = w->localMin(), hi = w->localMax();
-            c->SetBox({hi.x - lo.x, hi.y - lo.y});
-            c->SetOffset({(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f});
-            c->SetGroup(RenderGroup::Interface);
-            const UIPanel* p = w->panel();
-            c->SetSortingLayer(p ? p->depth() : 0);
-            c->SetSortingOrder(w->depth());
-        }
-        break;
-    }
-    for (Transform* child : o->transform()->Children()) LayoutTree(child->gameObject());
 }
 
 }  // namespace
@@ -58,8 +36,7 @@ Vector2 UIRoot::interfaceSize() const {
     const float w = static_cast<float>(std::max(1, Screen::width()));
     const float h = static_cast<float>(std::max(1, Screen::height()));
     const Vector3 s = transform()->lossyScale();
-    const Camera* cam = camera();
-    const float worldHeight = 2 * (cam ? cam->orthographicSize() : 1.f);
+    const float worldHeight = 2 * halfHeight();
     const float height = s.y > 0 ? worldHeight / s.y : activeHeight();
     return {height * w / h, height};
 }
@@ -78,13 +55,15 @@ void UIRoot::WorldRect(bool safeArea, Vector2& min, Vector2& max) const {
     max = {c.x + hi.x * s.x, c.y + hi.y * s.y};
 }
 
+float UIRoot::halfHeight() const { return cam ? cam->orthographicSize() : 1.f; }
+
 void UIRoot::Layout() {
-    const Camera* cam = camera();
-    const float worldHeight = 2 * (cam ? cam->orthographicSize() : 1.f);
+    cam = camera();
+    const float worldHeight = 2 * halfHeight();
     const float scale = adaptiveWide && _AdaptveWideSize > 0 ? _AdaptveWideSize * worldHeight * 0.5f
                                                               : worldHeight / activeHeight();
     transform()->SetLocalScale({scale, scale, 1});
-    LayoutTree(gameObject());
+    UIWidget::LayoutAll(this);
 }
 
 Camera* UIRoot::camera() const { return GetComponent<Camera>(); }

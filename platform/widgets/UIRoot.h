@@ -46,6 +46,9 @@ protected:
 
 private:
     float activeHeight() const;
+    // Half the camera's view height in world units (1 without a camera).
+    float halfHeight() const;
+    mutable Camera* cam = nullptr;
 };
 
 }  // namespace platform

@@ -58,6 +58,7 @@ Transform* UIScrollView::content() const { return transform()->GetChild(0); }
 
 void UIScrollView::Awake() {
     if (!GetComponent<Collider2D>()) gameObject()->AddComponent<Collider2D>()->SetGroup(RenderGroup::Interface);
+    if (auto* w = GetComponent<UIWidget>()) w->RefreshPanel();
 }
 
 Vector2 UIScrollView::Axes() const {

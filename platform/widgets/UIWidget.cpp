@@ -2,12 +2,23 @@
 
 #include <algorithm>
 
+#include "platform/input/Collider2D.h"
 #include "platform/object/GameObject.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIRoot.h"
 
 namespace platform {
 namespace {
+
+// Every shown widget, kept ordered by depth in the tree so that parents are laid out before their children.
+struct Registry {
+    std::vector<UIWidget*> widgets;
+    bool unsorted = false;
+};
+Registry& Shown() {
+    static Registry r;
+    return r;
+}
 
 // The target's rectangle in world units.
 bool TargetCorners(const UIWidget& w, UIAnchorTarget target, Vector2& min, Vector2& max) {
@@ -19,7 +30,7 @@ bool TargetCorners(const UIWidget& w, UIAnchorTarget target, Vector2& min, Vecto
         }
         target = UIAnchorTarget::Screen;
     }
-    const UIRoot* root = UIRoot::Find(w.gameObject());
+    const UIRoot* root = w.root();
     if (!root) return false;
     root->WorldRect(target == UIAnchorTarget::SafeArea, min, max);
     return true;
@@ -41,7 +52,7 @@ void UIWidget::ApplyAnchors() {
     const Vector3 pscale = parent ? parent->lossyScale() : Vector3::one();
     if (pscale.x == 0 || pscale.y == 0) return;
     // Sides in the parent's local units (anchors' offsets are interface units, the root's local units).
-    const UIRoot* root = UIRoot::Find(gameObject());
+    const UIRoot* root = this->root();
     const Vector3 rootScale = root ? root->transform()->lossyScale() : Vector3::one();
     auto sideOf = [&](const UIAnchor& a, bool horizontal, float& out) {
         Vector2 min, max;
@@ -98,14 +109,60 @@ bool UIWidget::ContainsWorld(const Vector2& world) const {
 UIPanel* UIWidget::panel() const {
     if (!panelKnown) {
         cachedPanel = UIPanel::Find(gameObject());
+        cachedRoot = UIRoot::Find(gameObject());
+        touchBox = GetComponent<Collider2D>();
         panelKnown = true;
     }
     return cachedPanel;
 }
 
-void UIWidget::OnEnable() { panelKnown = false; }
+UIRoot* UIWidget::root() const {
+    panel();
+    return cachedRoot;
+}
+
+void UIWidget::OnEnable() {
+    panelKnown = false;
+    treeDepth = 0;
+    for (const Transform* t = transform()->parent(); t; t = t->parent()) ++treeDepth;
+    Shown().widgets.push_back(this);
+    Shown().unsorted = true;
+    registered = true;
+}
+
+void UIWidget::OnDisable() {
+    if (!registered) return;
+    auto& v = Shown().widgets;
+    v.erase(std::find(v.begin(), v.end(), this));
+    registered = false;
+}
 
 void UIWidget::RefreshPanel() { panelKnown = false; }
+
+void UIWidget::SyncTouchBox() {
+    if (!touchBox) return;
+    const Vector2 lo = localMin(), hi = localMax();
+    touchBox->SetBox({hi.x - lo.x, hi.y - lo.y});
+    touchBox->SetOffset({(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f});
+    touchBox->SetGroup(RenderGroup::Interface);
+    touchBox->SetSortingLayer(cachedPanel ? cachedPanel->depth() : 0);
+    touchBox->SetSortingOrder(widgetDepth);
+}
+
+void UIWidget::LayoutAll(const UIRoot* root) {
+    Registry& r = Shown();
+    if (r.unsorted) {
+        std::stable_sort(r.widgets.begin(), r.widgets.end(),
+                         [](const UIWidget* a, const UIWidget* b) { return a->treeDepth < b->treeDepth; });
+        r.unsorted = false;
+    }
+    // Anchoring moves objects only, so the list stays as it is while it is walked.
+    for (UIWidget* w : r.widgets) {
+        if (w->root() != root) continue;
+        w->ApplyAnchors();
+        w->SyncTouchBox();
+    }
+}
 
 void UIWidget::AppendDrawItems(std::vector<DrawItem>& out) const {
     const UIPanel* p = panel();

@@ -10,7 +10,9 @@
 
 namespace platform {
 
+class Collider2D;
 class UIPanel;
+class UIRoot;
 
 // A rectangle of the interface on its object: a size in interface units around the object's position (the
 // pivot says which point of the rectangle the position is: (0, 0) bottom-left, (0.5, 0.5) the centre), a
@@ -53,14 +55,21 @@ public:
 
     // The panel the widget draws with (the nearest one on or above its object), or null.
     UIPanel* panel() const;
-    // Looks the panel up again (after the object moved under another parent).
+    // Looks the panel, the root and the touch box up again (after the object moved under another parent, or
+    // got a touch box while shown; the toolkit's own touch components say so themselves).
     void RefreshPanel();
+    // The interface root above the widget, or null.
+    UIRoot* root() const;
+
+    // Lays out every shown widget under `root`, parents before children: anchors, then touch boxes.
+    static void LayoutAll(const UIRoot* root);
 
     void AppendDrawItems(std::vector<DrawItem>& out) const override;
     RenderGroup drawGroup() const override { return RenderGroup::Interface; }
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     // Fills in the item's placement, order, colour and clip (the caller sets kind and look).
     DrawItem& AddItem(std::vector<DrawItem>& out) const;
     // The widget's own items; the plain widget has none.
@@ -71,8 +80,14 @@ private:
     Vector2 widgetPivot{0.5f, 0.5f};
     Color tint;
     int widgetDepth = 0;
+    void SyncTouchBox();
+
     mutable UIPanel* cachedPanel = nullptr;
+    mutable UIRoot* cachedRoot = nullptr;
+    mutable Collider2D* touchBox = nullptr;
     mutable bool panelKnown = false;
+    int treeDepth = 0;
+    bool registered = false;
 };
 
 }  // namespace platform
