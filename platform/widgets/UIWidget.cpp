@@ -167,6 +167,13 @@ void UIWidget::LayoutAll(const UIRoot* root) {
 void UIWidget::AppendDrawItems(std::vector<DrawItem>& out) const {
     const UIPanel* p = panel();
     if (tint.a * (p ? p->alpha() : 1.f) <= 0) return;
+    // Wholly outside its panel's clip: nothing of it would show.
+    Vector2 cmin, cmax;
+    if (p && p->WorldClip(cmin, cmax)) {
+        Vector2 lo, hi;
+        WorldCorners(lo, hi);
+        if (hi.x < cmin.x || lo.x > cmax.x || hi.y < cmin.y || lo.y > cmax.y) return;
+    }
     Draw(out);
 }
 

@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "XServer.h"
+#include "core/display/LocalizedLabels.h"
+#include "core/table/TableDataManager.h"
 #include "platform/input/sdl/SdlTextInput.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -40,13 +42,16 @@ public:
         if (!created) return "no window: " + why;
         backend = created.get();
         World::Start(std::move(created));
-        UILocalization::SetSource([](int n) { return n == 19 ? std::string("Settings") : std::string("OK"); }, [] { return 1; });
+        TableDataManager::currentLanguage = TableDataManager::Language::EN;
+        TableDataManager::Load_LocalizingTable();
+        LocalizedLabels::Install();
         return {};
     }
     void Stop() {
         if (shot) SDL_FreeSurface(shot);
         shot = nullptr;
         UILocalization::SetSource({}, {});
+        TableDataManager::ResetStatics();
         if (backend) World::Shutdown();
         backend = nullptr;
     }

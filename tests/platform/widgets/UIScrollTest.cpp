@@ -105,14 +105,17 @@ TEST_F(UIScrollTest, ContentPulledPastItsEndSpringsBackAndCellsOutsideTheClipTak
 
     // Scrolled so the cell lies above the clip: touching where it is draws nothing and clicks nothing.
     StepSeconds(2);
-    view->SetScrollValue(0.5f);
+    view->SetScrollValue(0.55f);
     Step();
     const Vector2 hidden = CenterPixel(cells[4]);
     ASSERT_LT(hidden.y, 480 - 200 * 0.75f - 50 * 0.75f);
     ASSERT_GT(hidden.y, 0);
     Tap(hidden);
     EXPECT_EQ(clicks, 1);
-    for (const DrawItem& d : Items()) EXPECT_TRUE(d.clipped);
+    // Cells wholly outside the clip are left out; those across its edge are drawn clipped.
+    const std::vector<DrawItem> items = Items();
+    EXPECT_EQ(items.size(), 15u);  // rows 3 to 7: the view shows 330..730 units of the content
+    for (const DrawItem& d : items) EXPECT_TRUE(d.clipped);
 }
 
 TEST_F(UIScrollTest, TheScrollBarFollowsTheView) {
