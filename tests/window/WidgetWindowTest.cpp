@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "XServer.h"
 #include "core/display/LocalizedLabels.h"
@@ -56,7 +59,7 @@ public:
         backend = nullptr;
     }
     bool Shoot(const std::string& keep = {}) {
-        const std::string path = keep.empty() ? (std::filesystem::temp_directory_path() / "tl_widget_window.png").string() : keep;
+        const std::string path = keep.empty() ? (std::filesystem::temp_directory_path() / ("tl_widget_window_" + std::to_string(getpid()) + ".png")).string() : keep;
         if (!backend->SaveScreenshot(path)) return false;
         SDL_Surface* loaded = IMG_Load(path.c_str());
         if (!loaded) return false;
