@@ -16,6 +16,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIRoot.h"
 #include "platform/widgets/UIScrollBar.h"
+#include "platform/widgets/UIScreenAnchor.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITextList.h"
@@ -86,6 +87,20 @@ public:
         } else if (type == "panel") {
             Panel(n, o);
             if (n.contains("size")) Widget<UIWidget>(n, o);
+        } else if (type == "anchor") {
+            auto* a = o->AddComponent<UIScreenAnchor>();
+            const std::string side = n.value("side", std::string("center"));
+            const std::pair<const char*, UIScreenAnchor::Side> sides[] = {
+                {"bottomLeft", UIScreenAnchor::Side::BottomLeft}, {"left", UIScreenAnchor::Side::Left},
+                {"topLeft", UIScreenAnchor::Side::TopLeft},       {"top", UIScreenAnchor::Side::Top},
+                {"topRight", UIScreenAnchor::Side::TopRight},     {"right", UIScreenAnchor::Side::Right},
+                {"bottomRight", UIScreenAnchor::Side::BottomRight}, {"bottom", UIScreenAnchor::Side::Bottom},
+                {"center", UIScreenAnchor::Side::Center}};
+            const auto* found = std::find_if(std::begin(sides), std::end(sides), [&](const auto& s) { return side == s.first; });
+            if (found == std::end(sides)) Fail("anchor side '" + side + "' is not a side, a corner or center");
+            a->side = found->second;
+            if (n.contains("relativeOffset")) a->relativeOffset = Vec(n, "relativeOffset");
+            if (n.contains("pixelOffset")) a->pixelOffset = Vec(n, "pixelOffset");
         } else if (type == "widget") {
             Widget<UIWidget>(n, o);
         } else if (type == "sprite") {

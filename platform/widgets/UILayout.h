@@ -36,7 +36,8 @@ private:
 };
 
 // Builds screens and popups from their layout files, assets/UI/<name>.json: a tree of named widgets with
-// their type, position, size, pivot, anchors, depth, colour, sprite names and label text numbers. A file
+// their type, position, size, pivot, anchors, depth, colour, sprite names and label text numbers (see
+// assets/UI/README.md for the format). A file
 // whose top node is of type "root" makes an interface root with its camera. A layout that names a sprite
 // no rule of the sprite book knows, has an unknown type or a malformed value, or lacks a child its class
 // binds, does not load: nothing stays in the scene and the error names the file and the child.

@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UIScreenAnchor.h"
 #include "platform/widgets/UIWidget.h"
 
 namespace platform {
@@ -63,6 +64,7 @@ void UIRoot::Layout() {
     const float scale = adaptiveWide && _AdaptveWideSize > 0 ? _AdaptveWideSize * worldHeight * 0.5f
                                                               : worldHeight / activeHeight();
     transform()->SetLocalScale({scale, scale, 1});
+    UIScreenAnchor::ApplyAll(this);
     UIWidget::LayoutAll(this);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/time/Time.h"
+#include "platform/widgets/UIEvents.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIRoot.h"
 #include "platform/widgets/UIScrollBar.h"
@@ -153,6 +154,7 @@ void UIScrollView::Press(const PointerEvent& e) {
 }
 
 void UIScrollView::OnPress(const PointerEvent& e) {
+    if (!UIEvents::TouchAllowed()) return;
     if (const auto* w = GetComponent<UIWidget>(); w && !w->ContainsWorld(e.world)) return;
     Press(e);
 }

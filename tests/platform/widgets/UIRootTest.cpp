@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixture.h"
+#include "platform/widgets/UILayout.h"
+#include "platform/widgets/UIScreenAnchor.h"
 #include "platform/widgets/UISprite.h"
 
 using namespace platform;
@@ -74,6 +76,25 @@ TEST_F(UIRootTest, AnchorsTieCornersToTheScreenTheSafeAreaAndStretchToTheParent)
     Screen::SetSize(720, 960);
     Step();
     EXPECT_NEAR(CenterPixel(bottomRight).x, 720 - 70 * (960.f / 1280), 0.5f);
+}
+
+TEST_F(UIRootTest, ScreenAnchorsHoldTheirObjectAtASideWithShareAndPixelOffsets) {
+    const UILayout::Result r = UILayout::LoadText(
+        R"({"name":"Bars","children":[
+            {"name":"TopAnchor","type":"anchor","side":"top","relativeOffset":[0,-0.1],"pixelOffset":[0,-48],
+             "children":[{"name":"Bar","type":"sprite","sprite":"UI_Panel_Bar","size":[720,80]}]}]})",
+        "UI/Bars.json", rootObject->transform());
+    ASSERT_TRUE(r) << r.error;
+    auto* bar = r.root->transform()->Find("TopAnchor/Bar")->gameObject()->GetComponent<UISprite>();
+    Step();
+    EXPECT_NEAR(CenterPixel(bar).x, 270, 0.5f);
+    EXPECT_NEAR(CenterPixel(bar).y, 96 + 48, 0.5f);
+    Screen::SetSize(540, 1170);  // a taller screen: the bar keeps to its top
+    Step();
+    EXPECT_NEAR(CenterPixel(bar).y, 117 + 48, 0.5f);
+    r.root->transform()->Find("TopAnchor")->gameObject()->GetComponent<UIScreenAnchor>()->pixelOffset = {0, 0};
+    Step();
+    EXPECT_NEAR(CenterPixel(bar).y, 117, 0.5f);
 }
 
 TEST_F(UIRootTest, PanelDepthOrdersWidgetsBeforeTheirOwnDepthAndClipsItsWidgets) {

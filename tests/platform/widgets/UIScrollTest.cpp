@@ -85,6 +85,12 @@ TEST_F(UIScrollTest, DraggingMovesTheContentWithThePointerAndItKeepsGoingAfterRe
     EXPECT_EQ(view->velocity().y, 0);
     EXPECT_EQ(view->Overshoot().y, 0);
     EXPECT_EQ(clicks, 0);
+
+    // With the game's touch gate off the view does not follow the pointer.
+    UIEvents::SetTouchGate([] { return false; });
+    const float settled = ContentY();
+    Drag({270, 600}, -150);
+    EXPECT_EQ(ContentY(), settled);
 }
 
 TEST_F(UIScrollTest, ContentPulledPastItsEndSpringsBackAndCellsOutsideTheClipTakeNoTouch) {
