@@ -26,10 +26,10 @@ public:
     // The clip rectangle in world units; false when the panel does not clip.
     bool WorldClip(Vector2& min, Vector2& max) const;
 
-    // Asks the panel to rebuild its draw data (a widget's look changed); counted until the next draw.
+    // Asks the panel to rebuild its draw data (a widget's look changed). Draw data is made afresh every frame,
+    // so this only counts the requests.
     void SetDirty() { ++rebuilds; }
     int pendingRebuilds() const { return rebuilds; }
-    void ClearRebuilds() const { rebuilds = 0; }
 
     // The nearest panel on the object or above it, or null.
     static UIPanel* Find(const GameObject* object);
@@ -40,7 +40,7 @@ private:
     bool clips = false;
     Vector2 clipRect{100, 100};
     Vector2 clipOffset;
-    mutable int rebuilds = 0;
+    int rebuilds = 0;
     // The world clip of the current frame, kept while nothing it depends on changed.
     struct ClipCache {
         int frame = -1;
