@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
+#include "core/display/LocalizedLabels.h"
 #include "core/table/TableDataManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
 
     // The first launch speaks the player's language; later ones keep the stored choice.
     if (SecurityPlayerPrefs::GetInt(kLanguageKey, -1) < 0) TableDataManager::LocalTextSetting(CommandLine::DeviceLanguage(std::getenv));
+    LocalizedLabels::Install();
 
     const uint32_t seed = o.seed ? *o.seed : std::random_device{}();
     platform::Random::SetSeed(seed);

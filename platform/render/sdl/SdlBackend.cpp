@@ -13,6 +13,7 @@
 #endif
 
 #include "platform/input/Input.h"
+#include "platform/input/sdl/SdlTextInput.h"
 #include "platform/log/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/render/sdl/SdlDrawer.h"
@@ -59,6 +60,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
         if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
         return failed;
     }
+    SdlTextInput::Install();
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     b->opts = options;
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
@@ -91,6 +93,7 @@ SdlBackend::~SdlBackend() {
     if (TTF_WasInit()) TTF_Quit();
     if (ren) SDL_DestroyRenderer(ren);
     if (win) SDL_DestroyWindow(win);
+    SdlTextInput::Uninstall();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // the last SDL user also frees SDL's own state
 }
