@@ -69,6 +69,8 @@ constexpr const char* kClips[] = {
     "icecream_removed", "mcolor",    "spiral_destroy",   "w_crush",
     // Stage-object pieces.
     "holycup_destroy", "object_down",
+    // Combinations and boosters.
+    "line_ready", "bigshot", "rainbow_rainbow", "lightning",
 };
 
 std::string TemplateOf(ItemType type) { return "Item_" + std::string(EnumRegistry::Name(type)); }
@@ -232,6 +234,12 @@ void StageScene::RegisterTemplates() {
                                     &defaults.PF_BrustEffet_NotPiece})
         DefineEffect(*name, "Effect_Glow", 0.9f * MatchDefine::BoardWidth);
     DefineEffect(defaults.PF_ButterflyEffect, "Effect_Glow", MatchDefine::BoardWidth);
+    // Combinations, boosters and blasts.
+    for (const std::string* name : {&defaults.PF_BombBigEffect, &defaults.PF_RainbowX2Effect, &defaults.PF_SmokeEffect})
+        DefineEffect(*name, "Effect_Glow", 5 * MatchDefine::BoardWidth);
+    for (const std::string* name : {&defaults.PF_RainBombEffect, &defaults.PF_RainbowEffect, &defaults.PF_CashItemEffect,
+                                    &defaults.PF_LightningEffect, &defaults.PF_LightningEffect2})
+        DefineEffect(*name, "Effect_Glow", 0.9f * MatchDefine::BoardWidth);
     platform::Templates::Register(defaults.PF_LineEffect, [](platform::GameObject& root) { root.AddComponent<LineEffect>(); });
 }
 
