@@ -38,7 +38,7 @@ public:
 };
 
 constexpr int Never = -1;
-const int Ray = FramesOf(0.06f);
+const int RayStep = FramesOf(0.06f);
 const int CakeOpen = FramesOf(0.3f);
 const int CakeRing = FramesOf(0.15f);
 
@@ -65,8 +65,8 @@ HitMap CakeRings(int x, int y) {
 HitMap CornerCross() {
     HitMap m;
     Hit(m, 0, 0, 0);
-    ::Ray(m, 1, 0, 1, 0, 0, Ray, Ray);
-    ::Ray(m, 0, 1, 0, 1, 0, Ray, Ray);
+    ::Ray(m, 1, 0, 1, 0, 0, RayStep, RayStep);
+    ::Ray(m, 0, 1, 0, 1, 0, RayStep, RayStep);
     return m;
 }
 

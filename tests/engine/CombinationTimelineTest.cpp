@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ComboStage.h"
 
@@ -31,7 +32,7 @@ class Combinations : public ComboStage, public ::testing::WithParamInterface<Com
 
 constexpr int Never = -1;
 // Frames of the waits the sequences use.
-const int Ray = FramesOf(0.06f);
+const int RayStep = FramesOf(0.06f);
 const int Straight = FramesOf(0.03f);
 const int Diagonal = FramesOf(0.042f);
 const int FirstSweep = FramesOf(0.1f) + FramesOf(1.1f);
@@ -50,10 +51,10 @@ HitMap Without(HitMap m, CellXY a, CellXY b) {
 HitMap Star(int x, int y, bool diagonals) {
     HitMap m;
     for (auto [dx, dy] : {CellXY{-1, 0}, CellXY{1, 0}, CellXY{0, -1}, CellXY{0, 1}})
-        ::Ray(m, x + dx, y + dy, dx, dy, 0, Ray, Ray);
+        ::Ray(m, x + dx, y + dy, dx, dy, 0, RayStep, RayStep);
     if (diagonals)
         for (auto [dx, dy] : {CellXY{-1, -1}, CellXY{1, -1}, CellXY{-1, 1}, CellXY{1, 1}})
-            ::Ray(m, x + dx, y + dy, dx, dy, 0, Ray, Ray);
+            ::Ray(m, x + dx, y + dy, dx, dy, 0, RayStep, RayStep);
     return m;
 }
 
@@ -61,7 +62,7 @@ HitMap Star(int x, int y, bool diagonals) {
 void Sweep(HitMap& m, int x, int y, std::initializer_list<std::pair<CellXY, CellXY>> rays, int at) {
     for (const auto& [o, d] : rays) {
         const bool diagonal = d.first != 0 && d.second != 0;
-        ::Ray(m, x + o.first, y + o.second, d.first, d.second, at, diagonal ? Diagonal : Straight, Ray);
+        ::Ray(m, x + o.first, y + o.second, d.first, d.second, at, diagonal ? Diagonal : Straight, RayStep);
     }
 }
 
@@ -124,6 +125,18 @@ INSTANTIATE_TEST_SUITE_P(
         ComboCase{"OnTheBottomRowTheColumnRunsOnlyUp", {4, 7}, ItemType::Line_Y, {4, 8}, ItemType::Line_X,
                   [](AbilityManager& am, Board*, auto) { am.Ability_LineLine(); }, [] { return Star(4, 8, false); },
                   Never, Never, Never},
+        ComboCase{"ATreeStopsTheColumnAfterTakingTheHit", {4, 4}, ItemType::Line_X, {5, 4}, ItemType::Line_Y,
+                  [](AbilityManager& am, Board*, auto) { am.Ability_LineLine(); },
+                  [] {
+                      HitMap m = Star(5, 4, false);
+                      m.erase({5, 0});
+                      return m;
+                  },
+                  Never, Never, Never,
+                  [](Stage& s) {
+                      PutPiece(s, 5, 1, ItemType::None);
+                      AddLayer(s, 5, 1, PanelType::S_Tree);
+                  }},
         ComboCase{"CrossWithLineAddsBothDiagonals", {4, 4}, ItemType::Line_C, {5, 4}, ItemType::Line_X,
                   [](AbilityManager& am, Board*, auto) { am.Ability_CrossLine(); }, [] { return Star(5, 4, true); },
                   Never, Never, Never}),
@@ -135,6 +148,14 @@ INSTANTIATE_TEST_SUITE_P(
         ComboCase{"BombLineSweepsThreeRowsThenThreeColumns", {3, 4}, ItemType::Bomb, {4, 4}, ItemType::Line_X,
                   [](AbilityManager& am, Board*, auto done) { am.Ability_BombLine(ColorType::BLUE, done); },
                   [] { return BombLineSweeps(4, 4); }, 0, SweepsEnd, FirstSweep},
+        ComboCase{"ASpiralStopsASweepRay", {3, 4}, ItemType::Bomb, {4, 4}, ItemType::Line_X,
+                  [](AbilityManager& am, Board*, auto done) { am.Ability_BombLine(ColorType::BLUE, done); },
+                  [] {
+                      HitMap m = BombLineSweeps(4, 4);
+                      m.erase({8, 3});
+                      return m;
+                  },
+                  0, SweepsEnd, FirstSweep, [](Stage& s) { PutPiece(s, 7, 3, ItemType::Spiral, ColorType::YELLOW); }},
         ComboCase{"BombLineInTheCornerStartsOnlyTheRaysOnTheGrid", {1, 0}, ItemType::Bomb, {0, 0}, ItemType::Line_Y,
                   [](AbilityManager& am, Board*, auto done) { am.Ability_BombLine(ColorType::BLUE, done); },
                   [] { return BombLineSweeps(0, 0); }, 0, SweepsEnd, FirstSweep},
@@ -154,3 +175,66 @@ INSTANTIATE_TEST_SUITE_P(
                                 [] { return Rings(0, 0, 8, PairBurst, PairRing); }, 0, PairBurst + 8 * PairRing,
                                 PairBurst}),
     [](const ::testing::TestParamInfo<ComboCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A butterfly pair on a yellow board: the pair, the entry point, and what the butterflies carry.
+struct FlightCase {
+    const char* name;
+    ItemType kindA, kindB;
+    std::function<void(AbilityManager&, Board* a)> start;
+    size_t butterflies;
+    bool row;  // the target fires a row line on arrival
+};
+
+void PrintTo(const FlightCase& c, std::ostream* os) { *os << c.name; }
+
+class Flights : public ComboStage, public ::testing::WithParamInterface<FlightCase> {
+protected:
+    std::vector<CellXY> Reserved() const {
+        std::vector<CellXY> out;
+        for (Board* b : Driver().m_ListBoard)
+            if (b->m_ItemBrusting && b->m_PanelBrusting && b->m_DropAnim) out.push_back({b->X, b->Y});
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_P(Flights, BothPiecesAreConsumedAndEachButterflyHitsItsOwnTargetOnArrival) {
+    const FlightCase& c = GetParam();
+    Stage stage = StageFromText(GridWith({}, "Y"));
+    PutPiece(stage, 4, 4, c.kindA, ColorType::BLUE);
+    PutPiece(stage, 5, 4, c.kindB, ColorType::GREEN);
+    LoadPair(stage, {4, 4}, {5, 4});
+    Deciding(4, 4);
+    std::vector<CellXY> targets;
+    const Timeline t = Record(
+        [&] {
+            c.start(*runner, Cell(4, 4));
+            targets = Reserved();
+        },
+        120);
+    ASSERT_EQ(targets.size(), c.butterflies) << "each butterfly reserves a target of its own";
+    EXPECT_EQ(Cell(5, 4)->m_Item.Get(), nullptr) << "the partner was consumed (nothing falls into its cell here)";
+    const int arrival = FramesOf(1.0f) + 1;  // the flight's tweens first advance on the next frame
+    HitMap expected;
+    for (CellXY target : targets) {
+        Hit(expected, target.first, target.second, arrival);
+        if (c.row) {
+            ::Ray(expected, target.first - 1, target.second, -1, 0, arrival, RayStep, RayStep);
+            ::Ray(expected, target.first + 1, target.second, 1, 0, arrival, RayStep, RayStep);
+        }
+    }
+    EXPECT_EQ(Without(t.hits, {4, 4}, {5, 4}), Without(expected, {4, 4}, {5, 4}));
+    EXPECT_EQ(t.raised, Never);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ButterflyPairs, Flights,
+    ::testing::Values(FlightCase{"ButterflyButterflySendsThree", ItemType::Butterfly, ItemType::Butterfly,
+                                 [](AbilityManager& am, Board* a) { am.Ability_ButterflyButterfly(a, ColorType::BLUE); },
+                                 3, false},
+                      FlightCase{"RowLineButterflySendsOneThatFiresARow", ItemType::Line_X, ItemType::Butterfly,
+                                 [](AbilityManager& am, Board*) { am.Ability_LineXButterfly(); }, 1, true}),
+    [](const ::testing::TestParamInfo<FlightCase>& info) { return std::string(info.param.name); });
