@@ -230,6 +230,12 @@ void StageScene::RegisterTemplates() {
                                     &defaults.PF_BrustEffet_NotPiece})
         DefineEffect(*name, "Effect_Glow", 0.9f * MatchDefine::BoardWidth);
     DefineEffect(defaults.PF_ButterflyEffect, "Effect_Glow", MatchDefine::BoardWidth);
+    // Combinations, boosters and blasts.
+    for (const std::string* name : {&defaults.PF_BombBigEffect, &defaults.PF_RainbowX2Effect, &defaults.PF_SmokeEffect})
+        DefineEffect(*name, "Effect_Glow", 5 * MatchDefine::BoardWidth);
+    for (const std::string* name : {&defaults.PF_RainBombEffect, &defaults.PF_RainbowEffect, &defaults.PF_CashItemEffect,
+                                    &defaults.PF_LightningEffect, &defaults.PF_LightningEffect2})
+        DefineEffect(*name, "Effect_Glow", 0.9f * MatchDefine::BoardWidth);
     platform::Templates::Register(defaults.PF_LineEffect, [](platform::GameObject& root) { root.AddComponent<LineEffect>(); });
 }
 

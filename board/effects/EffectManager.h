@@ -114,6 +114,33 @@ public:
     void ChameleonEffect(platform::Vector3 pos) { PlayFor(PF_ChameleonEffect, pos, ColorType::None, ParticleTime); }
     void TimeBombEffect(platform::Vector3 pos, ColorType color) { PlayFor(PF_TimeBombEffect, pos, color, ParticleTime); }
 
+    // Combination, booster and blast effects.
+    std::string PF_BombBigEffect = "PF_BombBigEffect";
+    std::string PF_RainbowX2Effect = "PF_RainbowX2Effect";
+    std::string PF_RainBombEffect = "PF_RainBombEffect";
+    std::string PF_RainbowEffect = "PF_RainbowEffect";
+    std::string PF_LightningEffect = "PF_LightningEffect";
+    std::string PF_LightningEffect2 = "PF_LightningEffect2";
+    std::string PF_CashItemEffect = "PF_CashItemEffect";
+    std::string PF_SmokeEffect = "PF_SmokeEffect";
+    // The big blast of a bomb pair, a rainbow pair or a finished cake at `pos`.
+    void BombBigEffect(platform::Vector3 pos) { PlayFor(PF_BombBigEffect, pos, ColorType::None, ParticleTime); }
+    // The flash of two rainbows meeting at `pos`.
+    void RainbowX2Effect(platform::Vector3 pos) { PlayFor(PF_RainbowX2Effect, pos, ColorType::None, ParticleTime); }
+    // The spark on a piece struck by a colour burst (played once, then returned).
+    void RainBombEffect(platform::Vector3 pos) { PlayFor(PF_RainBombEffect, pos, ColorType::None, ParticleTime); }
+    // The flash of a booster landing on a cell.
+    void CashItemEffect(platform::Vector3 pos) { PlayFor(PF_CashItemEffect, pos, ColorType::None, ParticleTime); }
+    // The smoke of a jelly monster landing.
+    void SmokeEffect(platform::Vector3 pos) { PlayFor(PF_SmokeEffect, pos, ColorType::None, ParticleTime); }
+    // The marker riding on a piece chosen by a colour burst; the caller returns it to the pool.
+    platform::GameObject* GetRainbowEffect(platform::Transform* piece);
+    // The looping sparks over a rainbow at `pos` (moved `depth` towards the viewer); the caller returns them.
+    platform::GameObject* GetLightningEffect2(platform::Vector3 pos, float depth);
+    // A bolt from `from` to `to` (`distance` apart) shown for `time`, `depth` in front of them; returns itself.
+    void GetLightningEffect(platform::Transform* from, platform::Transform* to, float distance, float time,
+                            float depth);
+
     // The length of a particle effect (its copy returns to the pool after it).
     static constexpr float ParticleTime = 1.0f;
     // Records a request of `effect` (used by the effects lent to callers).
