@@ -88,7 +88,7 @@ void StageStatusText::Awake() {
     Counters = MakeText(t, "Counters", CountersY, 0.42f, white);
     Goals = MakeText(t, "Goals", GoalsY, GoalsFontSize, soft);
     Help = MakeText(t, "Help", HelpY, 0.3f, platform::Color::FromRgb(0x8890a8));
-    Help->SetText("R: restart    N: next stage    P: previous stage");
+    Help->SetText("R: restart   N/P: next/previous stage   1 2 3: boosters");
 
     platform::GameObject* banner = platform::GameObject::Create("Banner", t);
     banner->transform()->SetLocalPosition({0, BannerY - 0.35f, 0});

@@ -1,6 +1,13 @@
 #include "ui/UI_ThreeMatch.h"
 
+#include <algorithm>
+#include <string>
+
+#include "board/Board.h"
+#include "board/items/Item.h"
 #include "core/save/GameData.h"
+#include "core/prefs/SecurityPlayerPrefs.h"
+#include "engine/AbilityManager.h"
 #include "engine/MatchManager.h"
 #include "platform/time/WaitFor.h"
 #include "ui/GameManager.h"
@@ -96,4 +103,33 @@ void UI_ThreeMatch::CashItemSelect(int c_item) {
     mm->SetTouchState(TouchState::CashItemUse);
 }
 
-void UI_ThreeMatch::CashItemUse(Board* /*board*/) {}
+void UI_ThreeMatch::CashItemUse(Board* board) {
+    const int item = SelectedBooster;
+    if (!board || item < BoosterHammer || item > BoosterColorThunder) return;
+    if (item == BoosterColorThunder) {
+        const Item* piece = board->m_Item.Get();
+        if (!piece || piece->m_Color == ColorType::None) return;
+    }
+    StartCoroutine(C0_CashItemUse(board, item));
+    GameManager* gm = GameManager::Instance();
+    const auto slot = static_cast<size_t>(item);
+    if (gm && gm->m_GameData && slot < gm->m_GameData->MyItemCnt.size()) {
+        int& stock = gm->m_GameData->MyItemCnt[slot];
+        stock = std::max(stock - 1, 0);
+        SecurityPlayerPrefs::SetInt("MyItem" + std::to_string(item), stock);
+    }
+    CashItemSelect(-1);
+}
+
+platform::Routine UI_ThreeMatch::C0_CashItemUse(Board* board, int item) {
+    const platform::Ref<Board> cell(board);
+    co_await platform::WaitSeconds(item == BoosterHammer ? HammerStrikeDelay : BoosterStrikeDelay);
+    AbilityManager* am = AbilityManager::Instance();
+    if (am && cell) {
+        auto none = [] {};
+        if (item == BoosterHammer) StartCoroutine(am->Hammer(cell.Get(), none));
+        if (item == BoosterCrossBomb) StartCoroutine(am->CrossBomb(cell.Get(), none));
+        if (item == BoosterColorThunder) StartCoroutine(am->ColorThunder(cell.Get(), none));
+    }
+    ++CashUseCnt[static_cast<size_t>(item)];
+}

@@ -78,14 +78,26 @@ public:
     platform::Routine CO_ADMoveLimitSetting(int _prvTotalcnt, int cnt, std::function<void()> _EndCallback);
     // Selects a booster (0 hammer, 1 cross bomb, 2 colour thunder) or releases it (-1).
     void CashItemSelect(int c_item);
-    // Applies the selected booster to the pressed cell.
+    // Applies the selected booster to the pressed cell: takes one from the stock, deselects it and starts the
+    // booster's routine on this screen (hiding the screen stops it). The colour thunder is refused on a cell
+    // without a coloured piece, and the booster stays selected.
     void CashItemUse(Board* board);
+    // Boosters: hammer, cross bomb, colour thunder.
+    static constexpr int BoosterHammer = 0;
+    static constexpr int BoosterCrossBomb = 1;
+    static constexpr int BoosterColorThunder = 2;
+    // How long each booster's own animation runs before it strikes the cell.
+    static constexpr float HammerStrikeDelay = 0.55f;
+    static constexpr float BoosterStrikeDelay = 0.35f;
     // Shows or hides the input blocker and the jelly-monster hint together.
     void JellyMon_Select(bool var) { InputBlocked = JellyMonHintShown = var; }
     // The developer clear control.
     void clickButtonCheatClear() {}
 
 protected:
+    // Waits for booster `item`'s animation, strikes `board` with it, then counts the use.
+    platform::Routine C0_CashItemUse(Board* board, int item);
+
     void Awake() override { Instance = this; }
     void OnDestroy() override {
         if (Instance == this) Instance = nullptr;

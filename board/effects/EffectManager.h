@@ -72,9 +72,11 @@ public:
     std::string PF_SignEffect = "PF_SignEffect";
     std::string PF_BigBrustEffect = "PF_BigBrustEffect";
     std::string PF_BlockEffect = "PF_BlockEffect";
-    // Request names of the two piece bursts (both lend PF_DefaultEffect).
+    // Request names of the two piece bursts (both lend PF_DefaultEffect) and of a colour-burst spark played on
+    // a piece (lends PF_RainbowBombEffect).
     std::string PF_BrustEffect = "PF_BrustEffect";
     std::string PF_BrustEffet_NotPiece = "PF_BrustEffet_NotPiece";
+    std::string PF_RainBombEffect = "PF_RainBombEffect";
 
     // Layer effects at `pos`, showing frame group `index` of their sheet.
     void WaferEffect(platform::Vector3 pos, int index) { Play(PF_WaferEffect, pos, index); }

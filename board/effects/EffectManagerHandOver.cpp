@@ -37,7 +37,8 @@ LineEffect* EffectManager::GetLineEffect() {
 }
 
 void EffectManager::RainBombEffect(platform::Vector3 pos) {
-    platform::GameObject* spark = RainBombEffect();
+    Record(PF_RainBombEffect, pos, ColorType::None, 0, 0);
+    platform::GameObject* spark = Lend(PF_RainbowBombEffect);
     ParticleManager* pm = spark ? spark->GetComponent<ParticleManager>() : nullptr;
     if (!pm) return;
     spark->transform()->SetPosition({pos.x, pos.y, pos.z - TowardViewer});
