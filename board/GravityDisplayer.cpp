@@ -10,7 +10,9 @@
 
 namespace {
 constexpr float ArrowDepth = -10.f;
-constexpr int ArrowOrder = 25;
+// Arrows draw over the pieces, under the effects (board sorting layer 4, see the stage scene).
+constexpr int ArrowLayer = 4;
+constexpr int ArrowOrder = 0;
 
 // The arrow sprite points up; turn it to point the way the pieces move.
 float TurnFor(DROP_DIR dir) {
@@ -28,6 +30,7 @@ void GravityDisplayer::Awake() {
     target = GetComponent<platform::SpriteRenderer>();
     if (!target) {
         target = gameObject()->AddComponent<platform::SpriteRenderer>();
+        target->SetSortingLayer(ArrowLayer);
         target->SetSortingOrder(ArrowOrder);
         target->SetSize({0.5f, 0.5f});
         target->SetColor(platform::Color::white().WithAlpha(0));

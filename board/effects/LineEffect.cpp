@@ -43,6 +43,12 @@ void PlayReady() {
 
 void LineEffect::Reset(platform::Vector3 pos) { transform()->SetPosition(pos); }
 
+void LineEffect::OnDisable() {
+    for (platform::SpriteRenderer* sr : {LineX, LineY, LineCL, LineCR, BigShotCenter}) Hide(sr);
+    for (platform::SpriteRenderer* sr : LineShot) Hide(sr);
+    for (platform::SpriteRenderer* sr : LineShotBig) Hide(sr);
+}
+
 void LineEffect::Played(const char* name, platform::Vector3 pos, ColorType color) {
     if (EffectManager* fx = EffectManager::Instance) fx->Record(name, pos, color, 0, PlayTime);
 }

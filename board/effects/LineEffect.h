@@ -57,6 +57,10 @@ public:
     // The turn to the combination's second shot direction and the charge's end.
     void CombineBrust_Sprite2(platform::Vector3 pos, ColorType color, bool cross);
 
+protected:
+    // A copy back in the pool keeps nothing shown.
+    void OnDisable() override;
+
 private:
     void Played(const char* name, platform::Vector3 pos, ColorType color);
     void Beam(platform::SpriteRenderer* sr, ColorType color);

@@ -94,7 +94,7 @@ const std::string& ParticleSystem::SpriteOf(const Particle& p) const {
 void ParticleSystem::AppendDrawItems(std::vector<DrawItem>& out) const {
     const float z = transform()->position().z;
     for (const Particle& p : particles) {
-        DrawItem item;
+        DrawItem& item = out.emplace_back();
         item.kind = DrawItem::Kind::Sprite;
         item.name = SpriteOf(p);
         item.center = p.position;
@@ -105,7 +105,6 @@ void ParticleSystem::AppendDrawItems(std::vector<DrawItem>& out) const {
         item.sortingLayer = sortingLayer;
         item.sortingOrder = sortingOrder;
         item.z = z;
-        out.push_back(std::move(item));
     }
 }
 
