@@ -141,12 +141,13 @@ platform::Routine AbilityManager::Co_Ability_BombLine(ColorType color, Complete 
     }
     const platform::Vector3 pos = b->GetBoardPos();
     Parts::Play("line_ready");
-    if (EffectManager* fx = Parts::Fx(this))
-        if (LineEffect* line = fx->GetLineEffect()) line->CombineBrust_Sprite1(pos, color, false);
+    // One line effect plays the whole charge and both shots; it returns 3 s after the second shot.
+    platform::Ref<LineEffect> charge;
+    if (EffectManager* fx = Parts::Fx(this)) charge = fx->GetLineEffect();
+    if (LineEffect* line = charge.Get()) line->CombineBrust_Sprite1(pos, color, false);
     co_await platform::WaitSeconds(SweepGather);
 
-    if (EffectManager* fx = Parts::Fx(this))
-        if (LineEffect* line = fx->GetLineEffect()) line->LineShotBigEffect(pos, color, LineType::LineX);
+    if (LineEffect* line = charge.Get()) line->LineShotBigEffect(pos, color, LineType::LineX);
     Parts::Play("bigshot");
     Consume(a, b);
     if (complete) complete();
@@ -154,12 +155,10 @@ platform::Routine AbilityManager::Co_Ability_BombLine(ColorType color, Complete 
     for (Ray r : {Ray{b->Top(), SQR_DIR::RIGHT}, Ray{b->Right(), SQR_DIR::RIGHT}, Ray{b->Bottom(), SQR_DIR::RIGHT},
                   Ray{b->Top(), SQR_DIR::LEFT}, Ray{b->Left(), SQR_DIR::LEFT}, Ray{b->Bottom(), SQR_DIR::LEFT}})
         StartCoroutine(BigShot_Dir(r.first, r.dir, jam));
-    if (EffectManager* fx = Parts::Fx(this))
-        if (LineEffect* line = fx->GetLineEffect()) line->CombineBrust_Sprite2(pos, color, false);
+    if (LineEffect* line = charge.Get()) line->CombineBrust_Sprite2(pos, color, false);
     co_await platform::WaitSeconds(SweepBetween);
 
-    if (EffectManager* fx = Parts::Fx(this))
-        if (LineEffect* line = fx->GetLineEffect()) line->LineShotBigEffect(pos, color, LineType::LineY);
+    if (LineEffect* line = charge.Get()) line->LineShotBigEffect(pos, color, LineType::LineY);
     Parts::Play("bigshot");
     for (Ray r : {Ray{b->Left(), SQR_DIR::TOP}, Ray{b->Top(), SQR_DIR::TOP}, Ray{b->Right(), SQR_DIR::TOP},
                   Ray{b->Left(), SQR_DIR::BOTTOM}, Ray{b->Bottom(), SQR_DIR::BOTTOM}, Ray{b->Right(), SQR_DIR::BOTTOM}})
@@ -181,12 +180,13 @@ platform::Routine AbilityManager::Co_Ability_BombCross(ColorType color, Complete
     }
     const platform::Vector3 pos = b->GetBoardPos();
     Parts::Play("line_ready");
-    if (EffectManager* fx = Parts::Fx(this))
-        if (LineEffect* line = fx->GetLineEffect()) line->CombineBrust_Sprite1(pos, color, true);
+    // One line effect plays the whole charge and both shots; it returns 3 s after the second shot.
+    platform::Ref<LineEffect> charge;
+    if (EffectManager* fx = Parts::Fx(this)) charge = fx->GetLineEffect();
+    if (LineEffect* line = charge.Get()) line->CombineBrust_Sprite1(pos, color, true);
     co_await platform::WaitSeconds(SweepGather);
 
-    if (EffectManager* fx = Parts::Fx(this))
-        if (LineEffect* line = fx->GetLineEffect()) line->LineShotBigEffect(pos, color, LineType::CrossRT);
+    if (LineEffect* line = charge.Get()) line->LineShotBigEffect(pos, color, LineType::CrossRT);
     Parts::Play("bigshot");
     Consume(a, b);
     if (complete) complete();
@@ -195,12 +195,10 @@ platform::Routine AbilityManager::Co_Ability_BombCross(ColorType color, Complete
                   Ray{b->TopRight(), SQR_DIR::TOPRIGHT}, Ray{b->Bottom(), SQR_DIR::BOTTOMLEFT},
                   Ray{b->Left(), SQR_DIR::BOTTOMLEFT}, Ray{b->BottomLeft(), SQR_DIR::BOTTOMLEFT}})
         StartCoroutine(BigShot_Dir(r.first, r.dir, jam));
-    if (EffectManager* fx = Parts::Fx(this))
-        if (LineEffect* line = fx->GetLineEffect()) line->CombineBrust_Sprite2(pos, color, true);
+    if (LineEffect* line = charge.Get()) line->CombineBrust_Sprite2(pos, color, true);
     co_await platform::WaitSeconds(SweepBetween);
 
-    if (EffectManager* fx = Parts::Fx(this))
-        if (LineEffect* line = fx->GetLineEffect()) line->LineShotBigEffect(pos, color, LineType::CrossLT);
+    if (LineEffect* line = charge.Get()) line->LineShotBigEffect(pos, color, LineType::CrossLT);
     Parts::Play("bigshot");
     for (Ray r : {Ray{b->Top(), SQR_DIR::TOPLEFT}, Ray{b->Left(), SQR_DIR::TOPLEFT}, Ray{b->TopLeft(), SQR_DIR::TOPLEFT},
                   Ray{b->Bottom(), SQR_DIR::BOTTOMRIGHT}, Ray{b->Right(), SQR_DIR::BOTTOMRIGHT},
