@@ -1,25 +1,25 @@
 #include "board/effects/ParticleOnUI.h"
 
+#include <algorithm>
+
 #include "platform/anim/ParticleSystem.h"
-#include "platform/object/Transform.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/object/GameObject.h"
+#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UIWidget.h"
 
 void ParticleOnUI::Awake() {
-    if (!m_UIPanel.Get())
-        for (platform::Transform* up = transform()->parent(); up; up = up->parent())
-            if (up->gameObject()->GetComponent<platform::SpriteRenderer>()) {
-                m_UIPanel = up->gameObject();
-                break;
-            }
+    if (!m_UIPanel.Get()) m_UIPanel = platform::UIPanel::Find(gameObject());
     if (!m_Particle) m_Particle = GetComponentInChildren<platform::ParticleSystem>(true);
 }
 
 void ParticleOnUI::Start() {
-    platform::GameObject* panel = m_UIPanel.Get();
+    platform::UIPanel* panel = m_UIPanel.Get();
     if (!panel || !m_Particle) return;
-    const std::vector<platform::SpriteRenderer*> drawn = panel->GetComponentsInChildren<platform::SpriteRenderer>();
-    if (drawn.empty()) return;
+    const std::vector<platform::UIWidget*> widgets = panel->GetComponentsInChildren<platform::UIWidget>();
+    if (widgets.empty()) return;
+    int top = widgets.front()->depth();
+    for (const platform::UIWidget* w : widgets) top = std::max(top, w->depth());
     m_Particle->group = platform::RenderGroup::Interface;
-    m_Particle->sortingLayer = drawn.front()->sortingLayer();
-    m_Particle->sortingOrder = drawn.front()->sortingOrder() + 1;
+    m_Particle->sortingLayer = panel->depth();
+    m_Particle->sortingOrder = top + 1;
 }
