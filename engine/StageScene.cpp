@@ -263,6 +263,8 @@ StageScene::Parts StageScene::Build(platform::Scene& scene, const Hooks& hooks) 
     outline->AddComponent<FollowEffect>()->m_Target = field;
     parts.border = outline->AddComponent<Border>();
     parts.border->BlockPixel = MatchDefine::BoardWidth * 100;
+    parts.border->sortingLayer = FloorLayer;
+    parts.border->sortingOrder = 100;  // over the floor tiles, under everything on them
     GameObject* driverObject = GameObject::Create("MatchManager");
     parts.driver = hooks.driver ? hooks.driver(driverObject) : driverObject->AddComponent<MatchManager>();
     parts.driver->GameField = field;
