@@ -205,6 +205,9 @@ void RegisterSign(const std::string& name) {
     platform::Templates::Register(name, [](GameObject& root) {
         auto* sr = root.AddComponent<platform::SpriteRenderer>();
         sr->SetSortingOrder(EffectOrder);
+        platform::SpriteRenderer* glow = AddSprite(root, "Glow", 0.9f, 0.9f, EffectOrder);
+        glow->SetSprite("Effect_SignGlow");
+        glow->gameObject()->SetActive(true);
         root.AddComponent<SignEffect>();
     });
 }

@@ -7,10 +7,25 @@
 #include "platform/time/WaitFor.h"
 #include "platform/tween/TweenManager.h"
 
-void SignEffect::Awake() { m_Sr = GetComponent<platform::SpriteRenderer>(); }
+void SignEffect::Awake() {
+    m_Sr = GetComponent<platform::SpriteRenderer>();
+    for (platform::SpriteRenderer* sr : GetComponentsInChildren<platform::SpriteRenderer>(true))
+        if (sr != m_Sr) m_Glow = sr;
+}
+
+namespace {
+void Pulse(platform::SpriteRenderer* sr, float brightness) {
+    sr->SetColor(platform::Color::white().WithAlpha(0));
+    platform::TweenManager::To<platform::Color>([sr] { return sr->color(); },
+                                                [sr](platform::Color c) { sr->SetColor(c); },
+                                                platform::Color::white().WithAlpha(brightness), SignEffect::PulseTime, sr)
+        .SetLoops(-1, platform::LoopType::Yoyo);
+}
+}  // namespace
 
 void SignEffect::Play(platform::SpriteRenderer* sprite, float brightness, float time) {
-    if (m_Sr) platform::TweenManager::Kill(m_Sr);
+    for (platform::SpriteRenderer* sr : {m_Sr, m_Glow})
+        if (sr) platform::TweenManager::Kill(sr);
     StopCoroutine(m_Routine);
     if (sprite) {
         platform::Transform* t = transform();
@@ -32,28 +47,25 @@ void SignEffect::Play(platform::SpriteRenderer* sprite, float brightness, float 
 }
 
 platform::Routine SignEffect::Flash(float brightness) {
-    if (m_Sr) {
-        platform::SpriteRenderer* sr = m_Sr;
-        sr->SetColor(platform::Color::black());
-        platform::TweenManager::To<platform::Color>([sr] { return sr->color(); },
-                                                    [sr](platform::Color c) { sr->SetColor(c); },
-                                                    platform::Color{brightness, brightness, brightness, 1},
-                                                    PulseTime, sr)
-            .SetLoops(-1, platform::LoopType::Yoyo);
-    }
+    // Sprites blend by alpha, not by adding: the copy and its glow pulse from nothing up to the brightness, which
+    // looks as black-to-grey does when added.
+    for (platform::SpriteRenderer* sr : {m_Sr, m_Glow})
+        if (sr) Pulse(sr, brightness);
     float counter = 0;
     while (true) {
         co_await platform::WaitFrame();
         counter += platform::Time::deltaTime();
         if (counter >= m_Time) break;
     }
-    if (m_Sr) platform::TweenManager::Kill(m_Sr);
+    for (platform::SpriteRenderer* sr : {m_Sr, m_Glow})
+        if (sr) platform::TweenManager::Kill(sr);
     m_Flashing = false;
     SetRestoreTime(0);   // given back by a delayed call, outside this routine
 }
 
 void SignEffect::OnDisable() {
-    if (m_Sr) platform::TweenManager::Kill(m_Sr);
+    for (platform::SpriteRenderer* sr : {m_Sr, m_Glow})
+        if (sr) platform::TweenManager::Kill(sr);
     const bool cutShort = m_Flashing;
     m_Flashing = false;
     // Switched off with its piece before its time: the manager takes the copy back on its next frame.

@@ -5,11 +5,13 @@ namespace platform {
 class SpriteRenderer;
 }
 
-// A flashing copy of a piece's sprite, pulsing between black and a grey just in front of the piece for a time.
+// A flashing copy of a piece's sprite just in front of the piece, pulsing up to a brightness for a time.
 // A copy switched off before its time (with the piece it sits on) still goes back to the pool.
 class SignEffect : public BaseRestore {
 public:
     platform::SpriteRenderer* m_Sr = nullptr;
+    // A white glow pulsing with the copy (found among the children), so the flash shows over any sprite.
+    platform::SpriteRenderer* m_Glow = nullptr;
     float m_Time = 0;
     static constexpr float PulseTime = 0.1f;
     static constexpr float InFront = 0.01f;
