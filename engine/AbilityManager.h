@@ -68,6 +68,13 @@ public:
     // Interim blast until the jelly monster's own effect arrives (overridable, as that effect will be).
     virtual void Ability_JellyMon(Board* board, int range, Complete complete);
 
+    // Blocker blasts. The cake's blast around the 2 x 2 block whose top-left cell is `board`; `complete` removes the
+    // cake's four layers and is reported once, early in the blast. Interim until the blast sequence arrives: the cake
+    // leaves at once (overridable, as the blast will be).
+    virtual void Ability_CakePanel(Board* /*board*/, Complete complete) {
+        if (complete) complete();
+    }
+
     // The routines behind the entry points.
     virtual platform::Routine Co_Ability_Butterfly(Board* bd, ColorType color, ItemType combine);
     virtual platform::Routine Co_Ability_LineX(Board* board, ColorType color);
