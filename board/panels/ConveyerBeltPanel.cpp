@@ -131,7 +131,20 @@ void ConveyerBeltPanel::ConveyerBeltInItSetting(float conveyerBeltSpeed) {
 
 void ConveyerBeltPanel::ConveyerBeltStop() {
     SetArrow(false);
-    if (m_Board) m_Board->CoveyerItem.Reset();
+    Board* cell = m_Board;
+    if (!cell) return;
+    // A parked piece that no belt took (its next cell is no belt, or one that does not read) is not lost: it
+    // stays in its cell, or leaves the board when another piece came in.
+    Item* parked = cell->CoveyerItem.Get();
+    if (parked && parked->gameObject()->activeSelf() && parked->m_Board == cell) {
+        if (!cell->m_Item) {
+            cell->m_Item = parked;
+            parked->transform()->SetPosition(cell->GetBoardPos());
+        } else {
+            parked->Destroy();
+        }
+    }
+    cell->CoveyerItem.Reset();
 }
 
 void ConveyerBeltPanel::MovePiece(Item* piece, platform::Vector3 to, std::function<void()> arrived) const {
