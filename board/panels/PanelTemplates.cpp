@@ -191,7 +191,7 @@ void DressBelt(ConveyerBeltPanel& belt, platform::GameObject& root, platform::Sp
     belt.m_Active_1_2 = arrow("Active_1_2", {Pitch / 4, 0, -0.01f});
     belt.m_Active_2_1 = arrow("Active_2_1", {0, 0, -0.01f});
     belt.m_Mask = part("Mask", nullptr, {0, 0, 0}, 0);
-    belt.m_Particle = part("Particle", "Effect_Glow", {0, 0, 0}, 0.5f * Pitch);
+    belt.m_Particle = part("Particle", nullptr, {0, 0, 0}, 0);
 }
 
 constexpr int kLevels = 5;
