@@ -11,6 +11,7 @@
 #include "board/items/MysteryItem.h"
 #include "board/items/SpiralItem.h"
 #include "board/items/TimeBombItem.h"
+#include "board/panels/CakePanel.h"
 #include "board/panels/IceCreamCreatorPanel.h"
 #include "board/panels/IceCreamPanel.h"
 #include "engine/MatchManager.h"
@@ -30,6 +31,7 @@ void StageStatics::Reset() {
     ChameleonItem::m_Count = KeyItem::m_Count = FoodItem::m_Count = JellyBearItem::m_Count = 0;
     IceCreamPanel::m_Count = IceCreamCreatorPanel::m_Count = 0;
     IceCreamPanel::m_IceCreamBrust = false;
+    CakePanel::IsCakeAbility = false;
     BaseStep::isItemStep = false;
     Board::ResetStatics();
     // Matching.

@@ -183,7 +183,7 @@ void ConveyerBeltPanel::ConveyerBeltMove(std::function<void()> complete) {
             Item* copy = cell->GenItem(parked->m_ItemType, parked->m_Color, parked->m_Value, false, false, true);
             if (!copy) return done();
             if (auto* monster = dynamic_cast<JellyMon*>(copy))
-                if (const auto* original = dynamic_cast<const JellyMon*>(parked)) monster->m_EatCnt = original->m_EatCnt;
+                if (const auto* original = dynamic_cast<const JellyMon*>(parked)) monster->CopyJellyMon(original->m_EatCnt);
             const float z = EdgeDepth(b.Dir_In);
             platform::Vector3 at = cell->GetBoardPos() + Step(b.Dir_In);
             at.z += z;
