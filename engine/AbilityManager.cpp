@@ -145,6 +145,11 @@ void AbilityManager::Ability_RainbowRainbow(Board* board, Complete complete) {
     StartCoroutine(Co_Ability_RainbowRainbow(board, std::move(complete)));
 }
 
+// The blocker blasts.
+void AbilityManager::Ability_CakePanel(Board* board, Complete complete) {
+    StartCoroutine(Co_Ability_CakePanel(board, std::move(complete)));
+}
+
 // Routines of the combinations. Until their sequences land, each only reports its completion.
 platform::Routine AbilityManager::Co_Ability_RainBowChangeItem(Board*, ItemType, float) { co_return; }
 

@@ -68,12 +68,8 @@ public:
     // Interim blast until the jelly monster's own effect arrives (overridable, as that effect will be).
     virtual void Ability_JellyMon(Board* board, int range, Complete complete);
 
-    // Blocker blasts. The cake's blast around the 2 x 2 block whose top-left cell is `board`; `complete` removes the
-    // cake's four layers and is reported once, early in the blast. Interim until the blast sequence arrives: the cake
-    // leaves at once (overridable, as the blast will be).
-    virtual void Ability_CakePanel(Board* /*board*/, Complete complete) {
-        if (complete) complete();
-    }
+    // Blocker blasts. A finished cake at its top-left cell `board`; `complete` removes the cake's four layers.
+    void Ability_CakePanel(Board* board, Complete complete);
 
     // The routines behind the entry points.
     virtual platform::Routine Co_Ability_Butterfly(Board* bd, ColorType color, ItemType combine);
@@ -90,6 +86,8 @@ public:
     virtual platform::Routine Co_Ability_RainbowRainbow(Board* board, Complete complete);
     virtual platform::Routine Co_Ability_BonusCross(Board* board);
     virtual platform::Routine Co_Ability_BonusBomb(Board* board, int range);
+    // Interim until the blast sequence arrives: the cake leaves at once.
+    virtual platform::Routine Co_Ability_CakePanel(Board* board, Complete complete);
     virtual platform::Routine Co_Ability_Ghost(Board* board, Complete complete, bool iscombine);
     // The row, the column and both diagonals through the dragged-onto cell.
     platform::Routine Co_Ability_CrossLine();
@@ -111,6 +109,9 @@ public:
     // Cell burst modes of the sequences: (rangebrust, sound, comboscore), delay 0.
     static void RayBrust(Board* board);
     static void ScoringBrust(Board* board);
+
+    // Raised while a finished cake's rings burst, so cake layers refuse splash damage meanwhile.
+    static inline bool IsCakeAbility = false;
 
     // Pauses of the wide sweeps after their first cell.
     static constexpr float BigShotStraightDelay = 0.03f;

@@ -11,9 +11,9 @@
 #include "board/items/MysteryItem.h"
 #include "board/items/SpiralItem.h"
 #include "board/items/TimeBombItem.h"
-#include "board/panels/CakePanel.h"
 #include "board/panels/IceCreamCreatorPanel.h"
 #include "board/panels/IceCreamPanel.h"
+#include "engine/AbilityManager.h"
 #include "engine/MatchManager.h"
 #include "engine/steps/BaseStep.h"
 #include "engine/steps/MatchingStep.h"
@@ -31,11 +31,12 @@ void StageStatics::Reset() {
     ChameleonItem::m_Count = KeyItem::m_Count = FoodItem::m_Count = JellyBearItem::m_Count = 0;
     IceCreamPanel::m_Count = IceCreamCreatorPanel::m_Count = 0;
     IceCreamPanel::m_IceCreamBrust = false;
-    CakePanel::IsCakeAbility = false;
     BaseStep::isItemStep = false;
     Board::ResetStatics();
     // Matching.
     MatchingStep::MatchBrust = false;
+    // A finished cake's blast.
+    AbilityManager::IsCakeAbility = false;
     // Jelly monster.
     JellyMon::ResetStatics();
     // The per-move event: time bombs join it again as the new stage places them.

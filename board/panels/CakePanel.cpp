@@ -13,7 +13,7 @@ void CakePanel::Init(Board* board, PanelType type, int defence, int value, const
     SetSprite(Defence);
     CakeBurstCnt = 0;
     m_BlastStarted = false;
-    IsCakeAbility = false;
+    AbilityManager::IsCakeAbility = false;
     CakePanel_A.Reset();
     if (type == PanelType::Cake_A) {
         CakePanel_A = this;
@@ -30,7 +30,7 @@ void CakePanel::Init(Board* board, PanelType type, int defence, int value, const
 
 void CakePanel::Brust(Board* arroundRoot, Complete complete) {
     CakePanel* a = CakePanel_A.Get();
-    const bool refused = (IsCakeAbility && arroundRoot) || Defence <= 0 || (a && a->m_BlastStarted);
+    const bool refused = (AbilityManager::IsCakeAbility && arroundRoot) || Defence <= 0 || (a && a->m_BlastStarted);
     if (refused) {
         if (complete) complete(false, this);
         return;

@@ -3,11 +3,10 @@
 #include "platform/object/Ref.h"
 
 // One quarter of a 2 x 2 cake. The A quarter (top-left) counts the hits on all four; the eighth sets off the cake's
-// blast, which removes the four quarters.
+// blast, which removes the four quarters. While a cake blast runs (AbilityManager::IsCakeAbility) cakes refuse its
+// splashes.
 class CakePanel : public Panel {
 public:
-    // Raised while a cake blast runs: cakes then refuse the blast's splashes.
-    static inline bool IsCakeAbility = false;
     // Hits that set off the blast.
     static constexpr int BlastHits = 8;
     // The least defence that gives a quarter its two hits.

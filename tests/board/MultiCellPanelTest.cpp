@@ -30,9 +30,10 @@ class RecordingAbility : public AbilityManager {
 public:
     std::vector<Board*> cakes;
     std::vector<Complete> removals;
-    void Ability_CakePanel(Board* board, Complete complete) override {
+    platform::Routine Co_Ability_CakePanel(Board* board, Complete complete) override {
         cakes.push_back(board);
         removals.push_back(std::move(complete));
+        co_return;
     }
 };
 
@@ -114,12 +115,12 @@ TEST_F(MultiCell, WhileACakeBlastRunsCakesRefuseSplashesButCountDirectHits) {
     LoadStage(s);
     auto* a = Cell(3, 3)->GetPanel<CakePanel>();
     ASSERT_NE(a, nullptr);
-    CakePanel::IsCakeAbility = true;
+    AbilityManager::IsCakeAbility = true;
     EXPECT_FALSE(Hit(a, Cell(2, 3)));
     EXPECT_EQ(a->CakeBurstCnt, 0);
     EXPECT_TRUE(Hit(a));
     EXPECT_EQ(a->CakeBurstCnt, 1);
-    CakePanel::IsCakeAbility = false;
+    AbilityManager::IsCakeAbility = false;
     EXPECT_TRUE(Hit(a, Cell(2, 3)));
     EXPECT_EQ(a->Defence, -1) << "used up at its last defence";
     EXPECT_FALSE(Hit(a));
