@@ -48,6 +48,28 @@ public:
     void CrackerEffect(platform::Vector3 pos, int index) { Play(PF_CrackerEffect, pos, index); }
     void JamEffect(platform::Vector3 pos) { Play(PF_JamEffect, pos, 0); }
 
+    // Multi-cell, generating and key-opened layers.
+    std::string PF_CakeEffect = "PF_CakeEffect";
+    std::string PF_JewelTreeEffect = "PF_JewelTreeEffect";
+    std::string PF_SteleHideEffect = "PF_SteleHideEffect";
+    std::string PF_S_TreeEffect = "PF_S_TreeEffect";
+    std::string PF_BottleEffect = "PF_BottleEffect";
+    std::string PF_BottleEffect2 = "PF_BottleEffect2";
+    std::string PF_BottleEffect3 = "PF_BottleEffect3";
+    std::string PF_BottleShine = "PF_BottleShine";
+    void CakeEffect(platform::Vector3 pos, int index) { Play(PF_CakeEffect, pos, index); }
+    void JewelTreeEffect(platform::Vector3 pos) { Play(PF_JewelTreeEffect, pos, 0); }
+    void SteleHideEffect(platform::Vector3 pos, int index) { Play(PF_SteleHideEffect, pos, index); }
+    void S_TreeEffect(platform::Vector3 pos) { Play(PF_S_TreeEffect, pos, 0); }
+    void BottleEffect(platform::Vector3 pos, int index) { Play(PF_BottleEffect, pos, index); }
+    void BottleEffect2(platform::Vector3 pos, int index) { Play(PF_BottleEffect2, pos, index); }
+    void BottleEffect3(platform::Vector3 pos, int index) { Play(PF_BottleEffect3, pos, index); }
+    // The shine that trails a flying key, tinted by its colour; it returns itself after ShineTime.
+    platform::GameObject* BottleShine(platform::Vector3 pos, ColorType color) {
+        return PlayFor(PF_BottleShine, pos, color, ShineTime);
+    }
+    static constexpr float ShineTime = 1.5f;
+
     // Special-piece and bonus effects.
     std::string PF_BombEffect = "PF_BombEffect";
     std::string PF_ButterflyEffect = "PF_ButterflyEffect";

@@ -104,7 +104,7 @@ TEST_F(Missions, LayerAndBombGoalsTakeTheirCountsFromTheRecord) {
              s.panels[0].listinfo = {PanelData{PanelType::Default_Empty, 1, 0, {}}};  // a gap
              AddLayer(s, 1, 0, PanelType::Jam, 1);                                    // jam already
              AddLayer(s, 2, 0, PanelType::Fixed_Block, 1);                            // a solid block
-             AddLayer(s, 3, 0, PanelType::Cake_A, 1);                                 // a kind without a template
+             AddLayer(s, 3, 0, static_cast<PanelType>(77), 1);                        // a kind without a template
              s.panels[4].listinfo.clear();                                            // no layer at all
          },
          76},
