@@ -98,6 +98,8 @@ bool PopupSlots::Build(Popup_Manager* manager, platform::Transform* parent, std:
         return false;
     }
     manager->popup_bg = dimmer.root;
+    // The dimmer takes the touches meant for the screen under the popups, without a pressed look.
+    if (auto* veil = dimmer.root->GetComponentInChildren<platform::UIButton>(true)) veil->pressedTint = {1, 1, 1, 1};
     manager->popup_list.clear();
     for (int slot = 0; slot < Popup_Manager::SlotCount; ++slot) {
         const Entry entry = EntryOf(slot);

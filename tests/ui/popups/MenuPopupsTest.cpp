@@ -10,6 +10,8 @@
 #include "ui/menu/MenuHooks.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/menu/OptionPop.h"
+#include "ui/menu/Rate.h"
+#include "ui/menu/SharePop.h"
 
 TEST_F(PopupFixture, OptionSwitchesAreStoredAndShown) {
     gm->m_GameData->Notification = 1;
@@ -106,4 +108,39 @@ TEST_F(PopupFixture, GatewayUnlockSpendsExactlyThePrice) {
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", -1), 0);
     EXPECT_FALSE(pm->IsOpen(GateWayPop::Slot));
     EXPECT_EQ(truckMoves, 1);
+}
+
+TEST_F(PopupFixture, RatingAndShareAreRememberedForGood) {
+    std::string opened;
+    platform::UrlOpener::observer = [&](const std::string& a) { opened = a; };
+    Open(Rate::Slot);
+    Pop<Rate>(Rate::Slot)->moveToRate();
+    platform::UrlOpener::observer = nullptr;
+    EXPECT_EQ(opened, "market://details?id=com.q7m.tessaloom");
+    EXPECT_TRUE(gm->m_ratechk);
+    EXPECT_TRUE(gm->m_GameData->RateRecodeChk);
+    EXPECT_TRUE(SecurityPlayerPrefs::GetBool("raterecodechk"));
+    FinishClose();
+    EXPECT_FALSE(pm->IsOpen(Rate::Slot));
+    int hidden = 0;
+    SharePop::hideShareIcon = [&] { ++hidden; };
+    Open(SharePop::Slot);
+    Pop<SharePop>(SharePop::Slot)->ButtonClick();
+    SharePop::hideShareIcon = nullptr;
+    FinishClose();
+    EXPECT_EQ(hidden, 1);
+    EXPECT_TRUE(gm->m_GameData->sharechk);
+    EXPECT_TRUE(SecurityPlayerPrefs::GetBool("sharechk"));
+    EXPECT_FALSE(pm->IsOpen(SharePop::Slot));
+}
+
+TEST_F(PopupFixture, TheMenuWaitsForTheInputGate) {
+    auto* menu = MakeObject("Menu")->AddComponent<MenuManager>();
+    gm->m_isTouch = false;
+    menu->moveToOption();
+    menu->moveToShop();
+    EXPECT_TRUE(pm->popup_stack.empty());
+    gm->m_isTouch = true;
+    menu->moveToShop();
+    EXPECT_EQ(pm->Top(), Popup_Manager::SlotShop);
 }
