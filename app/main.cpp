@@ -20,6 +20,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/HeadlessBackend.h"
 #include "platform/render/sdl/SdlBackend.h"
+#include "platform/sdk/UrlOpener.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/Settings.h"
 #include "platform/store/TextAssets.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
         if (!backend) std::printf("no window (%s): running headless for %d frames\n", why.c_str(), o.frames);
         if (backend) {
             if (auto audio = platform::SdlAudioBackend::Open()) platform::Audio::SetBackend(std::move(audio));
+            platform::UrlOpener::launchEnabled = true;  // headless, addresses are only logged
         }
     }
     if (!backend) backend = std::make_unique<platform::HeadlessBackend>();

@@ -43,6 +43,25 @@ public:
     void GameStart(int stage, int set);
     platform::Routine Co_GameStart(int stage, int set);
 
+    // The input gate of every screen: false while a popup is on its way in.
+    bool m_isTouch = true;
+    // Flags set by the button that starts a popup's closing animation and read when it ends.
+    bool m_adsRewardchk = false, m_coupongoldechk = false, newstageclear = false, gameresultchk = false;
+    bool playstatechk = false, m_specialPopchk = false, m_ratepopchk = false, unclokgoldchk = false;
+    bool m_playnextdir = false, m_restatchk = false, m_replaychk = false, m_specialmissionstart = false;
+    bool m_specialmissionchk = false;
+    int m_coupongold = 0;
+
+    // Interstitial pacing (GameManagerPacing.cpp).
+    bool m_gameresult_add_displaychk = false, m_add_displaychk = false, m_addfreedisplaychk = false;
+    bool freemovechk = false, m_ratechk = false, OnResumechk = false;
+    int m_fulladdisplaycnt = 0;
+    static constexpr float AddWaitSeconds = 120.f, AddWaitRewardPointSeconds = 5.f;
+    void GameResultAddChk();
+    void ResumeAdsTimechk();
+    platform::Routine AddTimechk();
+    platform::Routine Add_Display_Time();
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -51,4 +70,5 @@ private:
     static inline GameManager* m_Instance = nullptr;
     GAMESTATE m_GameState = GAMESTATE::Main;
     bool m_HasScreen = false;
+    platform::RoutineHandle resultTimer, resumeTimer;
 };
