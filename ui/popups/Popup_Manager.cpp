@@ -18,3 +18,7 @@ void Popup_Manager::Popup_Pop() {
                                                                                : nullptr)
         go->SetActive(false);
 }
+
+void Popup_Manager::Init() {
+    while (!OpenSlots.empty()) Popup_Pop();
+}

@@ -20,6 +20,8 @@ public:
     std::vector<platform::Ref<platform::GameObject>> popup_list;
     // Cleared at each stage start by number or key.
     bool add_displaychk = false;
+    // The remove-adverts offer is due at the next world-map entry.
+    bool addfree_popupchk = false;
     // Open slots, the last is in front.
     std::vector<int> OpenSlots;
     // Every slot opened, in order.
@@ -29,6 +31,8 @@ public:
     void Popup_Push();
     // Closes the popup in front.
     void Popup_Pop();
+    // Closes every open popup and empties the stack.
+    void Init();
     // The component T of slot `index`, or null.
     template <class T>
     T* SlotComponent(int index) const;

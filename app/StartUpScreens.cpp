@@ -1,0 +1,224 @@
+#include "app/StartUpScreens.h"
+
+#include <string>
+
+#include "engine/StageScene.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderGroup.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/widgets/tweeners/TweenAlpha.h"
+#include "ui/GameManager.h"
+#include "ui/StageItemManager.h"
+#include "ui/UI_ThreeMatch.h"
+#include "ui/flow/Loading.h"
+#include "ui/flow/Splash.h"
+#include "ui/flow/Timechk.h"
+#include "ui/flow/UI_Main.h"
+#include "ui/flow/UI_WorldMap.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Transform;
+
+// World units of the interface camera: centred on 0, 0; 12.8 high, about 7.2 wide on a phone.
+constexpr float ScreenWidth = 7.4f;
+constexpr float ScreenHeight = 13.2f;
+constexpr float LogoFadeTime = 0.4f;
+constexpr uint32_t LogoBackdrop = 0xffffff;
+constexpr uint32_t TitleBackdrop = 0x2b3a67;
+constexpr uint32_t TitleText = 0xffe08a;
+constexpr uint32_t MapBackdrop = 0x3f7d4a;
+constexpr uint32_t MapPath = 0xd8c18a;
+constexpr uint32_t NodeColour = 0xf0a030;
+constexpr uint32_t LabelColour = 0xffffff;
+constexpr uint32_t DimColour = 0x000000;
+constexpr float DimAlpha = 0.5f;
+constexpr int BackdropLayer = -10;
+constexpr int OverLayer = 5;
+constexpr int OverlayLayer = 20;
+
+GameObject* At(const std::string& name, Transform* parent, float x, float y) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->transform()->SetLocalPosition({x, y, 0});
+    return o;
+}
+
+platform::SpriteRenderer* Sprite(GameObject* o, const std::string& sprite, float w, float h, uint32_t rgb,
+                                 int layer = 0, float alpha = 1.f) {
+    auto* s = o->AddComponent<platform::SpriteRenderer>();
+    s->SetSprite(sprite);
+    s->SetSize({w, h});
+    Color c = Color::FromRgb(rgb);
+    c.a = alpha;
+    s->SetColor(c);
+    s->SetGroup(platform::RenderGroup::Interface);
+    s->SetSortingLayer(layer);
+    return s;
+}
+
+platform::TextRenderer* Text(GameObject* o, const std::string& text, float size, uint32_t rgb, int layer = 1) {
+    auto* t = o->AddComponent<platform::TextRenderer>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetColor(Color::FromRgb(rgb));
+    t->SetSortingLayer(layer);
+    return t;
+}
+
+platform::TweenAlpha* Fade(GameObject* o) {
+    auto* t = o->AddComponent<platform::TweenAlpha>();
+    t->from = 0.f;
+    t->to = 1.f;
+    t->duration = LogoFadeTime;
+    t->SetEnabled(false);
+    return t;
+}
+
+UI_Main* BuildTitle() {
+    GameObject* root = GameObject::Create("UI_Main");
+    GameObject* bg = At("Title_BG", root->transform(), 0, 0);
+    GameObject* top = At("Top_Anchor", root->transform(), 0, 4.2f);
+    GameObject* bottom = At("Bottom_Anchor", root->transform(), 0, -4.2f);
+    GameObject* title = At("titleTxt", top->transform(), 0, 0);
+    GameObject* tagline = At("tagline", top->transform(), 0, -0.9f);
+    GameObject* deco = At("Particle_Light", root->transform(), 0, 1.0f);
+    for (int i = 0; i < 5; ++i) {
+        static constexpr const char* Colours[] = {"red", "yellow", "green", "blue", "purple"};
+        Sprite(At(std::string("gem_") + Colours[i], deco->transform(), -2.4f + 1.2f * static_cast<float>(i), 0),
+               std::string("Item_Normal_") + Colours[i], 0.9f, 0.9f, 0xffffff, 1);
+    }
+    GameObject* button = At("titelbtn", bottom->transform(), 0, 1.6f);
+    GameObject* buttonText = At("titelbtn_text", button->transform(), 0, 0);
+    GameObject* barbg = At("Progress_barbg", bottom->transform(), 0, 0);
+    GameObject* bar = At("Progress_bar", barbg->transform(), 0, 0);
+    GameObject* done = At("Porcess_txt", bottom->transform(), 0, -0.6f);
+    GameObject* backdrop = At("bg_load_scene", root->transform(), 0, 0);
+
+    auto* title_main = root->AddComponent<UI_Main>();
+    title_main->Title_BG = Sprite(bg, "UI_Panel_Title", ScreenWidth, ScreenHeight, TitleBackdrop, BackdropLayer);
+    title_main->titleTxt = Text(title, "Tessaloom", 0.9f, TitleText);
+    Text(tagline, "weave the colours", 0.36f, LabelColour);
+    title_main->Top_Anchor = top;
+    title_main->Bottom_Anchor = bottom;
+    title_main->titelbtn = Sprite(button, "titlebtn", 3.0f, 1.0f, 0xffffff, 1);
+    Text(buttonText, "PLAY", 0.45f, LabelColour, 2);
+    title_main->Progress_barbg = Sprite(barbg, "UI_Bar_Frame", 5.0f, 0.32f, 0xffffff, 1);
+    title_main->Progress_bar = Sprite(bar, "square", 4.9f, 0.22f, 0x7ee081, 2);
+    title_main->Porcess_txt = Text(done, "Ready", 0.34f, LabelColour);
+    Sprite(backdrop, "UI_Panel_Cover", ScreenWidth, ScreenHeight, DimColour, OverLayer, DimAlpha);
+    title_main->bg_load_scene = backdrop;
+    return title_main;
+}
+
+UI_WorldMap* BuildWorldMap() {
+    GameObject* root = GameObject::Create("UI_WorldMap");
+    GameObject* top = At("TopBar", root->transform(), 0, 5.7f);
+    auto* map = root->AddComponent<UI_WorldMap>();
+    Sprite(top, "UI_Bar_Top", ScreenWidth, 1.2f, 0xffffff, 1);
+    GameObject* left = At("leftUIList", top->transform(), -1.9f, 0);
+    Sprite(At("coin", left->transform(), -1.0f, 0), "circle", 0.5f, 0.5f, 0xf5c542, 2);
+    map->MyGold = Text(At("MyGold", left->transform(), 0.1f, 0), "0", 0.4f, LabelColour, 3);
+    GameObject* stars = At("MyStarGroup", top->transform(), 1.6f, 0);
+    Sprite(At("star", stars->transform(), -0.7f, 0), "star", 0.55f, 0.55f, 0xffe066, 2);
+    map->MyStar = Text(At("MyStar", stars->transform(), 0.3f, 0), "0", 0.4f, LabelColour, 3);
+    map->MyStarGroup = stars;
+    map->leftUIList = left;
+    GameObject* stamina = At("MySteminaGroup", top->transform(), 0, -1.0f);
+    map->MySteminaGroup = stamina;
+    GameObject* icons = At("Icons", root->transform(), 2.9f, 3.6f);
+    map->carporticon = Sprite(At("carporticon", icons->transform(), 0, 0), "UI_Button_Carport", 0.9f, 0.9f,
+                              0xffffff, 2);
+    map->missionicon = Sprite(At("missionicon", icons->transform(), 0, -1.1f), "UI_Button_Mission", 0.9f, 0.9f,
+                              0xffffff, 2)->gameObject();
+    map->package1 = Sprite(At("package1", icons->transform(), 0, -2.2f), "UI_Button_Package", 0.9f, 0.9f,
+                           0xffffff, 2)->gameObject();
+    map->package2 = Sprite(At("package2", icons->transform(), 0, -2.2f), "UI_Button_Package", 0.9f, 0.9f,
+                           0xffffff, 2)->gameObject();
+    map->Share_icon = Sprite(At("Share_icon", icons->transform(), 0, -3.3f), "UI_Button_Share", 0.9f, 0.9f,
+                             0xffffff, 2)->gameObject();
+    GameObject* next = At("NextStageNode", root->transform(), 0, -4.6f);
+    Sprite(next, "UI_Button_Next", 3.4f, 1.1f, 0xffffff, 2);
+    Text(At("NextStageLabel", next->transform(), -0.5f, 0), "Stage", 0.4f, LabelColour, 3);
+    map->NextStage = Text(At("NextStage", next->transform(), 0.8f, 0), "1", 0.45f, LabelColour, 3);
+    return map;
+}
+
+// The map's scenery: a winding road of stage nodes under the map's controls.
+GameObject* BuildScenery() {
+    GameObject* scenery = GameObject::Create("WorldMap");
+    Sprite(At("Map_BG", scenery->transform(), 0, 0), "UI_Panel_Map", ScreenWidth, ScreenHeight, MapBackdrop,
+           BackdropLayer);
+    constexpr int Nodes = 7;
+    for (int i = 0; i < Nodes; ++i) {
+        const float y = -3.2f + 1.25f * static_cast<float>(i);
+        const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (0.6f + 0.3f * static_cast<float>(i % 3));
+        GameObject* node = At("Node_" + std::to_string(i + 1), scenery->transform(), x, y);
+        Sprite(At("road", node->transform(), 0, -0.6f), "square", 0.3f, 0.9f, MapPath, -5);
+        Sprite(node, "circle", 0.95f, 0.95f, i == 0 ? NodeColour : MapPath, -4);
+        Text(At("number", node->transform(), 0, 0), std::to_string(i + 1), 0.36f, LabelColour, -3);
+    }
+    return scenery;
+}
+
+Loading* BuildOverlay() {
+    GameObject* o = GameObject::Create("Loading");
+    GameObject* root = At("root", o->transform(), 0, 0);
+    Sprite(root, "UI_Panel_Cover", ScreenWidth, ScreenHeight, DimColour, OverlayLayer, DimAlpha);
+    auto* overlay = o->AddComponent<Loading>();
+    overlay->root = root;
+    overlay->loading1 = Sprite(At("loading1", root->transform(), 0, 0), "ring", 1.0f, 1.0f, 0xffffff,
+                               OverlayLayer + 1)->gameObject();
+    overlay->loading2 = Sprite(At("loading2", root->transform(), 0, 0), "star", 1.0f, 1.0f, 0xffe066,
+                               OverlayLayer + 1)->gameObject();
+    GameObject* label = At("loading3", root->transform(), 0, -0.9f);
+    overlay->label_text = Text(label, "", 0.34f, LabelColour, OverlayLayer + 2);
+    overlay->loading3 = label;
+    return overlay;
+}
+
+}  // namespace
+
+void StartUpScreens::BuildLogo(platform::Scene& scene) {
+    scene.BeginBuild();
+    GameObject* camObject = GameObject::Create("Main Camera");
+    camObject->transform()->SetPosition({0, 0, -10});
+    auto* cam = camObject->AddComponent<platform::Camera>();
+    cam->SetOrthographicSize(StageScene::ViewHalfHeight);
+    cam->SetCullingMask(platform::RenderGroup::Interface);
+    cam->SetClears(true);
+    cam->SetBackgroundColor(Color::FromRgb(LogoBackdrop));
+    GameObject::Create("Timechk")->AddComponent<Timechk>();
+    GameObject* publisher = At("QuorvaneLogo", nullptr, 0, 0.3f);
+    Sprite(publisher, "UI_Panel_Logo", 4.2f, 1.6f, 0x26304a, 0);
+    Text(At("name", publisher->transform(), 0, 0.1f), "QUORVANE", 0.6f, 0xffffff);
+    Text(At("note", publisher->transform(), 0, -1.3f), "presents", 0.32f, 0x26304a);
+    GameObject* developer = At("companylogo", nullptr, 0, 0.3f);
+    Sprite(developer, "circle", 2.2f, 2.2f, 0xf0a030, 0);
+    Text(At("name", developer->transform(), 0, 0), "Q7M", 0.6f, 0xffffff);
+    Text(At("note", developer->transform(), 0, -1.6f), "game studio", 0.32f, 0x404658);
+    auto* splash = GameObject::Create("Splash")->AddComponent<Splash>();
+    splash->mainCamera = cam;
+    splash->QuorvaneLogo = publisher;
+    splash->companylogo = developer;
+    splash->alphaAnimQV = Fade(publisher);
+    splash->alphaAnimQ7M = Fade(developer);
+    scene.EndBuild();
+}
+
+void StartUpScreens::BuildMain() {
+    GameManager* gm = GameManager::Instance();
+    GameObject::Create("StageItemManager")->AddComponent<StageItemManager>();
+    BuildOverlay();
+    GameObject* scenery = BuildScenery();
+    UI_WorldMap* map = BuildWorldMap();
+    UI_Main* title = BuildTitle();
+    if (!gm) return;
+    gm->m_WorldMap = scenery;
+    gm->m_UIRootInfo = {title, map};
+    if (UI_ThreeMatch* stage = UI_ThreeMatch::Instance) gm->m_UIRootInfo.push_back(stage);
+}
