@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
+#include "core/display/LocalizedLabels.h"
 #include "core/table/TableDataManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
@@ -21,6 +22,7 @@
 #include "platform/render/HeadlessBackend.h"
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/Settings.h"
 #include "platform/store/TextAssets.h"
 #include "ui/StagePlayer.h"
 
@@ -76,6 +78,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!assets.empty()) platform::TextAssets::SetRoot(assets);
+    // The player's stored data is kept under the packaged keys: without them nothing may be read or written.
+    if (!platform::Settings::Load() || !SecurityPlayerPrefs::KeysReady()) {
+        std::fprintf(stderr, "tessaloom: the packaged settings \"%s\" are missing or lack the secure store's keys;"
+                             " reinstall the game\n", platform::TextAssets::PathOf(platform::Settings::kAssetPath).c_str());
+        return 1;
+    }
     if (o.stageChosen && !StagePlayer::Exists(o.stage)) {
         std::fprintf(stderr, "tessaloom: there is no stage %d among the packaged stages\n", o.stage);
         return 2;
@@ -86,6 +94,7 @@ int main(int argc, char** argv) {
     // The direct stage play speaks the player's language on a first launch; the start-up decides it itself.
     if (o.stageChosen && SecurityPlayerPrefs::GetInt(kLanguageKey, -1) < 0)
         TableDataManager::LocalTextSetting(CommandLine::DeviceLanguage(std::getenv));
+    LocalizedLabels::Install();
 
     const uint32_t seed = o.seed ? *o.seed : std::random_device{}();
     platform::Random::SetSeed(seed);

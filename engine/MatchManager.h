@@ -17,7 +17,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
-#include "ui/GAMESTATE.h"
+#include "core/enums/GAMESTATE.h"
 
 class Board;
 class BaseStep;

@@ -1,5 +1,6 @@
 #include "ui/GameManager.h"
 
+#include "core/anim/AnimationManager.h"
 #include "core/data/WorldData.h"
 #include "core/pool/ObjectPool.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
@@ -29,6 +30,7 @@ void GameManager::Awake() {
     isInit = false;
     _CurLanguage = SecurityPlayerPrefs::GetString("KOVALINK_LANG", "None");
     sntp = std::make_unique<platform::SntpClient>();
+    AnimationManager::WorldCamera = [this]() -> const platform::Camera* { return WorldCamera.Get(); };
     CustomStopWatch::SetGameStateSource([] {
         const GameManager* gm = GameManager::Instance();
         return gm ? gm->GetGameState() : GAMESTATE::Main;
@@ -63,6 +65,7 @@ void GameManager::OnDestroy() {
     CustomStopWatch::SetGameStateSource(nullptr);
     GameData::WorldStageCount = nullptr;
     GameData::CollectionLevelEvent = nullptr;
+    AnimationManager::WorldCamera = nullptr;
 }
 
 GAMESTATE GameManager::GetGameState() const {

@@ -11,7 +11,7 @@
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
 #include "ui/AchievementType.h"
-#include "ui/GAMESTATE.h"
+#include "core/enums/GAMESTATE.h"
 
 namespace platform {
 class Camera;

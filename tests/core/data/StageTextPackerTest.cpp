@@ -134,3 +134,34 @@ TEST(StageTextPacker, UnknownCodesAndNearMissesAreLeftAlone) {
               R"({"a": "26I", "b": "01I", "c": "3Z", "n": 3I, "e": "Stele", "x": "41A", "g": "tt"})");
     EXPECT_EQ(UnpackStepByStep(text), DataManager::UnContraction(text));
 }
+
+TEST(StageTextPacker, TokensSharingAQuoteUnpackAsTheOrderedPasses) {
+    // A later pass matches a token that opens on the closing quote of one an earlier pass replaced; the
+    // empty-layer token goes first and takes the quote from a code before it.
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("1I"i")", R"("Normal"listinfo")"},
+        {R"("1I"0P")", R"("Normal"JellyBearStart")"},
+        {R"("1I"0I")", R"("Normal"None")"},
+        {R"("i"0I")", R"("listinfo"None")"},
+        {R"("0I"!")", "\"0I\r\n\t\t\t\t\t\t{\r\n\t\t\t\t\t\t\t\"paneltype\": \"Default_Empty\",\r\n\t\t\t\t\t\t\t"
+                      "\"defence\": -1,\r\n\t\t\t\t\t\t\t\"value\": 0\r\n\t\t\t\t\t\t}"},
+        {R"("t"f")", R"(truef")"},
+    };
+    for (const auto& [packed, expected] : cases) {
+        EXPECT_EQ(UnpackStepByStep(packed), expected) << packed;
+        EXPECT_EQ(DataManager::UnContraction(packed), expected) << packed;
+        EXPECT_EQ(StageTextPacker::UnContractionStepByStep(packed), expected) << packed;
+    }
+}
+
+TEST(StageTextPacker, ReadingFormFailsWhereTheLayoutFormFails) {
+    // A mark inside a bare word or number splits it, as the whitespace it stands for does.
+    const std::string good = DataManager::ToPrettyJson(RichStage());
+    const std::string shrunk = Shrunk(good);
+    const size_t flag = shrunk.find(R"("isug": ")");
+    ASSERT_NE(flag, std::string::npos);
+    std::string split = shrunk;
+    split.replace(flag + 8, 3, "t*rue");
+    EXPECT_TRUE(DataManager::UnContractionStage(Compression::ZipTest(shrunk)));
+    EXPECT_FALSE(DataManager::UnContractionStage(Compression::ZipTest(split)));
+}

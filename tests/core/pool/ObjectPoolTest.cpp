@@ -136,6 +136,7 @@ TEST_F(PoolFixture, RestoreAllDropsDestroyedCopiesAndDeactivatesTheRestButLeaves
     GameObject* active = pool->GetObject("Piece", field->transform());
     GameObject* cell = pool->GetObject("Cell", field->transform());
     platform::GameObject* deadCell = pool->GetObject("Cell", field->transform());
+    GameObject* named = pool->GetObject("Named", field->transform());
     platform::DestroyImmediate(gone);
     platform::DestroyImmediate(deadCell);
 
@@ -147,6 +148,7 @@ TEST_F(PoolFixture, RestoreAllDropsDestroyedCopiesAndDeactivatesTheRestButLeaves
 
     EXPECT_TRUE(cell->activeSelf());
     EXPECT_EQ(PoolSize("Cell"), 2);  // the cells' pool is not even cleaned
+    EXPECT_FALSE(named->activeSelf());  // a component's name does not make a cell
 }
 
 TEST_F(PoolFixture, ObjectPoolClearForgetsThePoolsAndAdoptsTheField) {

@@ -32,9 +32,9 @@ protected:
                ("tables_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(root / "Table");
+        corefix::UsePackagedSettings();  // from the packaged assets, before the tables' folder stands in
         platform::TextAssets::SetRoot(root.string());
         TableDataManager::ResetStatics();
-        corefix::UsePackagedSettings();
         platform::PlayerPrefs::Close();
     }
     void TearDown() override {
@@ -143,7 +143,7 @@ TEST_F(TableLoad, AdvertBonusRowsThatWouldTakeTheRunningSumOutOfRangeAreSkipped)
         std::vector<int> skippedLines;
     } cases[] = {
         {"0|2|a|10\n1|3|b|2147483647\n2|5|c|30\n3|6|d|2147483600\n4|1|e|8\n", {10, 40, 2147483640}, {1, 4}},
-        {"0|2|a|-2147483648\n1|3|b|-1\n2|5|c|5\n", {-2147483648, -2147483643}, {1}},
+        {"0|2|a|2147483647\n1|3|b|1\n2|5|c|0\n", {2147483647, 2147483647}, {1}},
     };
     for (const auto& c : cases) {
         Write("Table/17_adbonus", c.text);
@@ -158,6 +158,20 @@ TEST_F(TableLoad, AdvertBonusRowsThatWouldTakeTheRunningSumOutOfRangeAreSkipped)
             EXPECT_TRUE(log.Contains("Table/17_adbonus line " + std::to_string(line) + ": prob ")) << c.text;
         EXPECT_EQ(log.Count(LogLevel::Error), static_cast<int>(c.skippedLines.size())) << c.text;
     }
+}
+
+TEST_F(TableLoad, AdvertBonusRowsNeedAPieceKindAndAWeightOfZeroOrMore) {
+    Write("Table/17_adbonus", "0|2|a|10\n1|99|b|10\n2|-1|c|10\n3|5|d|-5\n4|6|e|0\n5|105|f|20\n");
+    LogCapture log;
+    tables.Load_ADPresent();
+    std::vector<int> indices;
+    for (const ADPresentData& a : tables.m_ADPresents) indices.push_back(a.index);
+    EXPECT_EQ(indices, (std::vector<int>{0, 4, 5}));
+    EXPECT_EQ(ADPresentData::total_prob, 30);
+    EXPECT_TRUE(log.Contains("line 1: item_type 99 is not a piece kind"));
+    EXPECT_TRUE(log.Contains("line 2: item_type -1 is not a piece kind"));
+    EXPECT_TRUE(log.Contains("line 3: prob -5 is negative"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 3);
 }
 
 TEST_F(TableLoad, TextsFollowTheLanguageAndFallBackToEnglish) {
