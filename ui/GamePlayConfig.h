@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ui/GAMESTATE.h"
+#include "core/enums/GAMESTATE.h"
 #include "ui/GameMode.h"
 
 // The play configuration. Only GameMode changes at run time (Stage before every stage start and when the game

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/object/Component.h"
-#include "ui/GAMESTATE.h"
+#include "core/enums/GAMESTATE.h"
 
 // A screen root: one per game state, switched by GameManager::SetGameState.
 class UI_Base : public platform::Component {
