@@ -33,7 +33,7 @@ void BuildThreematch(platform::Scene& scene, int stage) {
     // The status text belongs to the stage screen and hides with it.
     platform::Transform* statusParent = stage > 0 || !parts.screen ? nullptr : parts.screen->gameObject()->transform();
     platform::GameObject::Create("StageStatus", statusParent)->AddComponent<StageStatusText>()->Player = player;
-    if (stage == 0) StartUpScreens::BuildMain();
+    if (stage == 0) StartUpScreens::BuildMain(parts.game, parts.screen);
     scene.EndBuild();
 }
 

@@ -210,8 +210,7 @@ void StartUpScreens::BuildLogo(platform::Scene& scene) {
     scene.EndBuild();
 }
 
-void StartUpScreens::BuildMain() {
-    GameManager* gm = GameManager::Instance();
+void StartUpScreens::BuildMain(GameManager* gm, UI_ThreeMatch* stage) {
     GameObject::Create("StageItemManager")->AddComponent<StageItemManager>();
     BuildOverlay();
     GameObject* scenery = BuildScenery();
@@ -220,5 +219,5 @@ void StartUpScreens::BuildMain() {
     if (!gm) return;
     gm->m_WorldMap = scenery;
     gm->m_UIRootInfo = {title, map};
-    if (UI_ThreeMatch* stage = UI_ThreeMatch::Instance) gm->m_UIRootInfo.push_back(stage);
+    if (stage) gm->m_UIRootInfo.push_back(stage);
 }
