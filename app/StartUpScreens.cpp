@@ -1,5 +1,7 @@
 #include "app/StartUpScreens.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/StageScene.h"
@@ -39,6 +41,8 @@ constexpr uint32_t LabelColour = 0xffffff;
 constexpr uint32_t DimColour = 0x000000;
 constexpr float DimAlpha = 0.5f;
 constexpr int BackdropLayer = -10;
+constexpr int SceneryLayer = -30;
+constexpr uint32_t MapText = 0x5a4a2a;
 constexpr int OverLayer = 5;
 constexpr int OverlayLayer = 20;
 
@@ -100,7 +104,7 @@ UI_Main* BuildTitle() {
     GameObject* backdrop = At("bg_load_scene", root->transform(), 0, 0);
 
     auto* title_main = root->AddComponent<UI_Main>();
-    title_main->Title_BG = Sprite(bg, "UI_Panel_Title", ScreenWidth, ScreenHeight, TitleBackdrop, BackdropLayer);
+    title_main->Title_BG = Sprite(bg, "square", ScreenWidth, ScreenHeight, TitleBackdrop, BackdropLayer);
     title_main->titleTxt = Text(title, "Tessaloom", 0.9f, TitleText);
     Text(tagline, "weave the colours", 0.36f, LabelColour);
     title_main->Top_Anchor = top;
@@ -148,19 +152,28 @@ UI_WorldMap* BuildWorldMap() {
     return map;
 }
 
-// The map's scenery: a winding road of stage nodes under the map's controls.
+// The map's scenery: a winding road of stage nodes, drawn under the screens' roots.
 GameObject* BuildScenery() {
     GameObject* scenery = GameObject::Create("WorldMap");
-    Sprite(At("Map_BG", scenery->transform(), 0, 0), "UI_Panel_Map", ScreenWidth, ScreenHeight, MapBackdrop,
-           BackdropLayer);
+    Sprite(At("Map_BG", scenery->transform(), 0, 0), "square", ScreenWidth, ScreenHeight, MapBackdrop, SceneryLayer);
     constexpr int Nodes = 7;
+    float px = 0, py = 0;
     for (int i = 0; i < Nodes; ++i) {
         const float y = -3.2f + 1.25f * static_cast<float>(i);
         const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (0.6f + 0.3f * static_cast<float>(i % 3));
+        if (i > 0) {
+            // The road from the previous node to this one.
+            const float dx = x - px, dy = y - py;
+            GameObject* road = At("Road_" + std::to_string(i), scenery->transform(), (x + px) / 2, (y + py) / 2);
+            road->transform()->SetLocalEulerZ(std::atan2(dy, dx) * 180.f / std::numbers::pi_v<float>);
+            Sprite(road, "square", std::hypot(dx, dy), 0.28f, MapPath, SceneryLayer + 1);
+        }
         GameObject* node = At("Node_" + std::to_string(i + 1), scenery->transform(), x, y);
-        Sprite(At("road", node->transform(), 0, -0.6f), "square", 0.3f, 0.9f, MapPath, -5);
-        Sprite(node, "circle", 0.95f, 0.95f, i == 0 ? NodeColour : MapPath, -4);
-        Text(At("number", node->transform(), 0, 0), std::to_string(i + 1), 0.36f, LabelColour, -3);
+        Sprite(node, "circle", 0.95f, 0.95f, i == 0 ? NodeColour : MapPath, SceneryLayer + 2);
+        Text(At("number", node->transform(), 0, 0), std::to_string(i + 1), 0.36f, i == 0 ? LabelColour : MapText,
+             SceneryLayer + 3);
+        px = x;
+        py = y;
     }
     return scenery;
 }
