@@ -9,6 +9,7 @@
 #include "platform/object/SceneManager.h"
 #include "platform/object/Templates.h"
 #include "platform/object/World.h"
+#include "platform/render/Backend.h"
 #include "platform/sdk/Device.h"
 #include "platform/store/PlayerPrefs.h"
 #include "ui/GameManager.h"
