@@ -22,7 +22,7 @@ constexpr float ClickAreaSize = 100.f;
 void BuildThreematch(platform::Scene& scene, int stage) {
     StageScene::RegisterTemplates();
     const StageScene::Parts parts = StageScene::Build(scene);
-    if (stage > 0 && parts.game) parts.game->runStartUp = false;
+    if (parts.game) parts.game->runStartUp = stage == 0;
     scene.BeginBuild();
     platform::GameObject* controls = platform::GameObject::Create("StagePlayer");
     auto* clicks = controls->AddComponent<platform::Collider2D>();

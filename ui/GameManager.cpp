@@ -70,7 +70,7 @@ void GameManager::OnDestroy() {
 
 GAMESTATE GameManager::GetGameState() const {
     const UI_Base* current = m_CrruntUI.Get();
-    return current ? current->m_GameState : GAMESTATE::Main;
+    return current ? current->m_GameState : m_RequestedState;
 }
 
 void GameManager::SetGameState(GAMESTATE state) {
@@ -80,6 +80,7 @@ void GameManager::SetGameState(GAMESTATE state) {
     UI_Base* current = m_CrruntUI.Get();
     if (world) world->gameObject()->SetActive(state == GAMESTATE::Main || state == GAMESTATE::WorldMap);
     if (map) map->SetActive(state == GAMESTATE::WorldMap);
+    m_RequestedState = state;
     if (current && current->m_GameState == state) return;
     if (current) current->EndUI();
 

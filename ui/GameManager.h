@@ -53,8 +53,9 @@ public:
     platform::Ref<UI_Base> m_CrruntUI;
     // When set, the start-up ends on the stage screen instead of the title's play action.
     bool isPlayFromEditor = false;
-    // Off in a scene that plays one stage directly: the component then runs no start-up.
-    bool runStartUp = true;
+    // Set by the main scene: the component runs the start-up when it first runs. Scenes that play one stage
+    // directly (and test scenes) leave it off.
+    bool runStartUp = false;
     bool isInit = false;
     std::string _CurLanguage;
     // Whether the reward-point client was started (Korean) or left off, as the start-up decided.
@@ -112,7 +113,8 @@ public:
 
     // ---- Screens ----
     void SetGameState(GAMESTATE state);
-    // The state of the screen in front; Main when none is.
+    // The state of the screen in front; without a root for it (a scene that lacks that screen), the state last
+    // asked for; Main before any switch.
     GAMESTATE GetGameState() const;
 
     // ---- Network time ----
@@ -161,5 +163,6 @@ private:
     int* LadderNext(AchievementType type);
     static inline GameManager* m_Instance = nullptr;
     std::unique_ptr<platform::SntpClient> sntp;
+    GAMESTATE m_RequestedState = GAMESTATE::Main;
     bool consentGiven = false;
 };

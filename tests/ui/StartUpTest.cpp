@@ -178,7 +178,7 @@ TEST_F(StartUp, TheScreenSwitchShowsOneRootAndStartsItOnce) {
     const Case cases[] = {
         {GAMESTATE::WorldMap, false, true, false, true, GAMESTATE::WorldMap},
         {GAMESTATE::WorldMap, false, true, false, true, GAMESTATE::WorldMap},
-        {GAMESTATE::CarPort, false, true, false, false, GAMESTATE::Main},  // no car-port root yet; the map stays
+        {GAMESTATE::CarPort, false, true, false, false, GAMESTATE::CarPort},  // no car-port root yet; the map stays
         {GAMESTATE::ThreeMatch, false, false, true, false, GAMESTATE::ThreeMatch},
         {GAMESTATE::Main, true, false, false, false, GAMESTATE::Main},
         {GAMESTATE::Main, true, false, false, false, GAMESTATE::Main},
