@@ -33,14 +33,20 @@ GameManager::UtcTime DeviceNow() {
     return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
 }
 
-}  // namespace
-
-GameManager::UtcTime GameManager::GetNetworkTime() {
+// The last good network time advanced by the steady clock, else the device clock.
+GameManager::UtcTime BestTime() {
     const NetworkClock& c = Clock();
     if (c.taken)
         return c.at + std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - c.takenAt);
-    if (GameManager* gm = Instance()) gm->RequestNetworkTime();
     return DeviceNow();
+}
+
+}  // namespace
+
+GameManager::UtcTime GameManager::GetNetworkTime() {
+    if (!Clock().taken)
+        if (GameManager* gm = Instance()) gm->RequestNetworkTime();
+    return BestTime();
 }
 
 bool GameManager::HasNetworkTime() { return Clock().taken; }
@@ -81,7 +87,8 @@ void GameManager::GetCurrentTime() {
     dailyrewardchk = false;
     m_adsRewardchk = false;
     if (!platform::Device::IsOnline()) return;
-    GetCurrentTime(GetNetworkTime());
+    // The start-up has just waited for its own query; a failed one is not repeated here.
+    GetCurrentTime(BestTime());
 }
 
 void GameManager::GetCurrentTime(UtcTime now) {

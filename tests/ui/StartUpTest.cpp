@@ -102,6 +102,18 @@ TEST_F(StartUp, AFirstLaunchEndsInStageOneWithTheNewPlayersKeys) {
     EXPECT_EQ(server->requests(), 1);
     EXPECT_EQ(Game().CurrentMonth, 12);
     EXPECT_EQ(Game().CurrentDay, 27);
+    // Later reads on the spot: the server's time advanced by the steady clock, with no new query.
+    const auto taken = GameManager::UtcTime{std::chrono::seconds{int64_t{LateMorning} - platform::SntpClient::EpochOffsetSeconds}};
+    const GameManager::UtcTime first = GameManager::GetNetworkTime();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const GameManager::UtcTime second = GameManager::GetNetworkTime();
+    EXPECT_GE(first, taken);
+    EXPECT_LT(first, taken + std::chrono::seconds{30});
+    EXPECT_GE(second - first, std::chrono::milliseconds{20});
+    EXPECT_TRUE(Game().checkHotTime());
+    Step(5);
+    EXPECT_EQ(server->requests(), 1);
+    EXPECT_FALSE(Game().NetworkTimeBusy());
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("RetentionCount", 0), 1);
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("RetentionDay", 0), 27);
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("RetentionMonth", 0), 12);
