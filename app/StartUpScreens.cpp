@@ -11,6 +11,8 @@
 #include "platform/render/RenderGroup.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/log/Log.h"
+#include "platform/widgets/UILayout.h"
 #include "platform/widgets/tweeners/TweenAlpha.h"
 #include "ui/GameManager.h"
 #include "ui/StageItemManager.h"
@@ -83,73 +85,22 @@ platform::TweenAlpha* Fade(GameObject* o) {
     return t;
 }
 
-UI_Main* BuildTitle() {
-    GameObject* root = GameObject::Create("UI_Main");
-    GameObject* bg = At("Title_BG", root->transform(), 0, 0);
-    GameObject* top = At("Top_Anchor", root->transform(), 0, 4.2f);
-    GameObject* bottom = At("Bottom_Anchor", root->transform(), 0, -4.2f);
-    GameObject* title = At("titleTxt", top->transform(), 0, 0);
-    GameObject* tagline = At("tagline", top->transform(), 0, -0.9f);
-    GameObject* deco = At("Particle_Light", root->transform(), 0, 1.0f);
-    for (int i = 0; i < 5; ++i) {
-        static constexpr const char* Colours[] = {"red", "yellow", "green", "blue", "purple"};
-        Sprite(At(std::string("gem_") + Colours[i], deco->transform(), -2.4f + 1.2f * static_cast<float>(i), 0),
-               std::string("Item_Normal_") + Colours[i], 0.9f, 0.9f, 0xffffff, 1);
+// A screen root built from its layout, drawn by the stage scene's interface camera (same view), so its own
+// camera stays off.
+template <class Root>
+Root* BuildRoot(const char* layout) {
+    const platform::UILayout::Result built = platform::UILayout::Load(layout);
+    if (!built) {
+        platform::Log::Error(built.error);
+        return nullptr;
     }
-    GameObject* button = At("titelbtn", bottom->transform(), 0, 1.6f);
-    GameObject* buttonText = At("titelbtn_text", button->transform(), 0, 0);
-    GameObject* barbg = At("Progress_barbg", bottom->transform(), 0, 0);
-    GameObject* bar = At("Progress_bar", barbg->transform(), 0, 0);
-    GameObject* done = At("Porcess_txt", bottom->transform(), 0, -0.6f);
-    GameObject* backdrop = At("bg_load_scene", root->transform(), 0, 0);
-
-    auto* title_main = root->AddComponent<UI_Main>();
-    title_main->Title_BG = Sprite(bg, "square", ScreenWidth, ScreenHeight, TitleBackdrop, BackdropLayer);
-    title_main->titleTxt = Text(title, "Tessaloom", 0.9f, TitleText);
-    Text(tagline, "weave the colours", 0.36f, LabelColour);
-    title_main->Top_Anchor = top;
-    title_main->Bottom_Anchor = bottom;
-    title_main->titelbtn = Sprite(button, "titlebtn", 3.0f, 1.0f, 0xffffff, 1);
-    Text(buttonText, "PLAY", 0.45f, LabelColour, 2);
-    title_main->Progress_barbg = Sprite(barbg, "UI_Bar_Frame", 5.0f, 0.32f, 0xffffff, 1);
-    title_main->Progress_bar = Sprite(bar, "square", 4.9f, 0.22f, 0x7ee081, 2);
-    title_main->Porcess_txt = Text(done, "Ready", 0.34f, LabelColour);
-    Sprite(backdrop, "UI_Panel_Cover", ScreenWidth, ScreenHeight, DimColour, OverLayer, DimAlpha);
-    title_main->bg_load_scene = backdrop;
-    return title_main;
-}
-
-UI_WorldMap* BuildWorldMap() {
-    GameObject* root = GameObject::Create("UI_WorldMap");
-    GameObject* top = At("TopBar", root->transform(), 0, 5.7f);
-    auto* map = root->AddComponent<UI_WorldMap>();
-    Sprite(top, "UI_Bar_Top", ScreenWidth, 1.2f, 0xffffff, 1);
-    GameObject* left = At("leftUIList", top->transform(), -1.9f, 0);
-    Sprite(At("coin", left->transform(), -1.0f, 0), "circle", 0.5f, 0.5f, 0xf5c542, 2);
-    map->MyGold = Text(At("MyGold", left->transform(), 0.1f, 0), "0", 0.4f, LabelColour, 3);
-    GameObject* stars = At("MyStarGroup", top->transform(), 1.6f, 0);
-    Sprite(At("star", stars->transform(), -0.7f, 0), "star", 0.55f, 0.55f, 0xffe066, 2);
-    map->MyStar = Text(At("MyStar", stars->transform(), 0.3f, 0), "0", 0.4f, LabelColour, 3);
-    map->MyStarGroup = stars;
-    map->leftUIList = left;
-    GameObject* stamina = At("MySteminaGroup", top->transform(), 0, -1.0f);
-    map->MySteminaGroup = stamina;
-    GameObject* icons = At("Icons", root->transform(), 2.9f, 3.6f);
-    map->carporticon = Sprite(At("carporticon", icons->transform(), 0, 0), "UI_Button_Carport", 0.9f, 0.9f,
-                              0xffffff, 2);
-    map->missionicon = Sprite(At("missionicon", icons->transform(), 0, -1.1f), "UI_Button_Mission", 0.9f, 0.9f,
-                              0xffffff, 2)->gameObject();
-    map->package1 = Sprite(At("package1", icons->transform(), 0, -2.2f), "UI_Button_Package", 0.9f, 0.9f,
-                           0xffffff, 2)->gameObject();
-    map->package2 = Sprite(At("package2", icons->transform(), 0, -2.2f), "UI_Button_Package", 0.9f, 0.9f,
-                           0xffffff, 2)->gameObject();
-    map->Share_icon = Sprite(At("Share_icon", icons->transform(), 0, -3.3f), "UI_Button_Share", 0.9f, 0.9f,
-                             0xffffff, 2)->gameObject();
-    GameObject* next = At("NextStageNode", root->transform(), 0, -4.6f);
-    Sprite(next, "UI_Button_Next", 3.4f, 1.1f, 0xffffff, 2);
-    Text(At("NextStageLabel", next->transform(), -0.5f, 0), "Stage", 0.4f, LabelColour, 3);
-    map->NextStage = Text(At("NextStage", next->transform(), 0.8f, 0), "1", 0.45f, LabelColour, 3);
-    return map;
+    if (auto* cam = built.root->GetComponent<platform::Camera>()) {
+        cam->SetOrthographicSize(StageScene::ViewHalfHeight);
+        cam->SetEnabled(false);
+    }
+    Root* root = built.root->AddComponent<Root>();
+    root->Bind(built.root);
+    return root;
 }
 
 // The map's scenery: a winding road of stage nodes, drawn under the screens' roots.
@@ -227,10 +178,12 @@ void StartUpScreens::BuildMain(GameManager* gm, UI_ThreeMatch* stage) {
     GameObject::Create("StageItemManager")->AddComponent<StageItemManager>();
     BuildOverlay();
     GameObject* scenery = BuildScenery();
-    UI_WorldMap* map = BuildWorldMap();
-    UI_Main* title = BuildTitle();
+    UI_WorldMap* map = BuildRoot<UI_WorldMap>(UI_WorldMap::LayoutName);
+    UI_Main* title = BuildRoot<UI_Main>(UI_Main::LayoutName);
     if (!gm) return;
     gm->m_WorldMap = scenery;
-    gm->m_UIRootInfo = {title, map};
+    gm->m_UIRootInfo.clear();
+    for (UI_Base* root : {static_cast<UI_Base*>(title), static_cast<UI_Base*>(map)})
+        if (root) gm->m_UIRootInfo.push_back(root);
     if (stage) gm->m_UIRootInfo.push_back(stage);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/object/GameObject.h"
+#include "platform/widgets/UIRoot.h"
+#include "platform/widgets/UIScreenAnchor.h"
 #include "support/FrameDriver.h"
 #include "ui/UI_ThreeMatch.h"
 #include "ui/flow/UI_Main.h"
@@ -12,15 +14,15 @@ protected:
     void SetUp() override {
         FrameDriver::SetUp();
         title = MakeObject("UI_Main")->AddComponent<UI_Main>();
-        title->Top_Anchor = MakeObject("Top_Anchor");
-        title->Bottom_Anchor = MakeObject("Bottom_Anchor");
+        title->Top_Anchor = MakeObject("Top_Anchor")->AddComponent<platform::UIScreenAnchor>();
+        title->Bottom_Anchor = MakeObject("Bottom_Anchor")->AddComponent<platform::UIScreenAnchor>();
     }
     void Classify(float w, float h) {
         UI_Main::_CameraSize = 0;
         UI_Main::_AdaptveWideSize = 0;
         UI_Main::_IsWideRatio = UI_Main::_isUtraWideRatio = UI_Main::_isUtraWideRatio_S = false;
         UI_ThreeMatch::_isFixScale = false;
-        title->Top_Anchor->transform()->SetLocalScale({1, 1, 1});
+        title->Top_Anchor->gameObject()->transform()->SetLocalScale({1, 1, 1});
         title->SetRatioScale(w, h);
     }
     UI_Main* title = nullptr;
@@ -49,11 +51,12 @@ TEST_F(ScreenShape, EachShapeGetsItsCameraAndInterfaceScale) {
         EXPECT_NEAR(UI_Main::_CameraSize, c.camera, 1e-3);
         EXPECT_NEAR(UI_Main::_AdaptveWideSize, c.scale, 2e-6);
         EXPECT_EQ(UI_ThreeMatch::_isFixScale, c.camera != 0);
-        EXPECT_FLOAT_EQ(title->Top_Anchor->transform()->localScale().x, c.anchor);
+        EXPECT_EQ(platform::UIRoot::adaptiveWide, c.camera != 0);
+        EXPECT_FLOAT_EQ(title->Top_Anchor->gameObject()->transform()->localScale().x, c.anchor);
     }
     Classify(1536, 2048);
-    EXPECT_FLOAT_EQ(title->bottomAnchorOffset.y, 0.1f);
-    EXPECT_FLOAT_EQ(title->topAnchorOffset.y, 0.01f);
+    EXPECT_FLOAT_EQ(title->Bottom_Anchor->relativeOffset.y, 0.1f);
+    EXPECT_FLOAT_EQ(title->Top_Anchor->relativeOffset.y, 0.01f);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/sdk/GamesService.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/Settings.h"
+#include "platform/widgets/UILabel.h"
 #include "services/FirebaseManager.h"
 #include "support/FrameDriver.h"
 #include "ui/GameManager.h"

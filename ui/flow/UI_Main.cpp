@@ -9,8 +9,11 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/render/Screen.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextRenderer.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UILayout.h"
+#include "platform/widgets/UIRoot.h"
+#include "platform/widgets/UIScreenAnchor.h"
+#include "platform/widgets/UISprite.h"
 #include "platform/sdk/Commerce.h"
 #include "platform/sdk/Device.h"
 #include "services/FirebaseManager.h"
@@ -54,15 +57,29 @@ void ShowOf(const platform::Ref<T>& c, bool on) {
 
 }  // namespace
 
+bool UI_Main::Bind(platform::GameObject* layoutRoot) {
+    platform::UIBinder b(layoutRoot, LayoutName);
+    Title_BG = b.Get<platform::UISprite>("Title_BG");
+    titleTxt = b.Get<platform::UILabel>("titleTxt");
+    Top_Anchor = b.Get<platform::UIScreenAnchor>("Top_Anchor");
+    Bottom_Anchor = b.Get<platform::UIScreenAnchor>("Bottom_Anchor");
+    Progress_bar = b.Get<platform::UISprite>("Progress_bar");
+    Progress_barbg = b.Get<platform::UISprite>("Progress_barbg");
+    Porcess_txt = b.Get<platform::UILabel>("Porcess_txt");
+    titelbtn = b.Get<platform::UISprite>("titelbtn");
+    bg_load_scene = b.Object("bg_load_scene");
+    if (!b.ok()) platform::Log::Error(b.error());
+    return b.ok();
+}
+
 void UI_Main::Awake() {
     m_Instance = this;
     m_GameState = GAMESTATE::Main;
-    if (platform::SpriteRenderer* bar = Progress_bar.Get()) barWidth = bar->size().x;
     const int language = SecurityPlayerPrefs::GetInt(LanguageKey, -1);
     const bool japanese =
         language == JapaneseLanguage || (language == -1 && platform::Device::GetLanguage() == JapaneseCode);
     if (japanese)
-        if (platform::SpriteRenderer* button = titelbtn.Get()) button->SetSprite(JapaneseButtonSprite);
+        if (platform::UISprite* button = titelbtn.Get()) button->SetSpriteName(JapaneseButtonSprite);
     SetRatioScale();
 }
 
@@ -73,13 +90,7 @@ void UI_Main::OnDestroy() {
 
 void UI_Main::SetFill(float value) {
     fill = std::clamp(value, 0.f, 1.f);
-    platform::SpriteRenderer* bar = Progress_bar.Get();
-    if (!bar) return;
-    // The bar grows from its left end.
-    bar->SetSize({barWidth * fill, bar->size().y});
-    platform::Transform* xf = bar->gameObject()->transform();
-    const platform::Vector3 p = xf->localPosition();
-    xf->SetLocalPosition({-barWidth * (1.f - fill) / 2.f, p.y, p.z});
+    if (platform::UISprite* bar = Progress_bar.Get()) bar->SetFillAmount(fill);
 }
 
 void UI_Main::ProgressLoading() {
@@ -156,7 +167,10 @@ void UI_Main::SetRatioScale(float width, float height) {
         UI_ThreeMatch::_isFixScale = true;
         _CameraSize = c;
         _AdaptveWideSize = u;
+        platform::UIRoot::_AdaptveWideSize = u;
+        platform::UIRoot::adaptiveWide = true;
     };
+    platform::UIRoot::adaptiveWide = false;
     if (r > UltraWideSRatio) {
         wide();
         _isUtraWideRatio = true;
@@ -169,10 +183,10 @@ void UI_Main::SetRatioScale(float width, float height) {
         _IsWideRatio = true;
     } else if (r > TabletLow && r < TabletHigh) {
         for (const auto& anchor : {Top_Anchor, Bottom_Anchor})
-            if (platform::GameObject* a = anchor.Get())
-                a->transform()->SetLocalScale({TabletAnchorScale, TabletAnchorScale, TabletAnchorScale});
-        topAnchorOffset = TabletTopOffset;
-        bottomAnchorOffset = TabletBottomOffset;
+            if (platform::UIScreenAnchor* a = anchor.Get())
+                a->gameObject()->transform()->SetLocalScale({TabletAnchorScale, TabletAnchorScale, TabletAnchorScale});
+        if (platform::UIScreenAnchor* a = Top_Anchor.Get()) a->relativeOffset = TabletTopOffset;
+        if (platform::UIScreenAnchor* a = Bottom_Anchor.Get()) a->relativeOffset = TabletBottomOffset;
     } else {
         _IsWideRatio = false;
     }

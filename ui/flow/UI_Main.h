@@ -7,8 +7,9 @@
 
 namespace platform {
 class GameObject;
-class SpriteRenderer;
-class TextRenderer;
+class UILabel;
+class UIScreenAnchor;
+class UISprite;
 }  // namespace platform
 
 // The title screen: the loading bar of the start-up, the screen-shape classes, and the play action that ends the
@@ -34,22 +35,24 @@ public:
     // The uniform interface scale the interface root takes on wide screens.
     static inline float _AdaptveWideSize = 0;
 
-    platform::Ref<platform::SpriteRenderer> Title_BG;
-    platform::Ref<platform::TextRenderer> titleTxt;
-    platform::Ref<platform::GameObject> Top_Anchor;
-    platform::Ref<platform::GameObject> Bottom_Anchor;
-    platform::Ref<platform::SpriteRenderer> Progress_bar;
-    platform::Ref<platform::SpriteRenderer> Progress_barbg;
-    platform::Ref<platform::TextRenderer> Porcess_txt;
-    platform::Ref<platform::SpriteRenderer> titelbtn;
+    // The layout file of the title screen.
+    static constexpr const char* LayoutName = "UI_Main";
+
+    platform::Ref<platform::UISprite> Title_BG;
+    platform::Ref<platform::UILabel> titleTxt;
+    platform::Ref<platform::UIScreenAnchor> Top_Anchor;
+    platform::Ref<platform::UIScreenAnchor> Bottom_Anchor;
+    platform::Ref<platform::UISprite> Progress_bar;
+    platform::Ref<platform::UISprite> Progress_barbg;
+    platform::Ref<platform::UILabel> Porcess_txt;
+    platform::Ref<platform::UISprite> titelbtn;
     platform::Ref<platform::GameObject> bg_load_scene;
     float _WideCameraSize = 6.2f;
     int m_MaxProcess = 6;
     int m_Process = 0;
-    // The anchors' offsets as the screen-shape classes left them.
-    platform::Vector2 topAnchorOffset{};
-    platform::Vector2 bottomAnchorOffset{};
-
+    // Finds the children the title uses in its built layout; false (with the layout's error logged) when one
+    // is missing.
+    bool Bind(platform::GameObject* layoutRoot);
     // The bar's fill, 0 to 1.
     float fillAmount() const { return fill; }
     // Shows the empty bar and its frame; hides the full-bar text and the loading backdrop.
@@ -78,5 +81,4 @@ private:
     void SetFill(float value);
     static inline UI_Main* m_Instance = nullptr;
     float fill = 0;
-    float barWidth = 0;
 };

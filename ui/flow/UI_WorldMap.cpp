@@ -7,8 +7,10 @@
 #include "core/save/GameData.h"
 #include "core/sound/SoundManager.h"
 #include "platform/object/GameObject.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextRenderer.h"
+#include "platform/log/Log.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UILayout.h"
+#include "platform/widgets/UISprite.h"
 #include "platform/sdk/Commerce.h"
 #include "platform/time/WaitFor.h"
 #include "services/FirebaseManager.h"
@@ -34,6 +36,24 @@ void Open(int slot) {
 }
 
 }  // namespace
+
+bool UI_WorldMap::Bind(platform::GameObject* layoutRoot) {
+    platform::UIBinder b(layoutRoot, LayoutName);
+    notice = b.Get<platform::UISprite>("notice");
+    carporticon = b.Get<platform::UISprite>("carporticon");
+    MyGold = b.Get<platform::UILabel>("MyGold");
+    MyStar = b.Get<platform::UILabel>("MyStar");
+    NextStage = b.Get<platform::UILabel>("NextStage");
+    missionicon = b.Object("missionicon");
+    package1 = b.Object("package1");
+    package2 = b.Object("package2");
+    leftUIList = b.Object("leftUIList");
+    Share_icon = b.Object("Share_icon");
+    MyStarGroup = b.Object("MyStarGroup");
+    MySteminaGroup = b.Object("MySteminaGroup");
+    if (!b.ok()) platform::Log::Error(b.error());
+    return b.ok();
+}
 
 void UI_WorldMap::Awake() {
     m_Instance = this;
@@ -85,11 +105,11 @@ void UI_WorldMap::MyDataSetting() {
     const GameData& data = *gm->m_GameData;
     const StageItemManager* map = StageItemManager::Instance;
     const int frontier = map ? map->TotalnowStage : 0;
-    if (platform::TextRenderer* t = MyGold.Get()) t->SetText(std::to_string(data.MyGold));
-    if (platform::TextRenderer* t = MyStar.Get()) t->SetText(std::to_string(data.MyStar));
-    if (platform::TextRenderer* t = NextStage.Get()) t->SetText(std::to_string(frontier + 1));
+    if (platform::UILabel* t = MyGold.Get()) t->SetText(std::to_string(data.MyGold));
+    if (platform::UILabel* t = MyStar.Get()) t->SetText(std::to_string(data.MyStar));
+    if (platform::UILabel* t = NextStage.Get()) t->SetText(std::to_string(frontier + 1));
 
-    if (platform::SpriteRenderer* icon = carporticon.Get()) icon->gameObject()->SetActive(false);
+    if (platform::UISprite* icon = carporticon.Get()) icon->gameObject()->SetActive(false);
     Show(missionicon, false);
     Show(package1, false);
     Show(package2, false);

@@ -5,8 +5,8 @@
 
 namespace platform {
 class GameObject;
-class SpriteRenderer;
-class TextRenderer;
+class UILabel;
+class UISprite;
 }  // namespace platform
 
 // The world-map screen root: on every arrival it greets the player with at most one popup and refreshes the
@@ -26,14 +26,17 @@ public:
     static constexpr int PackageOfferStage = 28;
     static constexpr int RatingStages[3] = {24, 55, 104};
 
+    // The layout file of the world map's screen.
+    static constexpr const char* LayoutName = "UI_WorldMap";
+
     platform::Ref<platform::GameObject> ui_carport;
-    platform::Ref<platform::SpriteRenderer> notice;
-    platform::Ref<platform::SpriteRenderer> carporticon;
+    platform::Ref<platform::UISprite> notice;
+    platform::Ref<platform::UISprite> carporticon;
     // The least of the map's own controls: gold and star labels, the icons the refresh shows or hides, the
     // groups beside them, and the node of the next stage.
-    platform::Ref<platform::TextRenderer> MyGold;
-    platform::Ref<platform::TextRenderer> MyStar;
-    platform::Ref<platform::TextRenderer> NextStage;
+    platform::Ref<platform::UILabel> MyGold;
+    platform::Ref<platform::UILabel> MyStar;
+    platform::Ref<platform::UILabel> NextStage;
     platform::Ref<platform::GameObject> missionicon;
     platform::Ref<platform::GameObject> package1;
     platform::Ref<platform::GameObject> package2;
@@ -42,6 +45,9 @@ public:
     platform::Ref<platform::GameObject> MyStarGroup;
     platform::Ref<platform::GameObject> MySteminaGroup;
 
+    // Finds the children the map uses in its built layout; false (with the layout's error logged) when one is
+    // missing.
+    bool Bind(platform::GameObject* layoutRoot);
     // The world-map entry: banner off, popups closed, the greeting popup, the refresh.
     void StartUI() override;
     void EndUI() override {}
