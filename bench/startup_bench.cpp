@@ -6,6 +6,7 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/table/TableDataManager.h"
 #include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/Templates.h"
 #include "platform/object/World.h"
@@ -13,6 +14,7 @@
 #include "platform/sdk/Device.h"
 #include "platform/store/PlayerPrefs.h"
 #include "ui/GameManager.h"
+#include "ui/flow/UI_WorldMap.h"
 
 namespace {
 
@@ -43,7 +45,10 @@ void BM_StartUpToWorldMap(benchmark::State& state) {
             ++frames;
         } while (!(GameManager::Instance() && GameManager::Instance()->isInit) && frames < 600);
         const double took = CpuSeconds() - start;
-        if (GameManager::Instance()->GetGameState() != GAMESTATE::WorldMap) state.SkipWithError("not on the map");
+        const UI_WorldMap* map = UI_WorldMap::Instance();
+        if (GameManager::Instance()->GetGameState() != GAMESTATE::WorldMap || !map ||
+            !map->gameObject()->activeInHierarchy())
+            state.SkipWithError("the start-up did not end on the world map");
         platform::World::Shutdown();
         platform::Templates::Clear();
         state.SetIterationTime(took);

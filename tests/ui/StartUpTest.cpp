@@ -216,6 +216,22 @@ TEST_F(StartUp, TheScreenSwitchShowsOneRootAndStartsItOnce) {
     }
 }
 
+TEST_F(StartUp, PlayedFromTheEditorTheLoadingEndsOnTheStageScreenWithoutThePlayAction) {
+    ASSERT_TRUE(platform::SceneManager::LoadScene("Threematch"));
+    Step();
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    Game().isPlayFromEditor = true;
+    ASSERT_TRUE(StepUntil([] {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        return GameManager::Instance()->GetGameState() == GAMESTATE::ThreeMatch;
+    }, 3000));
+    Step(10);
+    EXPECT_FALSE(Game().isInit);
+    EXPECT_EQ(UI_Main::Instance()->m_Process, GameManager::LoadingTicks);
+    EXPECT_EQ(MatchManager::Instance()->m_CSD, nullptr) << "which stage to play is not the start-up's to say";
+    EXPECT_FALSE(SecurityPlayerPrefs::GetBool("GamePalyFirst", true));
+}
+
 TEST_F(StartUp, TheOverlayShowsTheIndicatorsOfItsType) {
     Launch();
     Loading& overlay = *Loading::Instance();
