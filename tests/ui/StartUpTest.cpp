@@ -124,6 +124,9 @@ TEST_F(StartUp, AFirstLaunchEndsInStageOneWithTheNewPlayersKeys) {
     // The game's open ends are wired: the world's stage count, the timers' state source.
     EXPECT_EQ(GameData::WorldStageCount(), Game().m_WorldData->m_DicMissionType.Count());
     EXPECT_GT(GameData::WorldStageCount(), 0);
+    int collectionEvents = 0;
+    for (const AnalyticsEvent& e : FirebaseManager::Instance().SentEvents()) collectionEvents += e.name == "collection";
+    EXPECT_EQ(collectionEvents, 3) << "the save model's load reports the move, gold and score levels";
     EXPECT_FALSE(TableDataManager::Instance()->m_achivement.empty());
     EXPECT_EQ(platform::GamesService::LoginCount(), 1);
     EXPECT_FALSE(Loading::Instance()->m_isShow);
