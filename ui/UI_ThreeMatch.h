@@ -10,6 +10,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
+#include "ui/flow/UI_Base.h"
 
 class Board;
 class UIThreeMatchCollection;
@@ -18,9 +19,15 @@ class GameObject;
 }
 
 // The in-stage screen: stage label, moves, goals, boosters and the score gauge. What it shows is kept as data.
-class UI_ThreeMatch : public platform::Component {
+class UI_ThreeMatch : public UI_Base {
 public:
+    UI_ThreeMatch() { m_GameState = GAMESTATE::ThreeMatch; }
+    // The stage screen's root: nothing to do when it comes to the front or leaves it.
+    void StartUI() override {}
+    void EndUI() override {}
     static inline UI_ThreeMatch* Instance = nullptr;
+    // Set on wide screens: the board camera then takes the title's published camera size.
+    static inline bool _isFixScale = false;
 
     // Anchors above and below the board, read to centre it.
     platform::Ref<platform::GameObject> Top_Point;

@@ -323,3 +323,4 @@ void Popup_Manager::SetTouch(bool on) {
 void Popup_Manager::HideSlot(int slot) {
     if (GameObject* go = SlotObject(slot)) go->SetActive(false);
 }
+
