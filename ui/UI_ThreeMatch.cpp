@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/display/LocalizedLabels.h"
 #include "core/pool/ObjectPool.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
@@ -72,6 +73,7 @@ T* Under(platform::UIBinder& b, platform::GameObject* parent, const std::string&
 
 void UI_ThreeMatch::Awake() {
     Instance = this;
+    LocalizedLabels::Install();
     BuildLayout();
     if (Editor_Mode_btns) Editor_Mode_btns->SetActive(false);
 }
