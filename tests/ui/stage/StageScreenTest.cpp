@@ -411,3 +411,47 @@ TEST_F(StageScreen, CollectionIconsGrowInOneByOneThenTheMoveBonusFliesToTheMoves
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StageScreen, TheCheatClearPairsTheFirstTwoPlainPiecesAndNeedsTwo) {
+    Play();
+    game->isCheatModeOn = true;
+    game->SetGameState(GAMESTATE::ThreeMatch);
+    std::vector<Board*> plain;
+    for (Board* b : Driver().m_ListBoard)
+        if (b->m_Item && b->m_Item->m_ItemType == ItemType::Normal) plain.push_back(b);
+    for (size_t i = 1; i < plain.size(); ++i) plain[i]->ItemDestroy();
+    Item::Swap_A = Item::Swap_B = nullptr;
+    screen->clickButtonCheatClear();
+    EXPECT_EQ(Item::Swap_A, nullptr) << "one plain piece makes no pair";
+
+    plain[2]->GenItem(ItemType::Normal, ColorType::BLUE, 0, false, false, false);
+    Item* first = nullptr;
+    for (Board* b : Driver().m_ListBoard)
+        if (b == plain[0] || b == plain[2]) {
+            first = b->m_Item.Get();
+            break;
+        }
+    game->isCheatModeOn = false;
+    screen->clickButtonCheatClear();
+    EXPECT_EQ(Item::Swap_A, nullptr) << "only in cheat mode";
+    game->isCheatModeOn = true;
+    screen->clickButtonCheatClear();
+    EXPECT_EQ(Item::Swap_A, first);
+    ASSERT_NE(Item::Swap_B, nullptr);
+    EXPECT_NE(Item::Swap_B, first);
+}
+
+TEST_F(StageScreen, WithoutAScoreLevelTheScoreBonusStillStartsBonusTime) {
+    Play();
+    screen->m_Collection->CollectionLevels = {0, 0, 0};
+    Driver().m_MatchState = MatchState::BonusTime;
+    const int banners = screen->BonusBannerCount;
+    screen->m_Collection->StartScoreAction();
+    EXPECT_FALSE(Driver().isCollectionTime);
+    StepSeconds(3.f);
+    EXPECT_EQ(screen->BonusBannerCount, banners + 1) << "bonus time began";
+}
+
+}  // namespace
