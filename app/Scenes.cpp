@@ -8,13 +8,14 @@
 #include "platform/render/RenderGroup.h"
 #include "ui/StagePlayer.h"
 #include "ui/StageStatusText.h"
+#include "ui/UI_ThreeMatch.h"
 
 namespace {
 
 // Wide enough to cover the view whatever the window's shape.
 constexpr float ClickAreaSize = 100.f;
 
-// The stage scene with the stand-in stage controls and status text.
+// The stage scene with the in-stage screen shown, the stage controls and their banner.
 void BuildThreematch(platform::Scene& scene, int stage) {
     StageScene::RegisterTemplates();
     StageScene::Build(scene);
@@ -27,6 +28,7 @@ void BuildThreematch(platform::Scene& scene, int stage) {
     player->StartStage = stage;
     platform::GameObject::Create("StageStatus")->AddComponent<StageStatusText>()->Player = player;
     scene.EndBuild();
+    if (UI_ThreeMatch* screen = UI_ThreeMatch::Instance) screen->StartUI();
 }
 
 }  // namespace
