@@ -35,6 +35,8 @@ void BuildThreematch(platform::Scene& scene, int stage) {
     platform::GameObject::Create("StageStatus", statusParent)->AddComponent<StageStatusText>()->Player = player;
     if (stage == 0) StartUpScreens::BuildMain(parts.game, parts.screen);
     scene.EndBuild();
+    // A stage played at once shows its screen now; the start-up brings it to the front itself.
+    if (UI_ThreeMatch* screen = UI_ThreeMatch::Instance; screen && stage > 0) screen->StartUI();
 }
 
 }  // namespace
