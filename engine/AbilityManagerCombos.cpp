@@ -294,21 +294,22 @@ platform::Routine AbilityManager::Co_Ability_RainBowColorBrust(Board* board, Col
         if (EffectManager* fx = Parts::Fx(this)) fx->RainBombEffect(piece->transform()->position());
         DirectBrust(b);
         auto it = std::find_if(chosen.begin(), chosen.end(), [b](const Chosen& c) { return c.cell == b; });
-        Parts::ReturnToPool(it->marker.Get());
+        if (it->marker.SameOccupant()) Parts::ReturnToPool(it->marker.Get());
         chosen.erase(it);
         if (jam) b->JamPanelCreate(0);
     }
     Parts::Play("bomb");
     co_await platform::WaitSeconds(WalkPause);
 
-    for (Chosen& c : chosen) Parts::ReturnToPool(c.marker.Get());
+    for (Chosen& c : chosen)
+        if (c.marker.SameOccupant()) Parts::ReturnToPool(c.marker.Get());
     chosen.clear();
     co_await platform::WaitSeconds(counter);
 
     if (Item* r = rainbow.Get())
         platform::TransformTweens::Scale(r->transform(), 0.0f, RainbowShrinkTime).SetEase(platform::Ease::InOutBack);
     co_await platform::WaitSeconds(RainbowEndWait);
-    Parts::ReturnToPool(sparks.Get());
+    if (sparks.SameOccupant()) Parts::ReturnToPool(sparks.Get());
     if (complete) complete();
 }
 

@@ -31,10 +31,8 @@
 #include "board/items/RainbowItem.h"
 #include "board/items/SpiralItem.h"
 #include "board/items/TimeBombItem.h"
-#include "board/panels/ConveyerBeltPanel.h"
 #include "board/panels/PanelManager.h"
 #include "board/panels/PanelTemplates.h"
-#include "board/panels/RingPanel.h"
 #include "core/enums/EnumRegistry.h"
 #include "core/pool/BaseRestore.h"
 #include "core/pool/ObjectPool.h"
@@ -136,18 +134,6 @@ void DefinePiece(ItemType type, std::vector<std::string> sprites,
     });
 }
 
-// A layer kind kept outside the simple-layer table (its sprite follows a colour or a shape index).
-template <class T>
-void DefineLayer(PanelType type, std::vector<std::string> sprites) {
-    platform::Templates::Register(PanelTemplates::NameOf(type), [sprites](platform::GameObject& root) {
-        T* p = root.AddComponent<T>();
-        p->List_Sprite = sprites;
-        auto* look = platform::GameObject::Create("Sprite", root.transform())->AddComponent<platform::SpriteRenderer>();
-        look->SetSprite(sprites.front());
-        look->SetSortingLayer(StageScene::UnderlayLayer);
-    });
-}
-
 const ItemType kPieceKinds[] = {
     ItemType::Normal,   ItemType::Butterfly, ItemType::Line_X,     ItemType::Line_Y,     ItemType::Line_C,
     ItemType::Bomb,     ItemType::Rainbow,   ItemType::JellyBear,  ItemType::Mystery,    ItemType::BonusCross,
@@ -204,8 +190,6 @@ void StageScene::RegisterTemplates() {
     }
 
     PanelTemplates::Register();
-    DefineLayer<RingPanel>(PanelType::Ring, ByColor("Panel_Ring"));
-    DefineLayer<ConveyerBeltPanel>(PanelType::ConveyerBelt, {"Panel_ConveyerBelt_Straight", "Panel_ConveyerBelt_Corner"});
 
     EffectTemplates::Register(EffectManager{});
 }
@@ -230,8 +214,6 @@ StageScene::Parts StageScene::Build(platform::Scene& scene, const Hooks& hooks) 
     for (ItemType t : kPieceKinds) items->List_Item.push_back({t, TemplateOf(t)});
     auto* panels = GameObject::Create("PanelManager")->AddComponent<PanelManager>();
     for (const PanelObj& row : PanelTemplates::Rows()) panels->List_Panel.push_back(row);
-    for (PanelType t : {PanelType::Ring, PanelType::ConveyerBelt})
-        panels->List_Panel.push_back({t, PanelTemplates::NameOf(t)});
 
     parts.missions = GameObject::Create("MissionManager")->AddComponent<MissionManager>();
 

@@ -45,9 +45,14 @@ StagePlayer::Phase StagePlayer::phase() const {
     }
 }
 
-void StagePlayer::Start() { Play(StartStage); }
+void StagePlayer::Start() {
+    if (StartStage > 0) Play(StartStage);
+}
 
 void StagePlayer::Update() {
+    // A stage started by the game's own flow is played on from here.
+    if (const MatchManager* driver = MatchManager::Instance(); driver && driver->m_CSD && driver->m_StageIndex != current)
+        current = driver->m_StageIndex;
     const Phase now = phase();
     if (auto* clicks = GetComponent<platform::Collider2D>())
         clicks->SetEnabled(now == Phase::Goals || now == Phase::Cleared || now == Phase::Failed);

@@ -15,7 +15,7 @@ public:
     // Seconds the goals stay on show before the stage begins by itself.
     static constexpr float GoalsShowTime = 1.5f;
 
-    // The stage to start when the component first runs.
+    // The stage to start when the component first runs (0: none; a stage started elsewhere is followed).
     int StartStage = 1;
 
     // True when the packaged stage `stage` exists and reads.

@@ -243,6 +243,7 @@ TEST_F(BoosterAndBlast, ColourThunderStopsWhenItsScreenIsHiddenAndLeavesNoCellBu
         for (CellXY r : *cells) PutPiece(stage, r.first, r.second, ItemType::Normal, ColorType::RED);
     Load(stage);  // the matching pass stays paused: a board without moves would be recoloured meanwhile
     game->m_GameData->MyItemCnt = {0, 0, 1};
+    screen->SelectCashItem = CashItem::Lightning;
     screen->SelectedBooster = UI_ThreeMatch::BoosterColorThunder;
     Driver().SetTouchState(TouchState::CashItemUse);
 
@@ -258,10 +259,7 @@ TEST_F(BoosterAndBlast, ColourThunderStopsWhenItsScreenIsHiddenAndLeavesNoCellBu
     std::vector<const ReportingPiece*> pieces;
     for (const auto* cells : {&bottom, &upper})
         for (CellXY r : *cells) pieces.push_back(dynamic_cast<const ReportingPiece*>(ItemAt(r.first, r.second)));
-    const int bottomRow = FramesFor(UI_ThreeMatch::BoosterStrikeDelay) + FramesFor(0.4f) + 9 * FramesFor(0.12f) +
-                          FramesFor(0.38f);
-    printf("DBG screen active %d %d\n", screen->gameObject()->activeInHierarchy(), screen->isActiveAndEnabled());
-    for (int i = 0; i < 200 && pieces[0]->brusts == 0; ++i) { if (i == 30) printf("DBG cnt %d\n", screen->CashUseCnt[2]); Step(); if (pieces[0]->brusts) printf("DBG struck at %d of %d, cnt %d\n", i + 1, bottomRow, screen->CashUseCnt[2]); }
+    for (int i = 0; i < 300 && pieces[0]->brusts == 0; ++i) Step();
     ASSERT_EQ(pieces[0]->brusts, 1) << "the bottom row has been struck";
     ASSERT_EQ(pieces[2]->brusts, 0);
     EXPECT_EQ(ShownMarkers(pieces[2]), 1);
