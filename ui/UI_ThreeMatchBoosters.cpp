@@ -210,20 +210,16 @@ platform::Routine UI_ThreeMatch::Co_Hammer_Scene(Board* board, std::function<voi
 }
 
 platform::Routine UI_ThreeMatch::Co_Bomb_Scene(Board* board, std::function<void()> ability) {
-    platform::GameObject* o = Pooled(PF_Cash_Bomb);
-    platform::Ref<platform::GameObject> self(o);
-    if (o) {
-        o->transform()->SetPosition(BoardToInterface(board->transform()->position()));
-        platform::Vector3 p = o->transform()->localPosition();
-        o->transform()->SetLocalPosition({p.x, p.y + BlastLift, 0});
-    }
-    co_await platform::WaitSeconds(BlastWait);
-    if (ability) ability();
-    if (self && ObjectPool::Instance) ObjectPool::Instance->Restore(self.Get());
+    return Co_BlastScene(PF_Cash_Bomb, board, std::move(ability));
 }
 
 platform::Routine UI_ThreeMatch::Co_Thunder_Scene(Board* board, std::function<void()> ability) {
-    platform::GameObject* o = Pooled(PF_Cash_Thunder);
+    return Co_BlastScene(PF_Cash_Thunder, board, std::move(ability));
+}
+
+// The cross bomb's and the colour thunder's scene: the booster's picture over the cell, a wait, then the strike.
+platform::Routine UI_ThreeMatch::Co_BlastScene(const char* picture, Board* board, std::function<void()> ability) {
+    platform::GameObject* o = Pooled(picture);
     platform::Ref<platform::GameObject> self(o);
     if (o) {
         o->transform()->SetPosition(BoardToInterface(board->transform()->position()));
