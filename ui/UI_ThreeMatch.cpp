@@ -126,6 +126,10 @@ platform::Routine UI_ThreeMatch::C0_CashItemUse(Board* board, int item) {
     co_await platform::WaitSeconds(item == BoosterHammer ? HammerStrikeDelay : BoosterStrikeDelay);
     AbilityManager* am = AbilityManager::Instance();
     if (am && cell) {
+        // The strike takes the driver out of the waiting step: no swap may start on cells it is bursting, and the
+        // matching step sees the bursts through (then falls, matches, and waits again).
+        if (MatchManager* mm = MatchManager::Instance(); mm && mm->m_StepType == StepType::Wait)
+            mm->SetStep(StepType::Matching);
         auto none = [] {};
         if (item == BoosterHammer) StartCoroutine(am->Hammer(cell.Get(), none));
         if (item == BoosterCrossBomb) StartCoroutine(am->CrossBomb(cell.Get(), none));
