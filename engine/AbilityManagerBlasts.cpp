@@ -123,8 +123,6 @@ platform::Routine AbilityManager::ColorThunder(Board* board, Complete complete) 
     MatchManager* mm = Parts::Driver(this);
     const ColorType color = Parts::PieceColor(board);
     HeldObjects held;
-    // The scan picks the pieces it will burst; the board holds still until the last of them has been hit.
-    SetFreeze(this, true);
     CashItemFlash(this, board);
     Item* rainbow = board->CreateItem(ItemType::Rainbow, ColorType::None);
     const platform::Ref<Item> thunder(rainbow);
@@ -188,7 +186,6 @@ platform::Routine AbilityManager::ColorThunder(Board* board, Complete complete) 
 
     for (const auto& c : chosen) held.Return(c.second);
     chosen.clear();
-    SetFreeze(this, false);
     co_await platform::WaitSeconds(counter);
 
     if (Item* r = thunder.Get())

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "board/Board.h"
 #include "board/items/Item.h"
@@ -121,6 +122,23 @@ void UI_ThreeMatch::CashItemUse(Board* board) {
     CashItemSelect(-1);
 }
 
+namespace {
+
+// Runs the strike with the matching pass held (the thunder picks its pieces long before it bursts them, and no
+// fall or refill may move them meanwhile); released when the strike ends or is stopped with the screen.
+platform::Routine HoldingTheBoard(platform::Routine strike) {
+    struct Hold {
+        Hold() { Set(true); }
+        ~Hold() { Set(false); }
+        static void Set(bool on) {
+            if (MatchManager* mm = MatchManager::Instance()) mm->SpecialEffect = on;
+        }
+    } hold;
+    co_await std::move(strike);
+}
+
+}  // namespace
+
 platform::Routine UI_ThreeMatch::C0_CashItemUse(Board* board, int item) {
     const platform::Ref<Board> cell(board);
     co_await platform::WaitSeconds(item == BoosterHammer ? HammerStrikeDelay : BoosterStrikeDelay);
@@ -133,7 +151,7 @@ platform::Routine UI_ThreeMatch::C0_CashItemUse(Board* board, int item) {
         auto none = [] {};
         if (item == BoosterHammer) StartCoroutine(am->Hammer(cell.Get(), none));
         if (item == BoosterCrossBomb) StartCoroutine(am->CrossBomb(cell.Get(), none));
-        if (item == BoosterColorThunder) StartCoroutine(am->ColorThunder(cell.Get(), none));
+        if (item == BoosterColorThunder) StartCoroutine(HoldingTheBoard(am->ColorThunder(cell.Get(), none)));
     }
     ++CashUseCnt[static_cast<size_t>(item)];
 }
