@@ -124,16 +124,22 @@ void UI_ThreeMatch::CashItemUse(Board* board) {
 
 namespace {
 
-// Runs the strike with the matching pass held (the thunder picks its pieces long before it bursts them, and no
-// fall or refill may move them meanwhile); released when the strike ends or is stopped with the screen.
+// Holds the matching pass (and so keeps the driver out of the waiting step) while it lives; released when it ends
+// or its routine is stopped with the screen.
+struct BoardHold {
+    BoardHold() { Set(true); }
+    ~BoardHold() { Set(false); }
+    BoardHold(const BoardHold&) = delete;
+    BoardHold& operator=(const BoardHold&) = delete;
+    static void Set(bool on) {
+        if (MatchManager* mm = MatchManager::Instance()) mm->SpecialEffect = on;
+    }
+};
+
+// Runs the strike with the board held (the thunder picks its pieces long before it bursts them, and no fall or
+// refill may move them meanwhile).
 platform::Routine HoldingTheBoard(platform::Routine strike) {
-    struct Hold {
-        Hold() { Set(true); }
-        ~Hold() { Set(false); }
-        static void Set(bool on) {
-            if (MatchManager* mm = MatchManager::Instance()) mm->SpecialEffect = on;
-        }
-    } hold;
+    BoardHold hold;
     co_await std::move(strike);
 }
 
@@ -141,13 +147,17 @@ platform::Routine HoldingTheBoard(platform::Routine strike) {
 
 platform::Routine UI_ThreeMatch::C0_CashItemUse(Board* board, int item) {
     const platform::Ref<Board> cell(board);
-    co_await platform::WaitSeconds(item == BoosterHammer ? HammerStrikeDelay : BoosterStrikeDelay);
-    AbilityManager* am = AbilityManager::Instance();
-    if (am && cell) {
-        // The strike takes the driver out of the waiting step: no swap may start on cells it is bursting, and the
-        // matching step sees the bursts through (then falls, matches, and waits again).
+    {
+        // From the press to the strike the driver leaves the waiting step and holds: no swap may start meanwhile
+        // (one could end the stage before the strike, or move the pieces it is about to hit). The matching step
+        // then sees the strike's bursts through, falls, matches and waits again.
+        BoardHold hold;
         if (MatchManager* mm = MatchManager::Instance(); mm && mm->m_StepType == StepType::Wait)
             mm->SetStep(StepType::Matching);
+        co_await platform::WaitSeconds(item == BoosterHammer ? HammerStrikeDelay : BoosterStrikeDelay);
+    }
+    AbilityManager* am = AbilityManager::Instance();
+    if (am && cell) {
         auto none = [] {};
         if (item == BoosterHammer) StartCoroutine(am->Hammer(cell.Get(), none));
         if (item == BoosterCrossBomb) StartCoroutine(am->CrossBomb(cell.Get(), none));

@@ -277,8 +277,9 @@ TEST_F(BoosterAndBlast, ColourThunderStopsWhenItsScreenIsHiddenAndLeavesNoCellBu
     }
 }
 
-// While a booster's strike plays out the driver is not waiting for a move: a swap could otherwise start on a cell
-// it is bursting (and the burst piece would stay hidden where the swap left it).
+// From the press until a booster's strike has played out the driver is not waiting for a move: a swap could
+// otherwise start on a cell being burst (the burst piece stays hidden where the swap left it), or spend the last
+// move and end the stage before the strike lands.
 TEST_F(BoosterAndBlast, NoCellBurstsWhileTheDriverWaitsForAMove) {
     for (const int booster :
          {UI_ThreeMatch::BoosterHammer, UI_ThreeMatch::BoosterCrossBomb, UI_ThreeMatch::BoosterColorThunder}) {
@@ -297,8 +298,9 @@ TEST_F(BoosterAndBlast, NoCellBurstsWhileTheDriverWaitsForAMove) {
         std::vector<const ReportingPiece*> red;
         for (CellXY r : {CellXY{4, 4}, CellXY{0, 8}, CellXY{7, 2}})
             red.push_back(dynamic_cast<const ReportingPiece*>(ItemAt(r.first, r.second)));
-        int burstFrames = 0, waitingBurstFrames = 0;
+        int burstFrames = 0, waitingBurstFrames = 0, waitingBeforeStrike = 0;
         for (int f = 0; f < FramesFor(10.f); ++f) {
+            if (burstFrames == 0 && Driver().m_StepType == StepType::Wait) ++waitingBeforeStrike;
             Step();
             for (const Board* b : Driver().m_ListBoard)
                 if (b->m_ItemBrusting) {
@@ -307,6 +309,7 @@ TEST_F(BoosterAndBlast, NoCellBurstsWhileTheDriverWaitsForAMove) {
                     break;
                 }
         }
+        EXPECT_EQ(waitingBeforeStrike, 0) << "frames between the press and the strike with the driver waiting";
         int struck = 0;
         for (const ReportingPiece* p : red) struck += p ? p->brusts : 0;
         EXPECT_GT(struck, 0);
