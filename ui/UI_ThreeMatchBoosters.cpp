@@ -1,5 +1,8 @@
 // The in-stage screen's buttons: pause, the booster bar and its use on a cell, the covers, the cheats.
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "board/Board.h"
 #include "board/items/Item.h"
@@ -164,9 +167,39 @@ void UI_ThreeMatch::CashItemUpdate(int index) {
     }
 }
 
+namespace {
+
+// Holds the matching pass (and so keeps the driver out of the waiting step) while it lives; released when it ends
+// or its routine is stopped with the screen.
+struct BoardHold {
+    BoardHold() { Set(true); }
+    ~BoardHold() { Set(false); }
+    BoardHold(const BoardHold&) = delete;
+    BoardHold& operator=(const BoardHold&) = delete;
+    static void Set(bool on) {
+        if (MatchManager* mm = MatchManager::Instance()) mm->SpecialEffect = on;
+    }
+};
+
+// Runs the strike with the board held (the thunder picks its pieces long before it bursts them, and no fall or
+// refill may move them meanwhile).
+platform::Routine HoldingTheBoard(platform::Routine strike) {
+    BoardHold hold;
+    co_await std::move(strike);
+}
+
+}  // namespace
+
 platform::Routine UI_ThreeMatch::C0_CashItemUse(Board* board, CashItem item) {
     platform::Ref<Board> cell(board);
-    auto ability = [this, cell, item] {
+    // From the press to the strike the driver leaves the waiting step and holds: no swap may start meanwhile (one
+    // could end the stage before the strike, or move the pieces it is about to hit). The matching step then sees
+    // the strike's bursts through, falls, matches and waits again.
+    auto hold = std::make_shared<std::optional<BoardHold>>(std::in_place);
+    if (MatchManager* mm = MatchManager::Instance(); mm && mm->m_StepType == StepType::Wait)
+        mm->SetStep(StepType::Matching);
+    auto ability = [this, cell, item, hold] {
+        hold->reset();
         if (cell) UseAbility(item, cell.Get());
     };
     switch (item) {
@@ -187,7 +220,7 @@ void UI_ThreeMatch::UseAbility(CashItem item, Board* board) {
     switch (item) {
         case CashItem::Hammer: StartCoroutine(am->Hammer(board, none)); break;
         case CashItem::Bomb: StartCoroutine(am->CrossBomb(board, none)); break;
-        case CashItem::Lightning: StartCoroutine(am->ColorThunder(board, none)); break;
+        case CashItem::Lightning: StartCoroutine(HoldingTheBoard(am->ColorThunder(board, none))); break;
         case CashItem::None: break;
     }
 }
