@@ -100,3 +100,22 @@ TEST_F(LoopbackChat, ConnectToAClosedPortFailsOnTheMainThread) {
     Connect(c, port);  // a new try may follow
     EXPECT_TRUE(StepUntilReal([&] { return c.manager->tcpState() == State::CONNECT; }));
 }
+
+// A burst of lines from one client, coalesced into few sends, comes back whole and in order to both.
+TEST_F(LoopbackChat, BurstOfLinesArrivesInOrder) {
+    constexpr int Lines = 100;  // below the receive queue's 128 frames
+    Client a, b;
+    Add(a, "A");
+    Add(b, "B");
+    Connect(a, port);
+    Connect(b, port);
+    ASSERT_TRUE(StepUntilReal([&] {
+        return a.manager->tcpState() == State::CONNECT && b.manager->tcpState() == State::CONNECT;
+    }));
+    for (int i = 0; i < Lines; ++i) a.manager->Send(ChatPacket::Build("a", std::to_string(i)));
+    ASSERT_TRUE(StepUntilReal([&] { return a.lines.size() == Lines && b.lines.size() == Lines; }));
+    for (int i = 0; i < Lines; ++i) {
+        EXPECT_EQ(a.lines[static_cast<size_t>(i)].Message, std::to_string(i));
+        EXPECT_EQ(b.lines[static_cast<size_t>(i)].Message, std::to_string(i));
+    }
+}
