@@ -1,5 +1,8 @@
 #include "services/tcp/ChatPacket.h"
 
+#include <cstddef>
+#include <cstdint>
+
 #include "services/tcp/protocols_generated.h"
 
 namespace TCPCLIENT {
@@ -23,6 +26,13 @@ std::vector<uint8_t> ChatPacket::Build(const std::string& username, const std::s
 
 std::optional<ChatPacket::Line> ChatPacket::Read(const uint8_t* body, std::size_t size) {
     if (!body || size == 0) return std::nullopt;
+    // The verifier checks alignment relative to the buffer's start; reading needs the start itself aligned
+    // (a body sits 6 bytes into its frame).
+    std::vector<uint8_t> aligned;
+    if (reinterpret_cast<std::uintptr_t>(body) % alignof(std::max_align_t) != 0) {
+        aligned.assign(body, body + size);
+        body = aligned.data();
+    }
     flatbuffers::Verifier baseCheck(body, size);
     if (!baseCheck.VerifyBuffer<protocols::TestPacketBaseRequest>(nullptr)) return std::nullopt;
     flatbuffers::Verifier chatCheck(body, size);

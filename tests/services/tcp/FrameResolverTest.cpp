@@ -95,6 +95,10 @@ TEST(ChatPacket, RoundTripsAndRejectsWhatFailsTheVerifier) {
     ASSERT_TRUE(line);
     EXPECT_EQ(line->Username, "a");
     EXPECT_EQ(line->Message, "hi");
+    std::vector<uint8_t> inFrame = TCPCLIENT::NetworkManager::AddHeader(body);  // read where it sits in a frame
+    auto fromFrame = TCPCLIENT::ChatPacket::Read(inFrame.data() + 6, body.size());
+    ASSERT_TRUE(fromFrame);
+    EXPECT_EQ(fromFrame->Message, "hi");
 
     EXPECT_FALSE(TCPCLIENT::ChatPacket::Read({}));
     EXPECT_FALSE(TCPCLIENT::ChatPacket::Read(std::vector<uint8_t>(body.begin(), body.end() - 4)));
