@@ -14,10 +14,11 @@ bool TCPConnector::Connect(const std::string& host, int port, std::shared_ptr<IP
     if (!address) throw std::invalid_argument("TCPConnector: the host is not a numeric IPv4 address");
     if (port <= 0 || port > 65535) throw std::invalid_argument("TCPConnector: the port is out of range");
     if (!tcpSession) tcpSession = std::make_shared<TCPSession>(mPool);
-    tcpSession->SetProtocolResolver(std::move(protocolResolver));
     auto socket = tcpSession->Pool().NewSocket(tcpSession->Strand());
     tcpSession->Strand()->Post([session = tcpSession, socket, address = *address, port = static_cast<uint16_t>(port),
-                                onConnected = mConnectedCallback, onFail = mConnectedFailCallback] {
+                                resolver = std::move(protocolResolver), onConnected = mConnectedCallback,
+                                onFail = mConnectedFailCallback] {
+        session->SetProtocolResolver(resolver);
         const uint64_t generation = session->Generation();
         session->AttachConnecting(socket);
         socket->Connect(address, port, [session, socket, generation, onConnected, onFail](bool ok) {
