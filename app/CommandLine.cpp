@@ -86,8 +86,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, con
 
 std::string CommandLine::Usage() {
     return "usage: tessaloom [options]\n"
-           "  --headless        run without a window (fixed 1/60 s frames, no sleeping); also the fallback\n"
-           "                    when no display can be opened\n"
+           "  --headless        run without a window (fixed 1/60 s frames, no sleeping); with --frames also\n"
+           "                    the fallback when no display can be opened\n"
            "  --frames N        stop after N frames\n"
            "  --seed N          seed of the random service (printed either way)\n"
            "  --data-dir DIR    folder of the player's data (default $XDG_DATA_HOME/tessaloom)\n"
@@ -98,6 +98,17 @@ std::string CommandLine::Usage() {
            "  --version         show the version\n";
 }
 
+std::string CommandLine::NoWindowAdvice(const std::string& why, const std::string& program) {
+    return "tessaloom: no window could be opened (" + why +
+           ").\n"
+           "To play, start it where a display is available, or under a virtual display:\n"
+           "    xvfb-run -s \"-screen 0 540x960x24\" " + program +
+           "\n"
+           "To run without a window, say how many frames to run:\n"
+           "    " + program + " --headless --frames N\n"
+           "    (with make: make play ARGS=\"--headless --frames N\")\n";
+}
+
 std::string CommandLine::DefaultDataDir(const GetEnv& getenv) {
     const char* xdg = getenv ? getenv("XDG_DATA_HOME") : nullptr;
     if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
@@ -106,6 +117,25 @@ std::string CommandLine::DefaultDataDir(const GetEnv& getenv) {
     const char* home = getenv ? getenv("HOME") : nullptr;
     if (home && *home) return (std::filesystem::path(home) / ".local" / "share" / "tessaloom").string();
     return "tessaloom-data";
+}
+
+std::string CommandLine::DeviceLanguage(const GetEnv& getenv) {
+    std::string locale;
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = getenv ? getenv(name) : nullptr;
+        if (v && *v) {
+            locale = v;
+            break;
+        }
+    }
+    locale = locale.substr(0, locale.find_first_of(":.@"));
+    if (locale.rfind("zh", 0) == 0) {
+        return locale.find("TW") != std::string::npos || locale.find("HK") != std::string::npos ? "zh_TW" : "zh_CN";
+    }
+    const std::string code = locale.substr(0, 2);
+    for (const char* known : {"ko", "en", "ja", "de", "fr", "hi", "ar", "ru", "pl"})
+        if (code == known) return code;
+    return "en";
 }
 
 std::string CommandLine::DefaultAssetsDir(const std::string& exeDir) {

@@ -32,8 +32,14 @@ public:
     // flag, a missing or malformed value, or a scene that sceneExists rejects.
     static Result Parse(const std::vector<std::string>& args, const SceneExists& sceneExists);
     static std::string Usage();
+    // What to tell a player whose window did not open (`why` is the display's own reason): how to run `program`
+    // under a virtual display, or without a window for a number of frames. Several lines.
+    static std::string NoWindowAdvice(const std::string& why, const std::string& program);
     // $XDG_DATA_HOME/tessaloom, else $HOME/.local/share/tessaloom (relative "tessaloom-data" without HOME).
     static std::string DefaultDataDir(const GetEnv& getenv);
+    // The player's language as one of the game's codes (ko, en, ja, zh_TW, zh_CN, de, fr, hi, ar, ru, pl), from
+    // $LANGUAGE, $LC_ALL, $LC_MESSAGES or $LANG, the first that is set; "en" for any other language.
+    static std::string DeviceLanguage(const GetEnv& getenv);
     // The source tree's assets when present, else <exeDir>/../share/tessaloom/assets; empty when neither is.
     static std::string DefaultAssetsDir(const std::string& exeDir);
 };

@@ -9,6 +9,9 @@
 
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
+#include "core/prefs/SecurityPlayerPrefs.h"
+#include "core/display/LocalizedLabels.h"
+#include "core/table/TableDataManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/log/Log.h"
@@ -18,10 +21,13 @@
 #include "platform/render/HeadlessBackend.h"
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/Settings.h"
 #include "platform/store/TextAssets.h"
 #include "ui/StagePlayer.h"
 
 namespace {
+
+constexpr const char* kLanguageKey = "CurrenLanguage";
 
 volatile std::sig_atomic_t stopSignal = 0;
 
@@ -71,12 +77,22 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!assets.empty()) platform::TextAssets::SetRoot(assets);
+    // The player's stored data is kept under the packaged keys: without them nothing may be read or written.
+    if (!platform::Settings::Load() || !SecurityPlayerPrefs::KeysReady()) {
+        std::fprintf(stderr, "tessaloom: the packaged settings \"%s\" are missing or lack the secure store's keys;"
+                             " reinstall the game\n", platform::TextAssets::PathOf(platform::Settings::kAssetPath).c_str());
+        return 1;
+    }
     if (o.scene == "Threematch" && !StagePlayer::Exists(o.stage)) {
         std::fprintf(stderr, "tessaloom: there is no stage %d among the packaged stages\n", o.stage);
         return 2;
     }
     platform::Log::SetFileFolder(dataDir);
     if (!platform::PlayerPrefs::Open(dataDir)) platform::Log::Warning("preferences could not be opened; starting with none");
+
+    // The first launch speaks the player's language; later ones keep the stored choice.
+    if (SecurityPlayerPrefs::GetInt(kLanguageKey, -1) < 0) TableDataManager::LocalTextSetting(CommandLine::DeviceLanguage(std::getenv));
+    LocalizedLabels::Install();
 
     const uint32_t seed = o.seed ? *o.seed : std::random_device{}();
     platform::Random::SetSeed(seed);
@@ -87,7 +103,13 @@ int main(int argc, char** argv) {
     if (!o.headless) {
         std::string why;
         backend = platform::SdlBackend::Create({}, &why);
-        if (!backend) std::printf("no window (%s): running headless\n", why.c_str());
+        if (!backend && o.frames < 0) {
+            // Headless without an end would run for ever at full speed with nothing to see.
+            std::fputs(CommandLine::NoWindowAdvice(why, argv[0]).c_str(), stderr);
+            platform::PlayerPrefs::Close();
+            return 1;
+        }
+        if (!backend) std::printf("no window (%s): running headless for %d frames\n", why.c_str(), o.frames);
         if (backend) {
             if (auto audio = platform::SdlAudioBackend::Open()) platform::Audio::SetBackend(std::move(audio));
         }

@@ -10,10 +10,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/HeadlessBackend.h"
 #include "platform/render/SceneRenderer.h"
-#include "platform/render/SoftwareRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/sdl/SdlBackend.h"
+#include "platform/render/sdl/SdlSurfaceBackend.h"
 
 namespace {
 
@@ -100,19 +100,19 @@ void BM_SdlBuildSubmitAndPresent(benchmark::State& state) { SdlFrame(state, true
 BENCHMARK(BM_SdlBuildAndSubmit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SdlBuildSubmitAndPresent)->Unit(benchmark::kMicrosecond);
 
-// The headless screenshot path: the whole frame rasterised in software at 540 × 960.
+// The headless screenshot path: the whole frame drawn by SDL's software renderer on a 540 × 960 surface.
 void BM_SoftwareFrame(benchmark::State& state) {
-    World::Start(std::make_unique<HeadlessBackend>());
+    std::string why;
+    auto backend = SdlSurfaceBackend::Create(&why);
+    if (!backend) {
+        state.SkipWithError(("no surface renderer: " + why).c_str());
+        return;
+    }
+    SdlSurfaceBackend* b = backend.get();
+    World::Start(std::move(backend));
     BuildBoard();
     World::Step();
-    SceneRenderer renderer;
-    DrawList list;
-    Image image;
-    for (auto _ : state) {
-        renderer.Build(list);
-        SoftwareRenderer::Render(list, image);
-        benchmark::DoNotOptimize(image.rgba.data());
-    }
+    for (auto _ : state) b->Draw();
     World::Shutdown();
 }
 BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond);

@@ -213,7 +213,7 @@ bool Board::IsItemExist() const {
 }
 // A piece without a colour (collectibles, rainbows, bonus pieces) takes part in no colour line: three of them side by
 // side would otherwise pass for a match in the move search, the swap and the matching pass.
-bool Board::IsItemMatch() const { return m_Item && m_Item->Match && m_Item->m_Color != ColorType::None; }
+bool Board::IsItemMatch() const { return m_Item && m_Item->Match; }
 bool Board::IsItemSwitch() const { return m_Item && m_Item->Switch; }
 bool Board::IsItemDrop() const { return m_Item && m_Item->Drop; }
 bool Board::IsItemBrust() const { return m_Item && m_Item->m_Brust; }

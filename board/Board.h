@@ -8,6 +8,7 @@
 #include "core/enums/MissionKind.h"
 #include "core/enums/PanelType.h"
 #include "core/enums/SQR_DIR.h"
+#include "core/pool/StandingCopy.h"
 #include "platform/math/Vector3.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
@@ -26,7 +27,7 @@ struct Stage;
 
 // One cell of the 9 x 9 grid: a floor, a stack of layers (the last is the top) and at most one piece, with its
 // drop directions and the burst and fall state the gravity pass and the burst pipeline work on.
-class Board : public platform::Component {
+class Board : public platform::Component, public StandingCopy {
 public:
     // Identity and links.
     int X = 0;

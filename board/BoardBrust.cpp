@@ -247,7 +247,8 @@ void Board::PanelBrust(Board* arroundRoot) {
         if (!b) return;
         if (accepted && panel) b->m_BrustScore += panel->DestoryScore;
         b->m_PanelScoreDelay = false;
-        const bool destroy = panel && panel->Defence <= 0;
+        // Only a layer worn down to exactly 0 leaves; -1 marks layers kept in place by design.
+        const bool destroy = panel && panel->Defence == 0;
         b->StartCoroutine(b->Co_PanelBrustComplete(platform::Ref<Panel>(panel), accepted, destroy));
     });
 }

@@ -20,7 +20,8 @@ function(tl_platform_library)
   add_library(platform_core STATIC ${core_srcs})
   target_include_directories(platform_core PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(platform_core PUBLIC
-    OpenSSL::Crypto OpenSSL::SSL ZLIB::ZLIB nlohmann_json::nlohmann_json CURL::libcurl Threads::Threads tl_asio)
+    OpenSSL::Crypto OpenSSL::SSL ZLIB::ZLIB nlohmann_json::nlohmann_json CURL::libcurl Threads::Threads
+    PkgConfig::CAIRO tl_asio)
   if(PUGIXML_FOUND)
     target_link_libraries(platform_core PUBLIC PkgConfig::PUGIXML)
   endif()

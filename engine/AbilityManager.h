@@ -65,8 +65,8 @@ public:
 
     // Jelly monster. The blast of a landing jelly monster at `board`: `complete` (which puts the new monster into
     // the cell) is reported first, then the cells within `range` are burst and the board runs its matching pass.
-    // Interim blast until the jelly monster's own effect arrives.
-    void Ability_JellyMon(Board* board, int range, Complete complete);
+    // Interim blast until the jelly monster's own effect arrives (overridable, as that effect will be).
+    virtual void Ability_JellyMon(Board* board, int range, Complete complete);
 
     // The routines behind the entry points.
     virtual platform::Routine Co_Ability_Butterfly(Board* bd, ColorType color, ItemType combine);

@@ -46,7 +46,9 @@ constexpr float FlightDepth = 1.0f;  // units nearer the camera
 constexpr float SameSpot = 0.00001f;
 constexpr float SwaySize = 0.5f;
 
-void Play(const char* clip) { SoundManager::Instance()->PlayEffect(clip, false, 1.0f); }
+void Play(const char* clip) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(clip, false, 1.0f);
+}
 
 EffectManager* Fx(AbilityManager* am) { return am->m_EffectMgr ? am->m_EffectMgr : EffectManager::Instance; }
 

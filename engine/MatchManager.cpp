@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/Border.h"
+#include "board/effects/EffectManager.h"
 #include "board/GravityDisplayer.h"
 #include "board/items/BombItem.h"
 #include "board/items/BonusBombItem.h"
@@ -27,6 +28,7 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/sound/SoundManager.h"
+#include "engine/AbilityManager.h"
 #include "engine/MissionManager.h"
 #include "engine/StageStatics.h"
 #include "engine/steps/BearJumpStep.h"
@@ -46,8 +48,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
-#include "platform/object/StaticResets.h"
 #include "platform/random/Random.h"
+#include "platform/render/Camera.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/store/Settings.h"
 #include "platform/time/WaitFor.h"
@@ -56,6 +58,7 @@
 #include "ui/GameManager.h"
 #include "ui/GamePlayConfig.h"
 #include "ui/TutorialManager.h"
+#include "ui/UIThreeMatchCollection.h"
 #include "ui/UI_ThreeMatch.h"
 #include "ui/popups/GameContinuePop.h"
 #include "ui/popups/MissionPop.h"
@@ -88,8 +91,12 @@ bool GamePlayFirst() {
     return gd && gd->GamePlayFirst;
 }
 
-void PlayStageMusic(const char* clip) { SoundManager::Instance()->PlayBGM(clip, true, true, 1.0f); }
-void StopStageMusic(float fadeSeconds) { SoundManager::Instance()->StopBGM(true, fadeSeconds); }
+void PlayStageMusic(const char* clip) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(clip, true, true, 1.0f);
+}
+void StopStageMusic(float fadeSeconds) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM(true, fadeSeconds);
+}
 
 // The stage stored as packed stage text under a secure key; none when nothing (or nothing readable) is stored.
 std::optional<Stage> LoadStageByKey(const std::string& key) {
@@ -268,13 +275,13 @@ void MatchManager::StartGame(std::optional<Stage> stage) {
         platform::Log::Error("MatchManager: no stage record for stage " + std::to_string(m_StageIndex));
         return;
     }
+    StopStageActivity();
     if (ObjectPool* pool = ObjectPool::Instance) pool->Restore_All();
-    platform::StaticResets::RunAll();
+    StageStatics::Reset();
     m_Step = nullptr;  // no step runs behind the goal popup
 
     PlayStageMusic(platform::Random::RangeInclusive(0, 1) == 0 ? "play_bgm1" : "play_bgm2");
 
-    StopCoroutine(m_RegenRoutine);  // a set-up still waiting must not touch the record it started with
     m_CSD = std::make_unique<Stage>(std::move(*stage));
     if (!m_CSD->isUseGravity) m_CSD->CreateGravity(DROP_DIR::U);
 
@@ -296,11 +303,39 @@ void MatchManager::StartGame(std::optional<Stage> stage) {
     }
 
     PanelSetting(m_CSD.get());
-    m_RegenRoutine = StartCoroutine(RegenMatches(m_CSD.get(), false));
+    StartCoroutine(RegenMatches(m_CSD.get(), false));
     BoardPosionSetting();
     SetMatchState(MatchState::PrepareGame);
     if (GamePlayConfig::GameMode == GameMode::Stage)
         FirebaseManager::Instance().LogScreen("ThreeMatch Screen ", m_StageIndex);
+}
+
+void MatchManager::StopStageActivity() {
+    auto stop = [](platform::Component* c) {
+        if (!c) return;
+        c->StopAllCoroutines();
+        c->CancelInvoke();
+        platform::TweenManager::Kill(c);
+    };
+    // The driver's swaps, bonus time, recolouring and set-up, and the tweens it hosts (gathers, eating).
+    stop(this);
+    // The effect runner's rays and blasts, the goal keeper's fail presentation and its screen animations, the
+    // screen's collection actions.
+    stop(AbilityManager::Instance());
+    stop(MissionManager::Instance());
+    if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance) {
+        stop(ui);
+        stop(ui->m_Collection);
+    }
+    stop(EffectManager::Instance);
+    // The cells' bursts, falls and score displays (pieces, layers and effects stop as the pool takes them back).
+    for (Board* b : m_ListBoard) {
+        stop(b);
+        platform::TweenManager::Kill(b->transform());
+    }
+    // Flags the stopped routines would have lowered at their end.
+    SpecialEffect = false;
+    isCollectionTime = false;
 }
 
 void MatchManager::EndGame() { EndGame(GAMESTATE::WorldMap); }
@@ -616,10 +651,21 @@ void MatchManager::BoardPosionSetting() {
     TopEmptyCnt = top;
     BottomEmptyCnt = bottom;
 
+    // The anchors belong to the screen: seen through the interface camera, then found again on the board's.
+    const GameManager* game = GameManager::Instance();
+    const platform::Camera* uiCam = game ? game->UICamera.Get() : nullptr;
+    const platform::Camera* boardCam = game ? game->MatchCamera.Get() : nullptr;
+    auto boardHeight = [uiCam, boardCam](const platform::Ref<platform::GameObject>& anchor) {
+        const platform::GameObject* a = anchor.Get();
+        if (!a) return 0.f;
+        const platform::Vector3 p = a->transform()->position();
+        if (!uiCam || !boardCam) return p.y;
+        return boardCam->ScreenToWorld(uiCam->WorldToScreen(p)).y;
+    };
     float topY = 0, bottomY = 0;
     if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance) {
-        if (platform::GameObject* a = ui->Top_Point.Get()) topY = a->transform()->position().y;
-        if (platform::GameObject* a = ui->Bottom_Point.Get()) bottomY = a->transform()->position().y;
+        topY = boardHeight(ui->Top_Point);
+        bottomY = boardHeight(ui->Bottom_Point);
     }
     const float half = MatchDefine::BoardWidth * 0.5f;
     const float x = static_cast<float>(right - left) * half - 4 * Pitch;

@@ -17,7 +17,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
-#include "ui/GAMESTATE.h"
+#include "core/enums/GAMESTATE.h"
 
 class Board;
 class BaseStep;
@@ -274,11 +274,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Stops what the previous stage left running: the routines, delayed calls and tweens of the driver, the
+    // effect runner, the goal keeper, the screen and the cells.
+    void StopStageActivity();
     void LinkConveyerBelts();
     // Runs the swap routine while counting it as running (also when it is stopped part-way).
     platform::Routine Co_SwitchingRun(Item* A, Item* B);
     int m_SwitchingRun = 0;
-    platform::RoutineHandle m_RegenRoutine;
     // Swaps: the books of an accepted move (a move used, spawn intervals advanced, SwitchingApply raised).
     void SwitchingBook();
     static inline MatchManager* m_Instance = nullptr;

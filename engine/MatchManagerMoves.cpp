@@ -135,7 +135,7 @@ platform::Routine MatchManager::Co_Shuffling() {
     if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance) ui->ShufflingText();
     for (Board* b : m_ListBoard)
         if (IsPlainPiece(b)) platform::TransformTweens::Scale(b->m_Item->transform(), 0.f, scaleTime);
-    SoundManager::Instance()->PlayEffect("shuffle");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("shuffle");
     co_await platform::WaitSeconds(scaleTime);
 
     const bool found = ShufflePasses();

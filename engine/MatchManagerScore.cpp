@@ -42,7 +42,9 @@ constexpr const char* GiftNoCell = "GetItemBoard is NULL. Can NOT Add AdBonus.";
 
 enum CollectionRowType { CollectionMove = 0, CollectionGold = 1, CollectionScore = 2 };
 
-void PlayEffect(const std::string& clip) { SoundManager::Instance()->PlayEffect(clip, false, 1.0f); }
+void PlayEffect(const std::string& clip) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(clip, false, 1.0f);
+}
 
 EffectManager* Effects() { return EffectManager::Instance; }
 
@@ -135,7 +137,9 @@ void MatchManager::BonusTime() {
     }
 }
 
-void MatchManager::CollectionBonusTime() { StartCoroutine(Co_BonusTime()); }
+void MatchManager::CollectionBonusTime() {
+    if (m_MatchState == MatchState::BonusTime) StartCoroutine(Co_BonusTime());
+}
 
 platform::Routine MatchManager::Co_BonusTime() {
     if (IsShowComboText) co_await platform::WaitSeconds(ComboBannerWait);
@@ -149,7 +153,7 @@ platform::Routine MatchManager::Co_BonusTime() {
     co_await platform::WaitSeconds(BonusBannerWait);
     if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance) ui->BonusTime();
     PlayEffect("bonus_time");
-    SoundManager::Instance()->PlayBGM("clear_bgm", true, true, 1.0f);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM("clear_bgm", true, true, 1.0f);
     for (;;) {
         if (remain <= 0) {
             co_await Co_AllBrustSpecialPiece();

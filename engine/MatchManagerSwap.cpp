@@ -62,7 +62,9 @@ void Grow(Item* piece, float distCovered) {
     piece->transform()->SetLocalScale({s, s, s});
 }
 
-void Play(const char* clip) { SoundManager::Instance()->PlayEffect(clip); }
+void Play(const char* clip) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(clip);
+}
 
 }  // namespace
 

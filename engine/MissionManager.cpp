@@ -382,7 +382,7 @@ platform::Routine MissionManager::Co_MissionFailAnimation(std::function<void()> 
         if (EffectManager* fx = EffectManager::Instance) fx->BombEffect(at, ColorType::None);
         co_await platform::WaitSeconds(Seconds(BombToBurst));
         if (EffectManager* fx = EffectManager::Instance) fx->BigBrustEffect(at);
-        SoundManager::Instance()->PlayEffect("timebomb_explode");
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("timebomb_explode");
         co_await platform::WaitSeconds(Seconds(BurstToFail));
     }
     if (complete) complete();
@@ -447,13 +447,13 @@ void MissionManager::ContinueBonus(int continueType) {
         MoveAddCnt(MoveAddType::Continue, ContinueMoves);
         if (mm) mm->Continue_BonusItem(continueType, [mm] { mm->SetMatchState(MatchState::Playing); });
         bombs([](TimeBombItem& bomb) {
-            if (bomb.m_Value <= TimeBombFloor) bomb.m_Value = ContinueMoves;
+            if (bomb.m_Value <= TimeBombFloor) bomb.m_TimeBombCnt(ContinueMoves);
         });
     } else if (continueType == ContinueTimeBomb) {
         if (CSD->limit_Move <= TimeBombFloor) MoveAddCnt(MoveAddType::Continue, ContinueMoves - CSD->limit_Move);
         MoveLimitInit();
         IsTimeBombOver = false;
-        bombs([](TimeBombItem& bomb) { bomb.m_Value += ContinueMoves; });
+        bombs([](TimeBombItem& bomb) { bomb.m_TimeBombCnt(bomb.m_Value + ContinueMoves); });
         if (mm) mm->SetMatchState(MatchState::Playing);
     }
 }

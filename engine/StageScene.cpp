@@ -1,5 +1,6 @@
 #include "engine/StageScene.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,12 @@
 #include "core/enums/EnumRegistry.h"
 #include "core/pool/BaseRestore.h"
 #include "core/pool/ObjectPool.h"
+#include "core/sound/GameClips.h"
 #include "core/sound/SoundManager.h"
 #include "engine/AbilityManager.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
+#include "engine/PieceLooks.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/input/Collider2D.h"
 #include "platform/object/GameObject.h"
@@ -60,16 +63,6 @@ constexpr int kBurstScore = 20;
 constexpr int kSlotContinue = 4;
 constexpr int kSlotMission = 6;
 constexpr uint32_t kBackground = 0x141a2b;
-// The clips the stage scene plays (each from the sound folder when a file is there, else silent).
-constexpr const char* kClips[] = {
-    "intro_bgm",    "play_bgm1",     "play_bgm2",        "clear_bgm",   "movehurryup",  "combo",
-    "combo1",       "combo2",        "combo3",           "combo4",      "line",         "bomb",
-    "babydragon",   "bonus_time",    "move_make",        "tm",          "collectjewel", "bear_goal",
-    "bear_jump",    "cage_destroy",  "defense_destroy",  "defense_destroy2", "ice_crush", "icecream_grows",
-    "icecream_removed", "mcolor",    "spiral_destroy",   "w_crush",
-    // Stage-object pieces.
-    "holycup_destroy", "object_down",
-};
 
 std::string TemplateOf(ItemType type) { return "Item_" + std::string(EnumRegistry::Name(type)); }
 
@@ -80,10 +73,49 @@ std::vector<std::string> ByColor(const std::string& base) {
     return out;
 }
 
-// A piece: its class on the root, a sprite child drawn above the cell's floor and a collider for the touches.
+// The behaviour flags of a piece kind, in field order.
+struct PieceFlags {
+    bool match, switchable, drop, brust, arountBrust, haveNextItem;
+};
+
+//                                 match  switch drop   brust  around next
+constexpr PieceFlags kPlain        {true,  true,  true,  true,  false, false};
+// Colourless kinds never line up by colour.
+constexpr PieceFlags kColourless   {false, true,  true,  true,  false, false};
+// Colourless and broken by a burst beside it.
+constexpr PieceFlags kSplashed     {false, true,  true,  true,  true,  false};
+// Turns into another piece when burst, so its cell never takes the new special piece of a match.
+constexpr PieceFlags kTurning      {true,  true,  true,  true,  false, true};
+// Never burst: it leaves the board only through its landing.
+constexpr PieceFlags kUnbreakable  {true,  true,  true,  false, false, false};
+
+PieceFlags FlagsOf(ItemType type) {
+    switch (type) {
+        case ItemType::Rainbow:
+        case ItemType::Ghost:
+        case ItemType::BonusCross:
+        case ItemType::BonusBomb:
+        case ItemType::Donut:
+        case ItemType::Misson_Food1:
+        case ItemType::Misson_Food2:
+        case ItemType::Misson_Food3:
+        case ItemType::Misson_Food4:
+        case ItemType::Misson_Food5:
+        case ItemType::Misson_Food6: return kColourless;
+        case ItemType::Spiral: return kSplashed;
+        case ItemType::Mystery: return kTurning;
+        case ItemType::JellyMon: return kUnbreakable;
+        default: return kPlain;
+    }
+}
+
+// A piece: its class on the root with its kind's flags, a sprite child drawn above the cell's floor and a
+// collider for the touches.
 template <class T>
-void DefinePiece(ItemType type, std::vector<std::string> sprites) {
-    platform::Templates::Register(TemplateOf(type), [sprites](platform::GameObject& root) {
+void DefinePiece(ItemType type, std::vector<std::string> sprites,
+                 std::function<void(platform::GameObject&, T&)> dress = {}) {
+    const PieceFlags flags = FlagsOf(type);
+    platform::Templates::Register(TemplateOf(type), [sprites, flags, dress](platform::GameObject& root) {
         auto* look = platform::GameObject::Create("Sprite", root.transform())->AddComponent<platform::SpriteRenderer>();
         look->SetSprite(sprites.front());  // uncoloured kinds keep it
         look->SetSortingLayer(StageScene::PieceLayer);
@@ -92,6 +124,13 @@ void DefinePiece(ItemType type, std::vector<std::string> sprites) {
         item->List_KindSprite = sprites;
         item->CreateScore = kCreationScore;
         item->DestoryScore = kBurstScore;
+        item->Match = flags.match;
+        item->Switch = flags.switchable;
+        item->Drop = flags.drop;
+        item->m_Brust = flags.brust;
+        item->ArountBrust = flags.arountBrust;
+        item->HaveNextItem = flags.haveNextItem;
+        if (dress) dress(root, *item);
     });
 }
 
@@ -148,23 +187,26 @@ void StageScene::RegisterTemplates() {
     });
 
     DefinePiece<NormalItem>(ItemType::Normal, ByColor("Item_Normal"));
-    DefinePiece<ButterFlyItem>(ItemType::Butterfly, ByColor("Item_Butterfly"));
+    DefinePiece<ButterFlyItem>(ItemType::Butterfly, ByColor("Item_Butterfly"),
+                               [](platform::GameObject&, ButterFlyItem& b) { PieceLooks::Butterfly(b); });
     DefinePiece<LineXItem>(ItemType::Line_X, ByColor("Item_LineX"));
     DefinePiece<LineYItem>(ItemType::Line_Y, ByColor("Item_LineY"));
     DefinePiece<LineCItem>(ItemType::Line_C, ByColor("Item_LineC"));
     DefinePiece<BombItem>(ItemType::Bomb, ByColor("Item_Bomb"));
     DefinePiece<RainbowItem>(ItemType::Rainbow, {"Item_Rainbow", "Item_Rainbow_Thunder"});
-    DefinePiece<GhostItem>(ItemType::Ghost, {"Item_Ghost", "Item_Ghost_Brust"});
+    DefinePiece<GhostItem>(ItemType::Ghost, {"Item_Ghost", "Item_Ghost_Brust"},
+                           [](platform::GameObject&, GhostItem& g) { PieceLooks::Ghost(g); });
     DefinePiece<JellyBearItem>(ItemType::JellyBear, ByColor("Item_JellyBear"));
     DefinePiece<MysteryItem>(ItemType::Mystery, ByColor("Item_Mystery"));
     DefinePiece<BonusCrossItem>(ItemType::BonusCross, ByColor("Item_BonusCross"));
     DefinePiece<BonusBombItem>(ItemType::BonusBomb, ByColor("Item_BonusBomb"));
     DefinePiece<SpiralItem>(ItemType::Spiral, ByColor("Item_Spiral"));
     DefinePiece<DonutItem>(ItemType::Donut, ByColor("Item_Donut"));
-    DefinePiece<TimeBombItem>(ItemType::TimeBomb, ByColor("Item_TimeBomb"));
-    DefinePiece<ChameleonItem>(ItemType::Chameleon, ByColor("Item_Chameleon"));
+    DefinePiece<TimeBombItem>(ItemType::TimeBomb, ByColor("Item_TimeBomb"), PieceLooks::TimeBomb);
+    DefinePiece<ChameleonItem>(ItemType::Chameleon, ByColor("Item_Chameleon"),
+                               [](platform::GameObject&, ChameleonItem& c) { PieceLooks::Chameleon(c); });
     DefinePiece<KeyItem>(ItemType::Key, ByColor("Item_Key"));
-    DefinePiece<JellyMon>(ItemType::JellyMon, ByColor("Item_JellyMon"));
+    DefinePiece<JellyMon>(ItemType::JellyMon, ByColor("Item_JellyMon"), PieceLooks::JellyMonster);
     for (int i = 0; i < 6; ++i) {
         const auto food = static_cast<ItemType>(static_cast<int>(ItemType::Misson_Food1) + i);
         DefinePiece<FoodItem>(food, ByColor("Item_Food" + std::to_string(i + 1)));
@@ -195,14 +237,17 @@ StageScene::Parts StageScene::Build(platform::Scene& scene, const Hooks& hooks) 
     using platform::GameObject;
     Parts parts;
     scene.BeginBuild();
-    MakeCamera("Main Camera", 0, platform::RenderGroup::World | platform::RenderGroup::Board, true);
-    MakeCamera("UI Camera", 1, platform::RenderGroup::Interface, false);
+    platform::Camera* matchCamera =
+        MakeCamera("Main Camera", 0, platform::RenderGroup::World | platform::RenderGroup::Board, true);
+    platform::Camera* uiCamera = MakeCamera("UI Camera", 1, platform::RenderGroup::Interface, false);
 
     GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
     parts.sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
-    for (const char* clip : kClips) parts.sound->List_Sound.push_back(platform::AudioClips::Get(clip));
+    for (std::string_view clip : GameClips::Names()) parts.sound->List_Sound.push_back(platform::AudioClips::Get(clip));
     if (hooks.sound) hooks.sound(parts.sound);
     parts.game = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    parts.game->UICamera = uiCamera;
+    parts.game->MatchCamera = matchCamera;
 
     auto* items = GameObject::Create("ItemManager")->AddComponent<ItemManager>();
     for (ItemType t : kPieceKinds) items->List_Item.push_back({t, TemplateOf(t)});

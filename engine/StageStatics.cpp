@@ -13,6 +13,7 @@
 #include "board/items/TimeBombItem.h"
 #include "board/panels/IceCreamCreatorPanel.h"
 #include "board/panels/IceCreamPanel.h"
+#include "engine/MatchManager.h"
 #include "engine/steps/BaseStep.h"
 #include "engine/steps/MatchingStep.h"
 #include "platform/object/StaticResets.h"
@@ -35,4 +36,6 @@ void StageStatics::Reset() {
     MatchingStep::MatchBrust = false;
     // Jelly monster.
     JellyMon::ResetStatics();
+    // The per-move event: time bombs join it again as the new stage places them.
+    MatchManager::SwitchingApply.clear();
 }

@@ -1,19 +1,26 @@
 #include "ui/GameManager.h"
 
+#include "core/anim/AnimationManager.h"
 #include "core/data/WorldData.h"
 #include "core/pool/ObjectPool.h"
 #include "core/save/GameData.h"
 #include "engine/MatchManager.h"
+#include "platform/render/Camera.h"
 #include "platform/time/WaitFor.h"
 #include "ui/GamePlayConfig.h"
 
 GameManager::GameManager() : m_GameData(std::make_unique<GameData>()) {}
 GameManager::~GameManager() = default;
 
-void GameManager::Awake() { m_Instance = this; }
+void GameManager::Awake() {
+    m_Instance = this;
+    AnimationManager::WorldCamera = [this]() -> const platform::Camera* { return WorldCamera.Get(); };
+}
 
 void GameManager::OnDestroy() {
-    if (m_Instance == this) m_Instance = nullptr;
+    if (m_Instance != this) return;
+    m_Instance = nullptr;
+    AnimationManager::WorldCamera = nullptr;
 }
 
 void GameManager::SetGameState(GAMESTATE state) {

@@ -5,7 +5,7 @@
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
 #include "ui/AchievementType.h"
-#include "ui/GAMESTATE.h"
+#include "core/enums/GAMESTATE.h"
 
 namespace platform {
 class Camera;
@@ -28,6 +28,10 @@ public:
     bool stage_must_clear = false;
     // The world map's camera (the map scene sets it).
     platform::Ref<platform::Camera> WorldCamera;
+    // The camera of the screens and popups, and the camera that shows the board; the board is placed under the
+    // screen's anchors through both.
+    platform::Ref<platform::Camera> UICamera;
+    platform::Ref<platform::Camera> MatchCamera;
 
     // Switches the screen in front.
     void SetGameState(GAMESTATE state);

@@ -1,12 +1,11 @@
 #include "ui/StageStatusText.h"
 
-#include <cctype>
-
-#include "core/enums/EnumRegistry.h"
+#include "core/table/TableDataManager.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMetrics.h"
 #include "platform/render/TextRenderer.h"
 #include "ui/StagePlayer.h"
 #include "ui/UI_ThreeMatch.h"
@@ -22,6 +21,13 @@ constexpr float BannerHintY = -0.55f;
 constexpr float HelpY = -4.6f;
 constexpr float BannerWidth = 6.6f;
 constexpr float BannerHeight = 2.5f;
+constexpr float GoalsFontSize = 0.36f;
+constexpr float BannerHintFontSize = 0.32f;
+// Widths the goal texts must keep within: the screen less a margin, and the banner less its border.
+constexpr float GoalsWidth = 6.8f;
+constexpr float BannerHintWidth = 6.2f;
+constexpr int GoalsTitleText = 43;  // "Goals"
+constexpr int LastGoalKind = static_cast<int>(MissionKind::Stele);
 
 platform::TextRenderer* MakeText(platform::Transform* parent, const char* name, float y, float size,
                                  platform::Color color) {
@@ -44,15 +50,15 @@ std::string FailText(FailType why) {
 
 }  // namespace
 
+std::string StageStatusText::GoalName(MissionKind kind) {
+    const int k = static_cast<int>(kind);
+    if (k < 1 || k > LastGoalKind) return {};
+    return TableDataManager::GetLocalizeText(GoalNameText + k);
+}
+
 std::string StageStatusText::GoalText(const MissionInfo& goal) {
-    // "StrawberryCake" -> "Strawberry Cake", "Rainbow_Line" -> "Rainbow Line".
-    std::string name;
-    for (char c : EnumRegistry::Name(goal.kind)) {
-        if (c == '_') c = ' ';
-        if (std::isupper(static_cast<unsigned char>(c)) && !name.empty() && name.back() != ' ') name += ' ';
-        name += c;
-    }
-    return name + " " + (goal.count > 0 ? std::to_string(goal.count) : std::string("done"));
+    return GoalName(goal.kind) + " " +
+           (goal.count > 0 ? std::to_string(goal.count) : TableDataManager::GetLocalizeText(GoalDoneText));
 }
 
 std::string StageStatusText::GoalsText(const std::vector<MissionInfo>& goals, size_t perRow) {
@@ -64,13 +70,23 @@ std::string StageStatusText::GoalsText(const std::vector<MissionInfo>& goals, si
     return out;
 }
 
+StageStatusText::FittedText StageStatusText::FitGoals(const std::vector<MissionInfo>& goals, float fontSize,
+                                                     float maxWidth) {
+    FittedText fit{GoalsText(goals, goals.size()), fontSize};
+    if (goals.empty() || platform::TextMetrics::Measure(fit.text, fontSize).x <= maxWidth) return fit;
+    if (goals.size() > 1) fit.text = GoalsText(goals, (goals.size() + 1) / 2);
+    const float width = platform::TextMetrics::Measure(fit.text, fontSize).x;
+    if (width > maxWidth) fit.fontSize = fontSize * maxWidth / width;
+    return fit;
+}
+
 void StageStatusText::Awake() {
     platform::Transform* t = transform();
     const platform::Color white = platform::Color::white();
     const platform::Color soft = platform::Color::FromRgb(0xc8d0e8);
     Title = MakeText(t, "Title", TitleY, 0.5f, white);
     Counters = MakeText(t, "Counters", CountersY, 0.42f, white);
-    Goals = MakeText(t, "Goals", GoalsY, 0.36f, soft);
+    Goals = MakeText(t, "Goals", GoalsY, GoalsFontSize, soft);
     Help = MakeText(t, "Help", HelpY, 0.3f, platform::Color::FromRgb(0x8890a8));
     Help->SetText("R: restart    N: next stage    P: previous stage");
 
@@ -82,7 +98,7 @@ void StageStatusText::Awake() {
     bannerBack->SetGroup(platform::RenderGroup::Interface);
     bannerBack->SetAlpha(0.92f);
     Banner = MakeText(t, "BannerText", BannerY, 0.7f, white);
-    BannerHint = MakeText(t, "BannerHint", BannerHintY, 0.32f, soft);
+    BannerHint = MakeText(t, "BannerHint", BannerHintY, BannerHintFontSize, soft);
 }
 
 void StageStatusText::Update() {
@@ -101,13 +117,24 @@ void StageStatusText::Update() {
     std::vector<MissionInfo> goals;
     if (screen && !screen->ShownGoals.empty()) goals = screen->ShownGoals;
     else if (missions) goals = missions->List_MsInfo_UI;
-    Goals->SetText(goals.empty() ? std::string() : GoalsText(goals));
+    const FittedText shownGoals = FitGoals(goals, GoalsFontSize, GoalsWidth);
+    Goals->SetText(shownGoals.text);
+    Goals->SetFontSize(shownGoals.fontSize);
 
     std::string banner, hint;
+    float hintSize = BannerHintFontSize;
     switch (phase) {
         case StagePlayer::Phase::Goals:
             banner = "Stage " + std::to_string(stage);
-            hint = goals.empty() ? std::string("Click to start") : "Goals: " + GoalsText(goals);
+            if (goals.empty()) {
+                hint = "Click to start";
+            } else {
+                const std::string title = TableDataManager::GetLocalizeText(GoalsTitleText) + ": ";
+                const float titleWidth = platform::TextMetrics::Measure(title, BannerHintFontSize).x;
+                const FittedText fit = FitGoals(goals, BannerHintFontSize, BannerHintWidth - titleWidth);
+                hint = title + fit.text;
+                hintSize = fit.fontSize;
+            }
             break;
         case StagePlayer::Phase::Cleared:
             banner = "Stage clear!";
@@ -121,5 +148,6 @@ void StageStatusText::Update() {
     }
     Banner->SetText(banner);
     BannerHint->SetText(hint);
+    BannerHint->SetFontSize(hintSize);
     bannerBack->SetEnabled(!banner.empty());
 }

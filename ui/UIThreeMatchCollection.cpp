@@ -15,7 +15,7 @@ platform::Routine UIThreeMatchCollection::Co_ScoreAction() {
     MatchManager* mm = MatchManager::Instance();
     if (!mm) co_return;
     mm->CollectionAddScore();
-    SoundManager::Instance()->PlayEffect("collectjewel", false, 1.0f);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("collectjewel", false, 1.0f);
     mm->isCollectionTime = false;
     mm->CollectionBonusTime();
 }

@@ -79,7 +79,8 @@ void UI_ThreeMatch::CashItemSelect(int c_item) {
         if (mm) mm->SetTouchState(TouchState::Switching);
         return;
     }
-    if (c_item == SelectedBooster || c_item > 2 || !mm || mm->m_StepType != StepType::Wait) return;
+    // Behind the goal popup no step is current yet, though the step type still reads Wait.
+    if (c_item == SelectedBooster || c_item > 2 || !mm || !mm->m_Step || mm->m_StepType != StepType::Wait) return;
     GameManager* gm = GameManager::Instance();
     const auto slot = static_cast<size_t>(c_item);
     const int stock = gm && gm->m_GameData && slot < gm->m_GameData->MyItemCnt.size() ? gm->m_GameData->MyItemCnt[slot] : 0;

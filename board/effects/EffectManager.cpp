@@ -37,14 +37,14 @@ void EffectManager::Awake() {
 
 void EffectManager::Start() { matchMgr = MatchManager::Instance(); }
 
-void EffectManager::Play(std::string_view templateName, platform::Vector3 pos, int /*index*/) {
+void EffectManager::Play(std::string_view templateName, platform::Vector3 pos, int index) {
+    Record(templateName, pos, ColorType::None, index, ParticleTime);
     ObjectPool* pool = ObjectPool::Instance;
     if (!pool) return;
-    MatchManager* mm = matchMgr ? matchMgr : MatchManager::Instance();
-    platform::GameObject* field = mm ? mm->GameField.Get() : nullptr;
-    platform::GameObject* effect = pool->GetObject(templateName, field ? field->transform() : nullptr);
+    platform::GameObject* effect = pool->GetObject(templateName, FieldOf(matchMgr ? matchMgr : MatchManager::Instance()));
     if (!effect) return;
     effect->transform()->SetPosition(pos);
+    RestoreOf(effect)->SetRestoreTime(ParticleTime);
 }
 
 // ---- special-piece and bonus effects ----------------------------------------------------------------------------

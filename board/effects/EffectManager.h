@@ -120,8 +120,8 @@ public:
     void Record(std::string_view effect, platform::Vector3 pos, ColorType color, int index, float time);
 
 protected:
-    // Lends a copy of `templateName` under the game field at `pos` and plays frame group `index`; nothing when the
-    // template is not registered.
+    // Records the request, lends a copy of `templateName` under the game field at `pos`, plays frame group `index`
+    // and returns the copy to the pool after ParticleTime; nothing is lent when the template is not registered.
     virtual void Play(std::string_view templateName, platform::Vector3 pos, int index);
     // Records the request, lends a copy at `pos` and returns it to the pool after `time`.
     platform::GameObject* PlayFor(std::string_view templateName, platform::Vector3 pos, ColorType color, float time);

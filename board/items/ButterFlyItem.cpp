@@ -3,6 +3,8 @@
 #include "board/items/PowerPieceSupport.h"
 #include "engine/AbilityManager.h"
 #include "platform/object/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/time/Time.h"
 #include "platform/time/WaitFor.h"
 
 void ButterFlyItem::Awake() {
@@ -40,26 +42,42 @@ void ButterFlyItem::CombineBrust(ItemType combinetype, Complete complete) {
 
 void ButterFlyItem::SetSprite(int index) {
     Item::SetSprite(index);
-    if (const Frames* idle = FramesOf(List_IdleFrameInfo)) m_Frames = *idle;
+    if (const Frames* idle = FramesOf(List_IdleFrameInfo)) SpriteAnim.frames = *idle;
 }
 
 void ButterFlyItem::Animation_Stop() {
-    m_Playing = false;
+    SpriteAnim.Pause();
     StopAllCoroutines();
 }
 
 platform::Routine ButterFlyItem::Animation_Idle() {
-    if (const Frames* idle = FramesOf(List_IdleFrameInfo)) m_Frames = *idle;
-    m_Loop = false;
+    if (const Frames* idle = FramesOf(List_IdleFrameInfo)) SpriteAnim.frames = *idle;
+    SpriteAnim.framerate = static_cast<float>(FrameRate);
+    SpriteAnim.loop = false;
     for (;;) {
-        m_Playing = true;
+        SpriteAnim.Restart();
+        SpriteAnim.Play();
+        ShowFrame();
         co_await platform::WaitSeconds(IdleInterval);
     }
 }
 
 void ButterFlyItem::Animation_Fly() {
     Animation_Stop();
-    if (const Frames* fly = FramesOf(List_FlyFrameInfo)) m_Frames = *fly;
-    m_Loop = true;
-    m_Playing = true;
+    if (const Frames* fly = FramesOf(List_FlyFrameInfo)) SpriteAnim.frames = *fly;
+    SpriteAnim.framerate = static_cast<float>(FrameRate);
+    SpriteAnim.loop = true;
+    SpriteAnim.Restart();
+    SpriteAnim.Play();
+    ShowFrame();
+}
+
+void ButterFlyItem::ShowFrame() {
+    if (const std::string* frame = SpriteAnim.Current(); frame && m_SpriteRender && SpriteAnim.IsPlaying())
+        m_SpriteRender->SetSprite(*frame);
+}
+
+void ButterFlyItem::Update() {
+    if (SpriteAnim.Tick(platform::Time::deltaTime()) && m_SpriteRender)
+        if (const std::string* frame = SpriteAnim.Current()) m_SpriteRender->SetSprite(*frame);
 }

@@ -4,6 +4,7 @@
 
 #include "board/items/Item.h"
 #include "platform/time/Routine.h"
+#include "ui/SpriteFrameAnim.h"
 
 // The butterfly piece: flies to a target chosen by the stage goals and hits it; combines only with a butterfly.
 class ButterFlyItem : public Item {
@@ -22,10 +23,8 @@ public:
     static constexpr float IdleInterval = 4.f;
     static constexpr int FrameRate = 20;
 
-    // The frames the animation shows now, its rate, its loop switch and whether it plays.
-    Frames m_Frames;
-    bool m_Loop = false;
-    bool m_Playing = false;
+    // The piece's frame player; its current frame shows on the piece's sprite while it plays.
+    SpriteFrameAnim SpriteAnim;
 
     // The base set-up, the animation stopped, and the idle loop started when the piece is shown.
     void Init(Board* board, ItemType type, ColorType color, int val, bool copy) override;
@@ -46,7 +45,9 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
+    void ShowFrame();
     const Frames* FramesOf(const std::vector<Frames>& table) const;
 };

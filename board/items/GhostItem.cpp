@@ -4,6 +4,8 @@
 #include "board/items/PowerPieceSupport.h"
 #include "engine/AbilityManager.h"
 #include "platform/object/Transform.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
 
 void GhostItem::Init(Board* board, ItemType type, ColorType color, int val, bool /*copy*/) {
@@ -33,8 +35,22 @@ void GhostItem::CombineBrust(ItemType combinetype, Complete complete) {
 }
 
 void GhostItem::InitSprite() {
-    m_Playing = false;
+    SpriteAnim.Pause();
     SetSprite(0);
+}
+
+void GhostItem::Animation_play() {
+    SpriteAnim.Restart();
+    SpriteAnim.Play();
+    ShowFrame();
+}
+
+void GhostItem::ShowFrame() {
+    if (const std::string* frame = SpriteAnim.Current(); frame && m_SpriteRender) m_SpriteRender->SetSprite(*frame);
+}
+
+void GhostItem::Update() {
+    if (SpriteAnim.Tick(platform::Time::deltaTime())) ShowFrame();
 }
 
 void GhostItem::SetBrustSprite() {

@@ -1,5 +1,9 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "board/items/Item.h"
+#include "ui/SpriteFrameAnim.h"
 
 // The ghost dropped by S-tree layers: turns plain pieces into bombs; combines like a rainbow, and over one.
 class GhostItem : public Item {
@@ -12,13 +16,19 @@ public:
     // The ghost blast as a combination; a kind it refuses completes at once.
     void CombineBrust(ItemType combinetype, Complete complete) override;
 
-    // Whether the frame animation plays.
-    bool m_Playing = false;
+    // The frame player of the blast look (template frames); its current frame shows while it plays.
+    SpriteFrameAnim SpriteAnim;
 
     // The resting look: the animation paused, sprite 0.
     void InitSprite();
     // The blast look: sprite 1, with every tween on the piece's sprite stopped.
     void SetBrustSprite();
     // Restarts the frame animation from its first frame.
-    void Animation_play() { m_Playing = true; }
+    void Animation_play();
+
+protected:
+    void Update() override;
+
+private:
+    void ShowFrame();
 };

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "board/Board.h"
+#include "board/effects/EffectManager.h"
+#include "engine/AbilityManager.h"
 #include "core/enums/EnumRegistry.h"
 #include "core/pool/ObjectPool.h"
 #include "engine/MatchManager.h"
@@ -26,8 +28,8 @@ void Item::ResetStatics() {
 void Item::Init(Board* board, ItemType type, ColorType color, int val, bool /*copy*/) {
     m_MatchMgr = MatchManager::Instance();
     m_UIMgr = UI_ThreeMatch::Instance;
-    m_EffectMgr = nullptr;
-    m_AbilityMgr = nullptr;
+    m_EffectMgr = EffectManager::Instance;
+    m_AbilityMgr = AbilityManager::Instance();
     SetVisible(true);
     m_Board = board;
     m_Value = val;

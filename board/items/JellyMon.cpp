@@ -24,13 +24,15 @@ constexpr float FlyTime = 1.f;
 constexpr float TowardViewer = 1.f;
 constexpr int LandingRange = 1;
 
-void PlaySound(const char* clip) { SoundManager::Instance()->PlayEffect(clip, false, 1.f); }
+void PlaySound(const char* clip) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(clip, false, 1.f);
+}
 void SetShown(platform::GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
 }
 }  // namespace
 
-JellyMon::JellyMon() { m_Brust = false; }
+JellyMon::JellyMon() = default;
 
 void JellyMon::ResetStatics() {
     m_BurstJellyMon = nullptr;
@@ -50,7 +52,6 @@ void JellyMon::FillEatAnim() {
 void JellyMon::Init(Board* board, ItemType type, ColorType color, int val, bool /*copy*/) {
     m_EatCnt = 0;
     Item::Init(board, type, color, val, false);
-    m_Brust = false;
     m_BurstJellyMon = nullptr;
     SetShown(TouchEffect, false);
     SetShown(m_Body, true);
@@ -204,10 +205,16 @@ void JellyMon::Land(Board* bd) {
     m_EatCnt = 0;
     SetColor(color);
     const platform::Ref<JellyMon> self(this);
-    const platform::Ref<Board> home(m_Board);
     const platform::Ref<Board> target(bd);
-    Complete done = [self, home, target, color] {
-        if (Board* h = home.Get(); h && self.Get() && h->m_Item.Get() == self.Get()) h->ItemDestroy();
+    Complete done = [self, target, color] {
+        // The blast may have let the monster fall out of the cell it took off from: it leaves wherever it stands.
+        if (JellyMon* m = self.Get())
+            if (MatchManager* driver = MatchManager::Instance())
+                for (Board* b : driver->m_ListBoard)
+                    if (b->m_Item.Get() == m) {
+                        b->ItemDestroy();
+                        break;
+                    }
         m_BurstJellyMon = nullptr;
         if (Board* b = target.Get()) b->GenItem(ItemType::JellyMon, color, 0, false, false, false);
     };

@@ -1,5 +1,7 @@
 #include "board/items/NormalItem.h"
 
+#include "board/effects/EffectManager.h"
+#include "board/items/StageObjectSupport.h"
 #include "core/sound/SoundManager.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
@@ -23,8 +25,8 @@ int NormalItem::GetDestoryScore(bool combo) const {
 void NormalItem::Brust(Complete complete) { StartCoroutine(Co_Brust(std::move(complete))); }
 
 platform::Routine NormalItem::Co_Brust(Complete complete) {
-    // The burst effect at the cell joins here with the effect player.
-    if (m_BrustSound) SoundManager::Instance()->PlayEffect(BurstSound, false, 1.f);
+    if (m_BrustEffect && m_EffectMgr) m_EffectMgr->BrustEffect(StageObjectSupport::CellPosition(*this), m_Color);
+    if (SoundManager* sound = SoundManager::Instance(); sound && m_BrustSound) sound->PlayEffect(BurstSound, false, 1.f);
     if (complete) complete();
     co_await platform::WaitFrame();
 }

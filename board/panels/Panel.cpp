@@ -38,7 +38,9 @@ void Panel::SetVisible(bool visible) {
 
 platform::Vector3 Panel::CellPos() const { return m_Board ? m_Board->GetBoardPos() : platform::Vector3::zero(); }
 
-void Panel::PlayClip(std::string_view clip) { SoundManager::Instance()->PlayEffect(clip); }
+void Panel::PlayClip(std::string_view clip) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(clip);
+}
 
 void Panel::ReportMission() {
     if (MissionManager* mm = MissionManager::Instance()) mm->MissionApply(gameObject(), GetMissionType(), GetMissionKind());

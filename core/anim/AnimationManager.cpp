@@ -9,7 +9,6 @@
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/time/WaitFor.h"
-#include "ui/GameManager.h"
 
 namespace {
 // Draws for the loop choice are out of this many.
@@ -69,8 +68,7 @@ platform::Routine AnimationManager::Ambient() {
 }
 
 void AnimationManager::PlayOneNearCamera() {
-    const GameManager* gm = GameManager::Instance();
-    const platform::Camera* camera = gm ? gm->WorldCamera.Get() : nullptr;
+    const platform::Camera* camera = WorldCamera ? WorldCamera() : nullptr;
     if (!camera) return;
     const float cameraY = camera->transform()->position().y;
     std::vector<WorldObjectAnimation*> candidates;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -7,6 +8,9 @@
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
+namespace platform {
+class Camera;
+}
 class MyTweenerActor;
 class WorldObjectAnimation;
 
@@ -19,6 +23,9 @@ public:
     static inline AnimationManager* Instance = nullptr;
     // The shared effect actors by object name, for the life of the program (gone objects read as unregistered).
     static inline std::map<std::string, platform::Ref<MyTweenerActor>, std::less<>> EffectActors;
+    // The world map's camera, which the ambient loop plays near; the game manager provides it while it lives
+    // (none: the ambient loop plays nothing).
+    static inline std::function<const platform::Camera*()> WorldCamera;
 
     std::vector<platform::Ref<WorldObjectAnimation>> AnimationObjs;
     std::vector<platform::Ref<MyTweenerActor>> EarlyEffectActors;

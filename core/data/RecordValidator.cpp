@@ -10,7 +10,6 @@
 #include "core/json/JsonReader.h"
 
 namespace {
-constexpr int kMaxGoals = 4;
 
 std::string Cell(int index) { return "cell " + std::to_string(index); }
 
@@ -44,9 +43,8 @@ std::optional<std::string> CheckWeights(const Table& table, const char* name) {
 }  // namespace
 
 std::optional<std::string> RecordValidator::Check(const Stage& stage) {
-    if (!stage.DropDirs.empty() && stage.DropDirs.size() != static_cast<size_t>(MatchDefine::CellCount))
-        return "DropDirs holds " + std::to_string(stage.DropDirs.size()) + " entries, expected 81";
-    if (stage.isUseGravity && stage.DropDirs.empty()) return "isUseGravity is set but DropDirs is empty";
+    // Any number of drop-direction entries reads: a cell without one falls straight down, entries past the
+    // board's cells are never looked at.
     for (size_t i = 0; i < stage.DropDirs.size(); ++i)
         for (DROP_DIR d : stage.DropDirs[i])
             if (!EnumRegistry::IsDefined(d)) return "DropDirs of " + Cell(static_cast<int>(i)) + ": unknown direction";
@@ -62,8 +60,7 @@ std::optional<std::string> RecordValidator::Check(const Stage& stage) {
     for (int32_t cell : stage.focus)
         if (!InsideBoard(cell)) return "focus cell " + std::to_string(cell) + " lies outside the board";
 
-    if (stage.missionInfo.size() > static_cast<size_t>(kMaxGoals))
-        return std::to_string(stage.missionInfo.size()) + " goals, at most 4 allowed";
+    // Goals past the screen's four are dropped (logged) when the stage starts.
     for (const MissionInfo& goal : stage.missionInfo)
         if (!EnumRegistry::IsDefined(goal.type) || !EnumRegistry::IsDefined(goal.kind))
             return "a goal has an unknown type or kind";

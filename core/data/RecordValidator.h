@@ -10,9 +10,9 @@ struct Stage;
 // none for a sound record.
 class RecordValidator {
 public:
-    // Stage: every enum value named; drop directions absent or one entry per cell (required with
-    // `isUseGravity`); focus cells and stele origin cells inside the board; conveyer-belt layers carrying a
-    // readable belt record; at most four goals.
+    // Stage: every enum value named (drop directions included); focus cells and stele origin cells inside
+    // the board; conveyer-belt layers carrying a readable belt record. Goal counts and drop-direction list
+    // lengths are free.
     static std::optional<std::string> Check(const Stage& stage);
     // Weight tables: one row per setting, one weight per outcome, no negative weight.
     static std::optional<std::string> Check(const MysteryData& table);

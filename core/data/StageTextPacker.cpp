@@ -99,12 +99,15 @@ std::string LongForm(const KeyRow& row) {
 }
 
 // The empty-layer token, the ten enum passes and the key table backwards, in one scan over the quoted
-// tokens: "!" becomes the empty layer, a quoted rank code
-// becomes the enum name, a quoted short key its long form. Codes start with a digit and short keys with a
-// letter; no name or long form these give is itself a code or a key; every quote may open a token. So one
-// scan gives what the ordered passes give.
+// tokens: "!" becomes the empty layer, a quoted rank code becomes the enum name, a quoted short key its long
+// form. Codes start with a digit and short keys with a letter, and no name or long form these give is itself
+// a code or a key. The ordered passes each replace every match over the whole text, and a later pass can
+// match a token that starts on the closing quote of one an earlier pass replaced ("1I"i" gives
+// "Normal"listinfo"); such texts are never written, so when two tokens share a quote the scan gives up (none)
+// and the caller runs the passes one by one. Otherwise every token stands alone and one scan gives what the
+// ordered passes give.
 // `emptyLayer` (when given) is what the empty-layer token turns into once its own codes and keys are expanded.
-std::string ExpandCodesAndKeys(std::string_view text, const std::string* emptyLayer) {
+std::optional<std::string> ExpandCodesAndKeys(std::string_view text, const std::string* emptyLayer) {
     struct Expansion {
         std::string_view shortKey;
         std::string longForm;
@@ -123,60 +126,61 @@ std::string ExpandCodesAndKeys(std::string_view text, const std::string* emptyLa
     constexpr size_t kLongestKey = 5;
     constexpr size_t kLongestCode = 3;  // two digits and the letter
 
+    // Appends what the token between two quotes turns into (quotes included); false when it is no token.
+    const auto expand = [&](std::string_view token, std::string* out) {
+        if (token == "!" && emptyLayer) {
+            if (out) *out += *emptyLayer;
+            return true;
+        }
+        if (token.empty() || static_cast<unsigned char>(token[0]) >= 128) return false;
+        if (token[0] >= '0' && token[0] <= '9') {
+            const auto letter = static_cast<unsigned char>(token.back());
+            const EnumPassInfo* pass = letter < 128 ? (*passByLetter)[letter] : nullptr;
+            const std::string_view digits = token.substr(0, token.size() - 1);
+            if (!pass || token.size() > kLongestCode || (digits.size() > 1 && digits[0] == '0')) return false;
+            size_t rank = 0;
+            for (char d : digits) {
+                if (d < '0' || d > '9') return false;
+                rank = rank * 10 + static_cast<size_t>(d - '0');
+            }
+            if (rank >= pass->entries.size()) return false;
+            if (out) {
+                const std::string_view quote = pass->escaped ? "\\\"" : "\"";
+                *out += quote;
+                *out += pass->entries[rank].name;
+                *out += quote;
+            }
+            return true;
+        }
+        if (token.size() > kLongestKey) return false;
+        for (const Expansion& e : (*keysByFirstChar)[static_cast<unsigned char>(token[0])])
+            if (e.shortKey == token) {
+                if (out) *out += e.longForm;
+                return true;
+            }
+        return false;
+    };
+
     std::string out;
     out.reserve(text.size() * 3);  // long keys and enum names make the text two to three times longer
     size_t i = 0;
     const size_t n = text.size();
-    while (i < n) {
-        const size_t open = text.find('"', i);
-        if (open == std::string::npos) break;
+    size_t open = text.find('"');
+    while (open != std::string::npos) {
         out.append(text, i, open - i);
+        i = open;
         const size_t close = text.find('"', open + 1);
-        if (close == std::string::npos) {
-            i = open;
-            break;
-        }
+        if (close == std::string::npos) break;
         const std::string_view token(text.data() + open + 1, close - open - 1);
-        bool replaced = false;
-        if (token == "!" && emptyLayer) {
-            out += *emptyLayer;
-            replaced = true;
-        } else if (!token.empty() && static_cast<unsigned char>(token[0]) < 128) {
-            if (token[0] >= '0' && token[0] <= '9') {
-                const auto letter = static_cast<unsigned char>(token.back());
-                const EnumPassInfo* pass = letter < 128 ? (*passByLetter)[letter] : nullptr;
-                const std::string_view digits = token.substr(0, token.size() - 1);
-                if (pass && token.size() <= kLongestCode && (digits.size() == 1 || digits[0] != '0')) {
-                    size_t rank = 0;
-                    bool numeric = true;
-                    for (char d : digits) {
-                        numeric = numeric && d >= '0' && d <= '9';
-                        rank = rank * 10 + static_cast<size_t>(d - '0');
-                    }
-                    if (numeric && rank < pass->entries.size()) {
-                        if (pass->escaped) out += "\\\"";
-                        else out += '"';
-                        out += pass->entries[rank].name;
-                        if (pass->escaped) out += "\\\"";
-                        else out += '"';
-                        replaced = true;
-                    }
-                }
-            } else if (token.size() <= kLongestKey) {
-                for (const Expansion& e : (*keysByFirstChar)[static_cast<unsigned char>(token[0])])
-                    if (e.shortKey == token) {
-                        out += e.longForm;
-                        replaced = true;
-                        break;
-                    }
-            }
-        }
-        if (replaced) {
-            i = close + 1;
-        } else {
+        if (!expand(token, &out)) {
             out.append(text, open, close - open);  // the closing quote may open the next token
-            i = close;
+            i = open = close;
+            continue;
         }
+        i = close + 1;
+        open = close + 1 < n ? text.find('"', close + 1) : std::string::npos;
+        if (open != std::string::npos && expand(text.substr(close + 1, open - close - 1), nullptr))
+            return std::nullopt;  // this token's closing quote opens another
     }
     out.append(text, i, std::string::npos);
     return out;
@@ -193,8 +197,8 @@ const std::array<bool, 256>& StopCharacters() {
 }
 
 // Backward whitespace marks in one scan: '*' is a break plus '>', ">2".. ">7" that many tabs, '>' one tab,
-// '^' a carriage return, '<' a line feed. Without `keepLayout` the marks outside texts are dropped instead
-// (the whitespace they stand for means nothing to a reader).
+// '^' a carriage return, '<' a line feed. Without `keepLayout` each mark outside texts gives one space
+// instead: the same to a reader, whose tokens a mark still splits as the whitespace it stands for would.
 std::string ExpandWhitespace(const std::string& text, bool keepLayout) {
     std::string out;
     out.reserve(keepLayout ? text.size() * 2 : text.size());
@@ -222,8 +226,9 @@ std::string ExpandWhitespace(const std::string& text, bool keepLayout) {
             size_t tabs = 1;
             if (i + 1 < n && text[i + 1] >= '2' && text[i + 1] <= '7') tabs = static_cast<size_t>(text[++i] - '0');
             if (emit) out.append(tabs, '\t');
-        } else if (emit) {
-            out += c == '^' ? '\r' : '\n';
+            else out += ' ';
+        } else {
+            out += !emit ? ' ' : c == '^' ? '\r' : '\n';
         }
         ++i;
     }
@@ -308,10 +313,23 @@ std::string StageTextPacker::UnContractionForReading(std::string_view packed, bo
     return Unpack(packed, wasPacked, false);
 }
 
+std::string StageTextPacker::UnContractionStepByStep(std::string_view packed) {
+    std::optional<std::string> text = Compression::UnZipTest(packed);
+    if (!text) text.emplace(packed);
+    return ExpandWhitespace(ExpandStepByStep(std::move(*text)), true);
+}
+
+std::string StageTextPacker::ExpandStepByStep(std::string text) {
+    ReplaceAll(text, kEmptyLayerToken, kEmptyLayer);
+    return KeyToString(IntToEnum(std::move(text)));
+}
+
 std::string StageTextPacker::Unpack(std::string_view packed, bool& wasPacked, bool keepLayout) {
     std::optional<std::string> text = Compression::UnZipTest(packed);
     wasPacked = text.has_value();
     if (!text) text.emplace(packed);
-    static const std::string emptyLayer = ExpandCodesAndKeys(kEmptyLayer, nullptr);
-    return ExpandWhitespace(ExpandCodesAndKeys(*text, &emptyLayer), keepLayout);
+    static const std::string emptyLayer = *ExpandCodesAndKeys(kEmptyLayer, nullptr);
+    std::optional<std::string> expanded = ExpandCodesAndKeys(*text, &emptyLayer);
+    if (!expanded) expanded = ExpandStepByStep(std::move(*text));
+    return ExpandWhitespace(*expanded, keepLayout);
 }

@@ -18,8 +18,11 @@ public:
     static std::string UnContraction(std::string_view packed);
     // As above; `wasPacked` tells whether the text was Base64 of a gzip stream.
     static std::string UnContraction(std::string_view packed, bool& wasPacked);
-    // The same JSON without the layout between its values (for a reader: quicker, same record).
+    // The same JSON with one space for each run of layout between its values (for a reader: quicker, same
+    // record, same failures).
     static std::string UnContractionForReading(std::string_view packed, bool& wasPacked);
+    // What UnContraction gives, the slow way: each substitution in turn over the whole text.
+    static std::string UnContractionStepByStep(std::string_view packed);
 
     // The ten enum passes, forwards and backwards, in pass order.
     static std::string EnumToInt(std::string data);
@@ -42,6 +45,8 @@ public:
     static void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 
 private:
+    // The empty-layer token, the enum passes and the key table backwards, one after the other.
+    static std::string ExpandStepByStep(std::string text);
     static std::string Unpack(std::string_view packed, bool& wasPacked, bool keepLayout);
     static std::string EnumPass(std::string data, std::span<const EnumEntry> entries, std::string_view key,
                                 bool escaped, bool forwards);

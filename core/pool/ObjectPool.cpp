@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/util/TypeName.h"
+#include "core/pool/StandingCopy.h"
 #include "platform/math/Vector3.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -18,18 +18,12 @@ ObjectPool* ObjectPool::Instance = nullptr;
 
 namespace {
 
-constexpr std::string_view CellComponentName = "Board";
 constexpr std::string_view FieldBoardName = "Board";
 
-// The board cells' pool is the one whose first copy carries a Board component. The check goes by the
-// component's type name so the pool needs nothing of the board.
+// The board cells' pool is the one whose first copy carries a standing component.
 bool CarriesCell(const GameObject& object) {
-    for (int i = 0; i < object.componentCount(); ++i) {
-        std::string name = TypeName::Of(typeid(*object.GetComponentAt(i)));
-        const size_t colon = name.rfind("::");
-        if (colon != std::string::npos) name.erase(0, colon + 2);
-        if (name == CellComponentName) return true;
-    }
+    for (int i = 0; i < object.componentCount(); ++i)
+        if (dynamic_cast<const StandingCopy*>(object.GetComponentAt(i))) return true;
     return false;
 }
 

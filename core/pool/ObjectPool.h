@@ -41,7 +41,7 @@ public:
     void Restore(platform::GameObject* object);
     // Gives back every copy of the template's pool; an unknown name does nothing.
     void Restore_Obj(std::string_view templateName);
-    // For every pool but the board cells': drops copies that no longer exist and deactivates the active ones
+    // For every pool but the board cells' (whose copies carry a StandingCopy component): drops copies that no longer exist and deactivates the active ones
     // (they stay where they are).
     void Restore_All();
     // Forgets every pool, destroys the pool's children, then registers the objects standing on the play field

@@ -1,6 +1,7 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 
 #include <limits>
+#include <optional>
 
 #include "core/prefs/SecureText.h"
 #include "core/util/Debug.h"
@@ -19,27 +20,38 @@ constexpr size_t blockSize = 128;
 constexpr size_t _hashLen = 32;
 
 struct DerivedKeys {
+    bool usable = false;
     std::string _saltForKey;
     crypto::Bytes _keys;
     crypto::Bytes _iv;
 };
 
+// The fault of the settings' keys, or none when they are usable.
+std::optional<std::string> KeyFault() {
+    if (platform::Settings::GetString("secure.keyPassword").empty() ||
+        platform::Settings::GetString("secure.valuePassword").empty())
+        return "the settings secure.keyPassword and secure.valuePassword are required";
+    const auto salt = crypto::FromHex(platform::Settings::GetString("secure.salt"));
+    if (!salt || salt->size() != 8) return "the setting secure.salt must be 16 hex digits";
+    return std::nullopt;
+}
+
+// Without usable keys nothing is derived: the store is neither read nor written under stand-in keys, which
+// would hide the player's entries and orphan new ones.
 DerivedKeys Derive() {
+    DerivedKeys d;
+    if (const std::optional<std::string> fault = KeyFault()) {
+        Debug::LogError("SecurityPlayerPrefs: " + *fault + "; the secure store is not used");
+        return d;
+    }
     const std::string keyPassword = platform::Settings::GetString("secure.keyPassword");
     const std::string valuePassword = platform::Settings::GetString("secure.valuePassword");
-    auto salt = crypto::FromHex(platform::Settings::GetString("secure.salt"));
-    if (keyPassword.empty() || valuePassword.empty()) {
-        Debug::LogError("SecurityPlayerPrefs: the settings secure.keyPassword and secure.valuePassword are required");
-    }
-    if (!salt || salt->size() != 8) {
-        Debug::LogError("SecurityPlayerPrefs: the setting secure.salt must be 16 hex digits");
-        salt = crypto::Bytes(8, 0);
-    }
-    DerivedKeys d;
-    d._saltForKey = crypto::Base64Encode(crypto::Pbkdf2HmacSha1(keyPassword, *salt, kIterations, blockSize / 8));
-    const crypto::Bytes valueKey = crypto::Pbkdf2HmacSha1(valuePassword, *salt, kIterations, (keySize + blockSize) / 8);
+    const crypto::Bytes salt = *crypto::FromHex(platform::Settings::GetString("secure.salt"));
+    d._saltForKey = crypto::Base64Encode(crypto::Pbkdf2HmacSha1(keyPassword, salt, kIterations, blockSize / 8));
+    const crypto::Bytes valueKey = crypto::Pbkdf2HmacSha1(valuePassword, salt, kIterations, (keySize + blockSize) / 8);
     d._keys.assign(valueKey.begin(), valueKey.begin() + keySize / 8);
     d._iv.assign(valueKey.begin() + keySize / 8, valueKey.end());
+    d.usable = true;
     return d;
 }
 
@@ -55,12 +67,15 @@ std::string StoredName(std::string_view key) {
 }
 }  // namespace
 
+bool SecurityPlayerPrefs::KeysReady() { return Keys().usable; }
+
 std::string SecurityPlayerPrefs::MakeHash(std::string_view text) { return crypto::ToHex(crypto::Md5(text)); }
 
 void SecurityPlayerPrefs::SetSecurityValue(std::string_view key, std::string_view value) {
     std::string plain(value);
     plain += MakeHash(value);
     const DerivedKeys& k = Keys();
+    if (!k.usable) return;
     auto cipher = crypto::AesCbcEncrypt(k._keys, k._iv, reinterpret_cast<const uint8_t*>(plain.data()), plain.size(),
                                         crypto::Padding::Pkcs7);
     if (!cipher) return;  // cannot happen with a 32-byte key and 16-byte IV
@@ -68,6 +83,7 @@ void SecurityPlayerPrefs::SetSecurityValue(std::string_view key, std::string_vie
 }
 
 std::string SecurityPlayerPrefs::GetSecurityValue(std::string_view key) {
+    if (!Keys().usable) return {};
     const std::string stored = platform::PlayerPrefs::GetString(StoredName(key), "");
     if (stored.empty()) return {};
     auto cipher = crypto::Base64Decode(stored);

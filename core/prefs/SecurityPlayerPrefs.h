@@ -6,8 +6,8 @@
 // Typed values in the preference store with hidden names and enciphered, digest-checked values.
 // Stored name: MD5 hex of the key followed by the salt text; stored value: Base64 of AES-256-CBC over the value
 // followed by its MD5 hex. An edited, damaged or undecodable entry reads as missing. Passwords and salt come from
-// the settings "secure.keyPassword", "secure.valuePassword" and "secure.salt" (hex of 8 bytes); keys are derived
-// once, on first use. Nothing is cached: every get reads the store, every set writes it. Main thread only.
+// the packaged settings "secure.keyPassword", "secure.valuePassword" and "secure.salt" (hex of 8 bytes); keys are
+// derived once, on first use. Without them the store is not used at all: sets do nothing, gets give the default. Nothing is cached: every get reads the store, every set writes it. Main thread only.
 class SecurityPlayerPrefs {
 public:
     static void SetString(std::string_view key, std::string_view value);
@@ -27,6 +27,9 @@ public:
     static void Save();
     // Erases every entry of the preference store, secure or plain.
     static void DeleteAll();
+
+    // True when the settings hold usable keys (derives them on the first call; logged when they are not).
+    static bool KeysReady();
 
     // MD5 of the text's bytes as 32 lower-case hex digits.
     static std::string MakeHash(std::string_view text);

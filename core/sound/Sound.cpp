@@ -29,7 +29,8 @@ void Sound::Play(bool loop, float volume) {
         PlayAudio = source;
         return;
     }
-    Debug::LogError(AllBusyError);
+    // Routine in a busy cascade (bonus time fires many at once): a warning, not an error.
+    Debug::LogWarning(AllBusyError);
     if (!loop || !manager) return;
     platform::GameObject* extra = platform::GameObject::Create(OverflowObjectName, manager->transform());
     auto* source = extra->AddComponent<platform::AudioSource>();

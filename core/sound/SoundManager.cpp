@@ -10,6 +10,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/store/TextAssets.h"
 #include "platform/time/Time.h"
@@ -80,6 +81,13 @@ void SoundManager::PlayEffect(std::string_view clip, bool loop, float volume) {
     if (!isEffect) return;
     auto it = Dic_Sound.find(clip);
     if (it != Dic_Sound.end()) it->second->Play(loop, volume);
+    else NoteUnknown(clip);
+}
+
+void SoundManager::NoteUnknown(std::string_view clip) {
+    if (std::find(UnknownNames.begin(), UnknownNames.end(), clip) != UnknownNames.end()) return;
+    UnknownNames.emplace_back(clip);
+    platform::Log::Debug("Sound: no clip is registered under \"" + std::string(clip) + "\"");
 }
 
 void SoundManager::KillFade() {
@@ -104,6 +112,7 @@ void SoundManager::PlayBGM(std::string_view clip, bool loop, bool useFade, float
     if (auto it = Dic_Sound.find(clip); it != Dic_Sound.end()) {
         next = it->second;
     } else {
+        NoteUnknown(clip);
         Debug::LogError(MissingClipError);
     }
     KillFade();

@@ -31,6 +31,8 @@ public:
     std::vector<std::unique_ptr<Sound>> m_List_Sound;
     std::map<std::string, Sound*, std::less<>> Dic_Sound;
     std::vector<platform::AudioSource*> AudioObjs;
+    // The names asked for (effects and music) that no registered clip answers, in order of first request.
+    std::vector<std::string> UnknownNames;
 
     SoundManager();
     ~SoundManager() override;
@@ -53,6 +55,7 @@ protected:
 private:
     void ReadSwitches();
     void CollectClips();
+    void NoteUnknown(std::string_view clip);
     // Ends a running music switch; a music it already started is stopped.
     void KillFade();
     static platform::Routine Co_BGMSwitch(SoundManager* self, Sound* previous, Sound* next, bool loop, float volume);

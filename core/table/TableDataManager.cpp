@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/enums/EnumRegistry.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/table/TableText.h"
 #include "core/util/Debug.h"
@@ -227,10 +228,20 @@ void TableDataManager::Load_ADPresent() {
     int64_t total = 0;  // over the rows kept; a row that would take it out of the int range does not load
     LoadRows(m_ADPresents, {"Table/17_adbonus", "Load_Character error :"}, [&total](RowReader& r, ADPresentData& a) {
         a.index = r.Int();
-        a.item_type = static_cast<ItemType>(r.Int());
+        const int kind = r.Int();
+        a.item_type = static_cast<ItemType>(kind);
         a.decs = r.Text();
         a.prob = r.Int();
         if (!r.Error().empty()) return;
+        if (!EnumRegistry::IsDefined(a.item_type) || a.item_type == ItemType::None ||
+            a.item_type == ItemType::CondItem_Last) {
+            r.Reject("item_type " + std::to_string(kind) + " is not a piece kind");
+            return;
+        }
+        if (a.prob < 0) {
+            r.Reject("prob " + std::to_string(a.prob) + " is negative");
+            return;
+        }
         const int64_t next = total + a.prob;
         if (next > std::numeric_limits<int>::max() || next < std::numeric_limits<int>::min()) {
             r.Reject("prob " + std::to_string(a.prob) + " takes the running sum out of range");

@@ -66,6 +66,7 @@ public:
     void Load_Collection();      // "Table/15_collection"
     void Load_FreeBoxReward();   // "Table/16_freeBox"
     // "Table/17_adbonus"; each row's prob_index is the running sum of prob and total_prob the sum of the rows kept.
+    // A row whose item_type is no piece kind or whose prob is negative does not load.
     void Load_ADPresent();
     void Load_Rating();          // "Table/18_rating"
     void Load_StartReward();     // "Table/20_starreward" (appends)

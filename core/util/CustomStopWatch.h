@@ -7,7 +7,7 @@
 
 #include "platform/object/Component.h"
 #include "platform/time/Routine.h"
-#include "ui/GAMESTATE.h"
+#include "core/enums/GAMESTATE.h"
 
 // Named repeating timers: each calls its action once per delay while the game is in the timer's state.
 class CustomStopWatch : public platform::Component {

@@ -20,7 +20,7 @@ bool IsBear(const Board* cell) { return cell->IsItemExist() && dynamic_cast<Jell
 void BearLeaves(Board* cell) {
     const ColorType color = cell->m_Item->m_Color;
     cell->GenItem(ItemType::Normal, color, 0, false, false, false);
-    SoundManager::Instance()->PlayEffect("bear_goal");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("bear_goal");
 }
 }  // namespace
 
@@ -60,7 +60,7 @@ void BearJumpStep::Step_Play() {
 }
 
 void BearJumpStep::JellyBearJump(Board* from, Board* top, Complete complete) {
-    SoundManager::Instance()->PlayEffect("bear_jump");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("bear_jump");
     Item* bear = from->m_Item.Get();
     Item* other = top->m_Item.Get();
     top->m_Item = bear;

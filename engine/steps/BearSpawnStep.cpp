@@ -73,7 +73,7 @@ Board* BearSpawnStep::DrawStartCell() {
 }
 
 void BearSpawnStep::JellyBearSpawn(Board* cell, Complete complete) {
-    SoundManager::Instance()->PlayEffect("bear_jump");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("bear_jump");
     Item* bear = cell->m_Item.Get();
     if (!bear) {
         if (complete) complete();

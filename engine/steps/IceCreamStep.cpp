@@ -85,5 +85,5 @@ void IceCreamStep::Spread() {
         platform::TransformTweens::Scale(t, 1.f, GrowTime).SetEase(platform::Ease::OutBack);
     }
     if (MissionMgr) MissionMgr->MissionPlusCount(MissionType::IceCream, MissionKind::IceCream, drawn.defence);
-    SoundManager::Instance()->PlayEffect("icecream_grows");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("icecream_grows");
 }

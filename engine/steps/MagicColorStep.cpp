@@ -59,7 +59,7 @@ void MagicColorStep::MagicColorAbility(Board* cell, Complete complete) {
                         .SetEase(platform::Ease::Linear));
     seq.AppendCallback([item] {
         if (Item* p = item.Get()) {
-            SoundManager::Instance()->PlayEffect("mcolor");
+            if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("mcolor");
             p->SetColorRandomOther();
         }
     });

@@ -227,7 +227,7 @@ void MatchingStep::EatInto(JellyMon* monster, const std::vector<Board*>& list_b)
     const platform::Vector3 mouth = monster->transform()->position();
     monster->Animation_Eat();
     auto copies = std::make_shared<std::vector<platform::Ref<Item>>>();
-    platform::Sequence seq = platform::TweenManager::CreateSequence();
+    platform::Sequence seq = platform::TweenManager::CreateSequence(MatchManager::Instance());
     for (Board* b : list_b) {
         if (!b->IsNowItemDrop() || dynamic_cast<JellyMon*>(b->m_Item.Get())) continue;
         monster->EatCount();
@@ -241,7 +241,7 @@ void MatchingStep::GatherInto(Board* bd, const std::vector<Board*>& list_b, std:
     platform::Vector3 target = bd->m_Item->transform()->position();
     target.z += TowardViewer;
     auto copies = std::make_shared<std::vector<platform::Ref<Item>>>();
-    platform::Sequence seq = platform::TweenManager::CreateSequence();
+    platform::Sequence seq = platform::TweenManager::CreateSequence(MatchManager::Instance());
     for (Board* b : list_b) {
         if (!b->IsNowItemDrop()) continue;
         const ItemType kind = b->m_Item->m_ItemType;

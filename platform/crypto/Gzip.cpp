@@ -30,11 +30,12 @@ std::optional<Bytes> GzipDecompress(const uint8_t* data, size_t size, size_t max
     uint8_t chunk[16384];
     zs.next_in = const_cast<Bytef*>(data);
     zs.avail_in = static_cast<uInt>(size);
-    int rc = Z_OK;
-    while (rc != Z_STREAM_END) {
+    // A stream may hold several members back to back; each must be whole, and anything after the last one
+    // that is not another member fails the call.
+    for (;;) {
         zs.next_out = chunk;
         zs.avail_out = sizeof chunk;
-        rc = inflate(&zs, Z_NO_FLUSH);
+        const int rc = inflate(&zs, Z_NO_FLUSH);
         if (rc != Z_OK && rc != Z_STREAM_END) {
             inflateEnd(&zs);
             return std::nullopt;
@@ -45,7 +46,15 @@ std::optional<Bytes> GzipDecompress(const uint8_t* data, size_t size, size_t max
             return std::nullopt;
         }
         out.insert(out.end(), chunk, chunk + produced);
-        if (rc == Z_OK && produced == 0 && zs.avail_in == 0) {  // cut short
+        if (rc == Z_STREAM_END) {
+            if (zs.avail_in == 0) break;
+            if (inflateReset(&zs) != Z_OK) {
+                inflateEnd(&zs);
+                return std::nullopt;
+            }
+            continue;
+        }
+        if (produced == 0 && zs.avail_in == 0) {  // cut short
             inflateEnd(&zs);
             return std::nullopt;
         }

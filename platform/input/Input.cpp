@@ -13,12 +13,13 @@
 namespace platform {
 namespace {
 
-enum class Kind { Press, Move, Release, Back, Key };
+enum class Kind { Press, Move, Release, Back, Key, Text, TextKey };
 
 struct Raw {
     Kind kind;
     Vector2 screen;
     char key = 0;
+    std::string text;
 };
 
 bool IsCharacterKey(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
@@ -32,6 +33,9 @@ struct State {
     bool held = false;
     bool backDown = false;
     std::bitset<128> keysDown;
+    std::string typed;
+    bool backspace = false;
+    bool enter = false;
 };
 
 State& S() {
@@ -75,13 +79,19 @@ void Hover(const PointerPicker::Hit& hit, const Vector2& screen) {
 
 void Handle(const Raw& raw) {
     State& s = S();
-    s.position = raw.screen;
+    if (raw.kind != Kind::Text && raw.kind != Kind::TextKey) s.position = raw.screen;
     switch (raw.kind) {
         case Kind::Back:
             s.backDown = true;
             return;
         case Kind::Key:
             s.keysDown.set(static_cast<size_t>(raw.key));
+            return;
+        case Kind::Text:
+            s.typed += raw.text;
+            return;
+        case Kind::TextKey:
+            (raw.key == 0 ? s.backspace : s.enter) = true;
             return;
         case Kind::Press: {
             if (s.held) return;  // one pointer: a second press before the release is ignored
@@ -112,7 +122,7 @@ void Handle(const Raw& raw) {
     }
 }
 
-void Queue(Kind kind, const Vector2& screen) { S().queue.push_back({kind, screen}); }
+void Queue(Kind kind, const Vector2& screen) { S().queue.push_back({kind, screen, 0, {}}); }
 
 Vector2 ToScreen(const Vector2& world) {
     const Camera* cam = Camera::Main();
@@ -129,12 +139,21 @@ void Input::InjectMoveWorld(const Vector2& world) { Queue(Kind::Move, ToScreen(w
 void Input::InjectReleaseWorld(const Vector2& world) { Queue(Kind::Release, ToScreen(world)); }
 void Input::InjectBack() { Queue(Kind::Back, S().position); }
 void Input::InjectKey(char key) {
-    if (IsCharacterKey(key)) S().queue.push_back({Kind::Key, S().position, key});
+    if (IsCharacterKey(key)) S().queue.push_back({Kind::Key, S().position, key, {}});
+}
+
+void Input::InjectText(std::string_view utf8) {
+    if (!utf8.empty()) S().queue.push_back({Kind::Text, S().position, 0, std::string(utf8)});
+}
+void Input::InjectTextKey(TextKey key) {
+    S().queue.push_back({Kind::TextKey, S().position, static_cast<char>(key == TextKey::Backspace ? 0 : 1), {}});
 }
 
 void Input::Deliver() {
     State& s = S();
     s.backDown = false;
+    s.typed.clear();
+    s.backspace = s.enter = false;
     s.keysDown.reset();
     while (!s.queue.empty()) {
         const Raw raw = s.queue.front();
@@ -147,6 +166,8 @@ void Input::Reset() { S() = State{}; }
 
 bool Input::BackKeyDown() { return S().backDown; }
 bool Input::KeyDown(char key) { return IsCharacterKey(key) && S().keysDown.test(static_cast<size_t>(key)); }
+const std::string& Input::TypedText() { return S().typed; }
+bool Input::TextKeyDown(TextKey key) { return key == TextKey::Backspace ? S().backspace : S().enter; }
 Vector2 Input::PointerPosition() { return S().position; }
 bool Input::PointerHeld() { return S().held; }
 

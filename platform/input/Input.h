@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <string_view>
+
 #include "platform/math/Vector2.h"
 
 namespace platform {
@@ -20,6 +23,12 @@ public:
     // Queue a press of a character key: a lowercase letter or a digit (others are ignored).
     static void InjectKey(char key);
 
+    // Queue typed text (UTF-8, as a text-input event of the window brings it) and the editing keys of a text
+    // field; they are seen during the frame they are delivered in.
+    enum class TextKey { Backspace, Enter };
+    static void InjectText(std::string_view utf8);
+    static void InjectTextKey(TextKey key);
+
     // Delivers the queued events now (the frame loop calls this in step 1; tests may call it directly).
     static void Deliver();
     // Forgets queued events, the held pointer and the back-key state (a world shutting down).
@@ -29,6 +38,9 @@ public:
     static bool BackKeyDown();
     // True during the frame in which that character key (a lowercase letter or a digit) was pressed.
     static bool KeyDown(char key);
+    // The text typed during this frame, in order, and whether an editing key was pressed during it.
+    static const std::string& TypedText();
+    static bool TextKeyDown(TextKey key);
     // The pointer's last screen position, and whether it is held.
     static Vector2 PointerPosition();
     static bool PointerHeld();

@@ -13,8 +13,10 @@ namespace platform {
 // other side (right, top, counter-clockwise).
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
-// Triangles in world units of the pass; colours per vertex; `texture` is a sprite-book name sampled by `uvs`
-// (empty: plain colours). Owned by the component that draws it; valid until the frame is drawn.
+// Triangles in world units of the pass; colours per vertex (times the item's colour; none: white); `texture` is a
+// sprite-book name sampled by `uvs`, (0, 0) the picture's bottom left and (1, 1) its top right (empty: plain
+// colours). `indices` name three vertices a triangle (empty: the vertices in threes). Owned by the component
+// that draws it; valid until the frame is drawn.
 struct MeshData {
     std::vector<Vector2> positions;
     std::vector<Color> colors;
@@ -40,7 +42,8 @@ struct DrawItem {
     int sceneIndex = 0;    // position in the scene walk (ties)
 
     // Sprites: nine-slice (the picture's border keeps its size; `sliceBorder` < 0 uses the picture's own,
-    // 0 stretches the whole picture, > 0 is a border in the picture's pixels), fill and grey-scale.
+    // 0 stretches the whole picture, > 0 is a border in the picture's pixels; a sprite drawn smaller than its
+    // picture shrinks the border in proportion), fill and grey-scale.
     int sliceBorder = -1;
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;

@@ -1,11 +1,10 @@
 #pragma once
 #include "platform/render/Backend.h"
-#include "platform/render/Image.h"
 
 namespace platform {
 
-// The backend of tests, auto-play and --headless: no window, no events, fixed time steps. Frames are not
-// drawn unless asked for: Capture renders the current scene with the software renderer.
+// The backend of logic tests and auto-play: no window, no events, fixed time steps, nothing drawn. Pictures of
+// frames without a window come from the surface backend (platform/render/sdl/SdlSurfaceBackend).
 class HeadlessBackend : public Backend {
 public:
     bool PollEvents() override { return false; }
@@ -13,11 +12,8 @@ public:
     void Present() override {}
     bool RealTime() const override { return false; }
     const char* Name() const override { return "headless"; }
-    bool SaveScreenshot(const std::string& path) override;
     // Number of frames drawn so far.
     int FramesDrawn() const { return frames; }
-    // The current scene drawn into a Screen-sized picture (text is left out).
-    static Image Capture();
 
 private:
     int frames = 0;

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// Draws the picture of a recipe: anti-aliased shapes, shading and marks. Unknown drawing kinds give the
+// Draws the picture of a recipe with cairo: anti-aliased paths, gradients and marks. Unknown drawing kinds give the
 // placeholder picture.
 class SpritePainter {
 public:

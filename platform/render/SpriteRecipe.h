@@ -7,13 +7,16 @@ namespace platform {
 
 // How one sprite is drawn: a drawing kind with its colour and options, as the sprite book's rules give it.
 struct SpriteRecipe {
-    std::string drawing = "placeholder";  // gem, rainbow, tile, panel, button, square, circle, ring, glow, beam,
-                                          // arrow, star, placeholder
+    // Board: gem, rainbow, spiral, timebomb, tile, cage, belt. Interface: panel, button, roundbutton, ribbon,
+    // icon, flag, backdrop, logo. Map: ground, tree, scenery, node. Plain: square, circle, ring, glow, beam,
+    // arrow, star, placeholder.
+    std::string drawing = "placeholder";
     Color fill = Color::white();
     int colorIndex = 0;   // 1..6 for gems (each colour has its own shape), 0 otherwise
-    std::string mark;     // gem overlay: line_x, line_y, cross, bomb, butterfly, dots
+    std::string mark;     // overlay or glyph: line_x, line_y, cross, bomb, butterfly, dots, question; icon and scenery names
     std::string texture;  // tile pattern: dots, bars, grid, stripes, waves, checker, frost, ring
-    int level = 0;        // tile pips (a layer's defence)
+    std::string style;    // panel look: popup, flat, inset, bar, field, track, pill, title
+    int level = 0;        // tile pips (a layer's defence); the variant of flags, backdrops, grounds and trees
     float alpha = 1;
     int pixels = 96;      // square picture side
 };

@@ -100,8 +100,9 @@ bool ApplyColor(const std::string& token, const Captures& cap, SpriteRecipe& r) 
 }
 
 bool KnownDrawing(const std::string& d) {
-    for (const char* k : {"gem", "rainbow", "tile", "panel", "button", "square", "circle", "ring", "glow", "beam",
-                          "arrow", "star", "placeholder"}) {
+    for (const char* k : {"gem", "rainbow", "spiral", "timebomb", "tile", "cage", "belt", "panel", "button",
+                          "roundbutton", "ribbon", "icon", "flag", "backdrop", "logo", "ground", "tree", "scenery",
+                          "node", "square", "circle", "ring", "glow", "beam", "arrow", "star", "placeholder"}) {
         if (d == k) return true;
     }
     return false;
@@ -166,6 +167,8 @@ std::optional<SpriteRecipe> SpriteRules::Resolve(std::string_view name) const {
                 r.mark = value;
             } else if (key == "texture") {
                 r.texture = value;
+            } else if (key == "style") {
+                r.style = value;
             } else if (key == "alpha" && std::from_chars(b, e, f).ec == std::errc{}) {
                 r.alpha = f;
             } else if (key == "pixels" && std::from_chars(b, e, i).ec == std::errc{}) {

@@ -11,7 +11,7 @@ namespace platform {
 // The name-to-drawing table of the sprite book. One rule a line: `pattern drawing [colour] [key=value ...]`;
 // '#' starts a comment. Patterns match whole names, ignoring case: `*` is any run, `{c}` a piece colour
 // (red, yellow, green, blue, purple, orange or 1..6), `{n}` a number. The colour is `{c}` (the captured
-// colour), a colour word, white, black, grey or #rrggbb[aa]. Keys: mark, texture, alpha, pixels, level
+// colour), a colour word, white, black, grey or #rrggbb[aa]. Keys: mark, texture, style, alpha, pixels, level
 // (a captured `{n}` sets the level unless given).
 class SpriteRules {
 public:

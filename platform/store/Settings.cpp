@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -24,35 +25,52 @@ State& S() {
     return state;
 }
 
-// The object in the file, or none (reported) when the file is present but unusable. Absent: an empty object.
-json ReadObject(const std::string& path, bool required) {
+// The object in the file, or none (reported) when the file is unusable, or absent and `required`. Absent and
+// not required: an empty object.
+std::optional<json> ReadObject(const std::string& path, bool required) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        if (required) Log::Error("settings: " + path + " is missing");
-        return json::object();
+        if (!required) return json::object();
+        Log::Error("settings: " + path + " is missing");
+        return std::nullopt;
     }
     std::ostringstream ss;
     ss << in.rdbuf();
     std::string text = ss.str();
     if (text.size() > kMaxSettingsBytes) {
         Log::Error("settings: " + path + " is too large; ignored");
-        return json::object();
+        return std::nullopt;
     }
     if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
     try {
         json parsed = json::parse(text);
         if (!parsed.is_object()) {
             Log::Error("settings: " + path + " does not hold an object; ignored");
-            return json::object();
+            return std::nullopt;
         }
         return parsed;
     } catch (const json::parse_error& e) {
         // The parser's message may quote the text (and so a secret): report the position only.
         Log::Error("settings: " + path + " is not valid JSON (byte " + std::to_string(e.byte) + "); ignored");
-        return json::object();
+        return std::nullopt;
     } catch (const json::exception&) {  // a number beyond the range of a double
         Log::Error("settings: " + path + " holds a number out of range; ignored");
-        return json::object();
+        return std::nullopt;
+    }
+}
+
+// Drops the members of the override that only the packaged file may set, with a warning naming each.
+void DropPackagedOnly(json& over, const std::string& path) {
+    for (std::string_view group : Settings::kPackagedOnly) {
+        auto it = over.find(std::string(group));
+        if (it == over.end()) continue;
+        std::string names;
+        if (it->is_object())
+            for (auto member = it->begin(); member != it->end(); ++member)
+                names += (names.empty() ? "" : ", ") + std::string(group) + "." + member.key();
+        if (names.empty()) names = std::string(group);
+        Log::Warning("settings: " + path + " sets " + names + ", which only the packaged settings may set; ignored");
+        over.erase(it);
     }
 }
 
@@ -86,19 +104,23 @@ void WrongType(std::string_view key, const char* wanted) {
 }
 }  // namespace
 
-void Settings::Load() {
+bool Settings::Load() {
     const std::string user = UserFolders::Config() + "/settings.json";
-    LoadFrom(TextAssets::PathOf(kAssetPath), user);
+    return LoadFrom(TextAssets::PathOf(kAssetPath), user);
 }
 
-void Settings::LoadFrom(const std::string& packagedPath, const std::string& overridePath) {
+bool Settings::LoadFrom(const std::string& packagedPath, const std::string& overridePath) {
     State& s = S();
-    s.values = ReadObject(packagedPath, true);
+    std::optional<json> packaged = ReadObject(packagedPath, true);
+    s.values = packaged ? std::move(*packaged) : json::object();
     if (!overridePath.empty()) {
-        json over = ReadObject(overridePath, false);
-        Merge(s.values, over);
+        if (std::optional<json> over = ReadObject(overridePath, false)) {
+            DropPackagedOnly(*over, overridePath);
+            Merge(s.values, *over);
+        }
     }
     s.loaded = true;
+    return packaged.has_value();
 }
 
 bool Settings::Has(std::string_view key) { return Find(key) != nullptr; }

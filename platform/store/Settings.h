@@ -7,16 +7,21 @@ namespace platform {
 
 // Configuration that belongs to the maker's accounts and the store (passwords, keys, ids, addresses, switches).
 // The packaged "Settings/settings.json" of the assets folder is overridden key by key (objects merged member by
-// member) by the user's <config folder>/settings.json. Keys are dotted paths into the JSON ("secure.salt").
+// member) by the user's <config folder>/settings.json, except for the groups of kPackagedOnly, which the user's
+// file cannot change (it is warned about and ignored there). Keys are dotted paths into the JSON ("secure.salt").
 // Values are never logged: problems are reported by file and key only. Loaded on first use. Main thread only.
 class Settings {
 public:
     static constexpr const char* kAssetPath = "Settings/settings.json";
 
-    // (Re)loads the packaged settings and the user's override (UserFolders::Config()).
-    static void Load();
-    // (Re)loads from the given files; an empty override path means none.
-    static void LoadFrom(const std::string& packagedPath, const std::string& overridePath);
+    // Groups only the packaged file sets: the secure store's keys, under which the player's data is kept.
+    static constexpr std::string_view kPackagedOnly[] = {"secure"};
+
+    // (Re)loads the packaged settings and the user's override (UserFolders::Config()). False (logged) when
+    // the packaged file is missing or unusable; the values are then the override's alone.
+    static bool Load();
+    // (Re)loads from the given files; an empty override path means none. False as for Load.
+    static bool LoadFrom(const std::string& packagedPath, const std::string& overridePath);
 
     // True when the key names a value (of any type).
     static bool Has(std::string_view key);

@@ -81,6 +81,30 @@ TEST(CommandLine, DataFolderFollowsTheEnvironment) {
     }
 }
 
+TEST(CommandLine, TheDeviceLanguageComesFromTheLocale) {
+    struct Case {
+        std::map<std::string, std::string> env;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{{"LANG", "de_DE.UTF-8"}}, "de"},
+        {{{"LANGUAGE", "fr_FR:en"}, {"LANG", "de_DE.UTF-8"}}, "fr"},
+        {{{"LC_ALL", "ko_KR.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "ko"},
+        {{{"LANG", "zh_TW.UTF-8"}}, "zh_TW"},
+        {{{"LANG", "zh_CN.UTF-8"}}, "zh_CN"},
+        {{{"LANG", "es_ES.UTF-8"}}, "en"},
+        {{{"LANG", "C"}}, "en"},
+        {{}, "en"},
+    };
+    for (const Case& c : cases) {
+        auto getenv = [&](const char* name) -> const char* {
+            auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        };
+        EXPECT_EQ(CommandLine::DeviceLanguage(getenv), c.expected);
+    }
+}
+
 TEST(CommandLine, RunningTheProgramReportsBadFlagsWithExitCodeTwo) {
     const std::string exe = std::string(TL_BINARY_DIR) + "/app/tessaloom";
     const std::string out = std::string(TL_BINARY_DIR) + "/command-line-test.txt";
@@ -107,6 +131,37 @@ TEST(CommandLine, RunningTheProgramReportsBadFlagsWithExitCodeTwo) {
     const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
     std::fclose(f);
     EXPECT_NE(std::string(buf, n).find("seed 7"), std::string::npos);
+}
+
+
+TEST(CommandLine, WithoutADisplayThePlayerIsToldHowToRunAndNothingRunsForEver) {
+    const std::string exe = std::string(TL_BINARY_DIR) + "/app/tessaloom";
+    const std::string out = std::string(TL_BINARY_DIR) + "/command-line-no-display.txt";
+    const std::string dataDir = std::string(TL_BINARY_DIR) + "/command-line-test-data";
+    auto run = [&](const std::string& args) {
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + exe + " --seed 1 --data-dir " +
+                                    dataDir + " " + args + " >" + out + " 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    auto printed = [&] {
+        std::string text;
+        if (std::FILE* f = std::fopen(out.c_str(), "r")) {
+            char buf[1024];
+            for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+            std::fclose(f);
+        }
+        return text;
+    };
+    EXPECT_EQ(run(""), 1);
+    const std::string advice = printed();
+    EXPECT_NE(advice.find("no window could be opened"), std::string::npos) << advice;
+    EXPECT_NE(advice.find("xvfb-run"), std::string::npos) << advice;
+    EXPECT_NE(advice.find("xvfb-run -s \"-screen 0 540x960x24\" " + exe), std::string::npos) << advice;
+    EXPECT_NE(advice.find(exe + " --headless --frames N"), std::string::npos) << advice;
+
+    EXPECT_EQ(run("--frames 3"), 0) << "a bounded run goes on without the window";
+    EXPECT_NE(printed().find("running headless for 3 frames"), std::string::npos) << printed();
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "app/Scenes.h"
 #include "core/data/DataManager.h"
+#include "core/table/TableDataManager.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
 #include "platform/input/Input.h"
@@ -12,6 +14,7 @@
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/Templates.h"
+#include "platform/render/TextMetrics.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/store/PlayerPrefs.h"
 #include "support/FrameDriver.h"
@@ -119,10 +122,48 @@ TEST_F(MainScene, KeysRestartOrStepThroughThePackagedStages) {
 }
 
 TEST(StageStatusTextNames, GoalsReadAsWordsWithTheirCounts) {
+    TableDataManager::LocalTextSetting("en");
     EXPECT_EQ(StageStatusText::GoalText({MissionType::OrderN, MissionKind::StrawberryCake, 4}), "Strawberry Cake 4");
-    EXPECT_EQ(StageStatusText::GoalText({MissionType::OrderS, MissionKind::Rainbow_Line, 0}), "Rainbow Line done");
+    EXPECT_EQ(StageStatusText::GoalText({MissionType::OrderS, MissionKind::Rainbow_Line, 0}), "Rainbow+Line done");
+    EXPECT_EQ(StageStatusText::GoalText({MissionType::OrderN, MissionKind::S_Tree, 2}), "Sweet Tree 2");
+    EXPECT_EQ(StageStatusText::GoalText({MissionType::OrderS, MissionKind::TimeBomb, 3}), "Time Bomb 3");
     const std::vector<MissionInfo> four(4, MissionInfo{MissionType::OrderN, MissionKind::Red, 3});
     EXPECT_EQ(StageStatusText::GoalsText(four), "Red 3    Red 3    Red 3\nRed 3");
+}
+
+TEST(StageStatusTextNames, EveryGoalKindHasANameInEachLanguage) {
+    for (const char* language : {"en", "ko", "ja", "de", "fr"}) {
+        TableDataManager::LocalTextSetting(language);
+        for (int k = 1; k <= static_cast<int>(MissionKind::Stele); ++k) {
+            const std::string name = StageStatusText::GoalName(static_cast<MissionKind>(k));
+            EXPECT_FALSE(name.empty()) << language << " " << k;
+            EXPECT_EQ(name.find("NULL"), std::string::npos) << language << " " << k;
+            EXPECT_EQ(name.find('_'), std::string::npos) << "not the enum's name: " << name;
+        }
+    }
+    TableDataManager::LocalTextSetting("de");
+    EXPECT_EQ(StageStatusText::GoalText({MissionType::OrderN, MissionKind::Red, 0}), "Rot fertig");
+    TableDataManager::LocalTextSetting("en");
+    EXPECT_EQ(StageStatusText::GoalName(MissionKind::None), "");
+}
+
+TEST(StageStatusTextNames, FourLongGoalsFitTheScreen) {
+    TableDataManager::LocalTextSetting("en");
+    const float width = 6.8f, size = 0.36f;
+    const std::vector<MissionInfo> longest = {{MissionType::OrderS, MissionKind::Rainbow_Rainbow, 10},
+                                              {MissionType::OrderN, MissionKind::StrawberryCake, 12},
+                                              {MissionType::OrderS, MissionKind::Rainbow_Cross, 10},
+                                              {MissionType::OrderN, MissionKind::ChocolatePiece, 30}};
+    const StageStatusText::FittedText fit = StageStatusText::FitGoals(longest, size, width);
+    EXPECT_EQ(std::count(fit.text.begin(), fit.text.end(), '\n'), 1) << "two rows of two: " << fit.text;
+    EXPECT_LE(platform::TextMetrics::Measure(fit.text, fit.fontSize).x, width + 1e-3f);
+    EXPECT_LE(fit.fontSize, size);
+
+    const std::vector<MissionInfo> two = {{MissionType::OrderN, MissionKind::Red, 3},
+                                          {MissionType::OrderN, MissionKind::Blue, 4}};
+    const StageStatusText::FittedText shortFit = StageStatusText::FitGoals(two, size, width);
+    EXPECT_EQ(shortFit.text, "Red 3    Blue 4") << "short goals stay on one row at full size";
+    EXPECT_EQ(shortFit.fontSize, size);
 }
 
 }  // namespace

@@ -16,14 +16,16 @@
 
 namespace boardfx {
 
-// An effect facade that keeps what it was asked to play: "<template> <frame group>".
+// An effect facade that keeps what it was asked to play ("<template> <frame group>") and then plays it for real,
+// so copies that never return to the pool show.
 class RecordingEffects : public EffectManager {
 public:
     std::vector<std::string> played;
 
 protected:
-    void Play(std::string_view templateName, platform::Vector3 /*pos*/, int index) override {
+    void Play(std::string_view templateName, platform::Vector3 pos, int index) override {
         played.push_back(std::string(templateName) + " " + std::to_string(index));
+        EffectManager::Play(templateName, pos, index);
     }
 };
 

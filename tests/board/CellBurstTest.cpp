@@ -32,6 +32,16 @@ public:
     }
 };
 
+// A layer whose accepted hit parks it at -1, as layers kept in place by design are.
+class ParkedLayer : public ReportingLayer {
+public:
+    void Brust(Board* /*arroundRoot*/, Complete complete) override {
+        ++hits;
+        Defence = -1;
+        if (complete) complete(true, this);
+    }
+};
+
 // Cells of the fixture board: the burst cell, a neighbour with a splash-damageable cover, a neighbour whose piece
 // is burst by splashes, and a plain neighbour.
 constexpr int CX = 4, CY = 4;
@@ -196,6 +206,28 @@ TEST_F(CellBurst, SecondHitDuringALayerBurstIsIgnored) {
     EXPECT_EQ(c->m_ListPanel.size(), 1u);  // not destroyed
 }
 
+TEST_F(CellBurst, OnlyTheTopLayerOfAStackTakesAHit) {
+    Stage stage = StageFromText(GridWith({}));
+    AddLayer(stage, 6, 2, PanelType::Cracker, 1);
+    AddLayer(stage, 6, 2, PanelType::Ice_Cage, 1);
+    Load(stage);
+    Board* c = Cell(6, 2);
+    ASSERT_EQ(c->m_ListPanel.size(), 2u);
+    auto* under = dynamic_cast<ReportingLayer*>(c->m_ListPanel.front().Get());
+    auto* top = dynamic_cast<ReportingLayer*>(c->m_ListPanel.back().Get());
+    ASSERT_TRUE(under && top);
+    ASSERT_EQ(top->m_PanelType, PanelType::Ice_Cage);
+
+    c->PanelBrust(nullptr);
+    EXPECT_EQ(top->hits, 1);
+    EXPECT_EQ(under->hits, 0);
+    StepSeconds(0.6f);
+    ASSERT_EQ(c->m_ListPanel.size(), 1u) << "the broken cage is gone";
+    EXPECT_EQ(c->m_ListPanel.back().Get(), under);
+    c->PanelBrust(nullptr);
+    EXPECT_EQ(under->hits, 1) << "the next hit reaches the layer below";
+}
+
 TEST_F(CellBurst, DelayedBurstExaminesTheCellAtTheCallOrAfterTheDelay) {
     for (const bool rangebrust : {true, false}) {
         SCOPED_TRACE(rangebrust ? "rangebrust" : "match burst");
@@ -345,5 +377,25 @@ TEST_F(CellBurst, FoodDeliveryCountsScoresAndRemovesThePieceWithoutAMatchCheck) 
         EXPECT_EQ(Driver().m_StepType, StepType::Wait);
         if (tester) platform::Destroy(tester);
         Step();
+    }
+}
+
+TEST_F(CellBurst, OnlyALayerWornDownToZeroLeavesItsCell) {
+    platform::Templates::Register("Panel_Lolly_Cage", [](platform::GameObject& root) {
+        auto* p = root.AddComponent<ParkedLayer>();
+        p->List_Sprite = {"l1", "l2"};
+    });
+    const struct {
+        PanelType layer;
+        size_t layersAfter;
+    } cases[] = {{PanelType::Ice_Cage, 0u}, {PanelType::Lolly_Cage, 1u}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(EnumRegistry::Name(k.layer)));
+        Stage stage = StageFromText(GridWith({}));
+        AddLayer(stage, 1, 1, k.layer, 1);
+        Load(stage);
+        Cell(1, 1)->PanelBrust(nullptr);
+        StepSeconds(0.5f);
+        EXPECT_EQ(Cell(1, 1)->m_ListPanel.size(), k.layersAfter);
     }
 }

@@ -16,6 +16,7 @@
 #include "board/panels/FoodArvPanel.h"
 #include "platform/render/SpriteBook.h"
 #include "board/panels/CreatorPanel.h"
+#include "core/pool/ObjectPool.h"
 #include "engine/MissionManager.h"
 #include "platform/log/Log.h"
 #include "platform/object/Transform.h"
@@ -368,4 +369,25 @@ TEST_F(LayerHits, CrackerSplashedThroughTheCellPipelineOnlyByItsColour) {
         EXPECT_EQ(Cell(X, Y)->GetPanel(PanelType::Cracker) == nullptr, k.breaks);
         EXPECT_EQ(GoalLeft(), GoalCount - (k.breaks ? 1 : 0));
     }
+}
+
+// Every hit effect a layer plays goes back to the pool once it has played.
+TEST_F(LayerHits, HitEffectsReturnToThePool) {
+    constexpr int Hits = 12;
+    Panel* bread = LoadLayer(PanelType::Bread_Block, Hits);
+    for (int i = 0; i < Hits; ++i) {
+        Hit(bread);
+        Step();
+    }
+    ASSERT_EQ(TakeEffects().size(), static_cast<size_t>(Hits));
+    auto live = [] {
+        int n = 0;
+        for (const char* name : {"PF_BreadEffect", "PF_BreadEffect2"})
+            if (auto it = ObjectPool::Instance->objectPools.find(name); it != ObjectPool::Instance->objectPools.end())
+                for (const auto& copy : it->second) n += copy.Get() && copy->activeSelf();
+        return n;
+    };
+    EXPECT_GT(live(), 0) << "the effects are played for real";
+    StepSeconds(2 * EffectManager::ParticleTime);
+    EXPECT_EQ(live(), 0);
 }

@@ -11,6 +11,7 @@
 #include "core/data/MissionInfo.h"
 #include "core/data/Stage.h"
 #include "core/enums/EnumRegistry.h"
+#include "engine/AbilityManager.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
 #include "support/StageFixture.h"
@@ -241,4 +242,36 @@ TEST_F(ObstaclePiece, FullJellyMonsterIsSelectedAndLandsOnTheTappedCell) {
     EXPECT_EQ(Driver().m_TouchState, TouchState::Switching);
     // The full monster has left its cell (the pool may lend the same object to the landing cell).
     EXPECT_EQ(dynamic_cast<JellyMon*>(Cell(2, 2)->m_Item.Get()), nullptr);
+}
+
+namespace {
+// A blast that reports its end only when told, as a blast that takes its time does.
+class HeldBlast : public AbilityManager {
+public:
+    Complete held;
+    void Ability_JellyMon(Board* /*board*/, int /*range*/, Complete complete) override { held = std::move(complete); }
+};
+}  // namespace
+
+// The monster can fall out of the cell it took off from while its blast runs; it still leaves the board, so
+// exactly one monster stands there once the blast has ended.
+TEST_F(ObstaclePiece, MonsterThatFellDuringItsBlastLeavesNoCopy) {
+    auto* blast = MakeObject("HeldBlast")->AddComponent<HeldBlast>();
+    Step();
+    auto* m = dynamic_cast<JellyMon*>(Cell(2, 2)->GenItem(ItemType::JellyMon, ColorType::RED, 0, false, false, false));
+    m->CopyJellyMon(JellyMon::MaxEatCnt);
+    Idle();
+    Driver().SetTouchState(TouchState::Switching);
+    Tap(2, 2);
+    ASSERT_EQ(JellyMon::m_BurstJellyMon, m);
+    Tap(6, 6);
+    ASSERT_TRUE(StepUntil([&] { return blast->held != nullptr; }, 120)) << "the monster has landed";
+    Cell(2, 3)->Brust(false, 0, false, false);
+    ASSERT_TRUE(StepUntil([&] { return Cell(2, 3)->m_Item.Get() == m; }, 60)) << "the monster falls meanwhile";
+    blast->held();
+    StepSeconds(1.f);
+    int monsters = 0;
+    for (Board* b : Driver().m_ListBoard)
+        if (dynamic_cast<JellyMon*>(b->m_Item.Get())) ++monsters;
+    EXPECT_EQ(monsters, 1);
 }

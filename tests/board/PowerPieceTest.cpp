@@ -436,14 +436,14 @@ TEST_F(SpecialPieces, ButterflyIdlesOnlyWhenShownAndFliesInItsColour) {
     auto* butterfly = dynamic_cast<ButterFlyItem*>(piece);
     ASSERT_NE(butterfly, nullptr);
     ASSERT_EQ(ButterFlyItem::List_IdleFrameInfo.size(), 6u) << "the first butterfly fills the shared tables";
-    EXPECT_TRUE(butterfly->m_Playing);
-    EXPECT_EQ(butterfly->m_Frames, ButterFlyItem::List_IdleFrameInfo[2]);
-    EXPECT_FALSE(butterfly->m_Loop);
+    EXPECT_TRUE(butterfly->SpriteAnim.IsPlaying());
+    EXPECT_EQ(butterfly->SpriteAnim.frames, ButterFlyItem::List_IdleFrameInfo[2]);
+    EXPECT_FALSE(butterfly->SpriteAnim.loop);
     butterfly->Animation_Fly();
-    EXPECT_EQ(butterfly->m_Frames, ButterFlyItem::List_FlyFrameInfo[2]);
-    EXPECT_TRUE(butterfly->m_Loop);
+    EXPECT_EQ(butterfly->SpriteAnim.frames, ButterFlyItem::List_FlyFrameInfo[2]);
+    EXPECT_TRUE(butterfly->SpriteAnim.loop);
 
     butterfly->gameObject()->SetActive(false);
     butterfly->Init(Cell(0, 0), I::Butterfly, ColorType::RED, 0, false);
-    EXPECT_FALSE(butterfly->m_Playing) << "initialised while hidden: no idle animation";
+    EXPECT_FALSE(butterfly->SpriteAnim.IsPlaying()) << "initialised while hidden: no idle animation";
 }

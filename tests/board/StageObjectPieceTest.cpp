@@ -80,7 +80,7 @@ struct BurstCase {
     MissionType goalType;    // the goal the stage opens
     MissionKind goalKind;
     int reported;            // goal units its burst counts
-    const int* liveCount;
+    const int* liveCount;    // null for kinds without one
 };
 
 const BurstCase kBursts[] = {
@@ -94,6 +94,8 @@ const BurstCase kBursts[] = {
      MissionKind::Hamburger, 1, &FoodItem::m_Count},
     {"key_counts_no_goal", ItemType::Key, ColorType::YELLOW, ColorType::YELLOW, "PF_BrustEffect", "combo1",
      MissionType::OrderN, MissionKind::Donut, 0, &KeyItem::m_Count},
+    {"plain_piece", ItemType::Normal, ColorType::RED, ColorType::RED, "PF_BrustEffect", "combo1",
+     MissionType::OrderN, MissionKind::Red, 1, nullptr},
 };
 
 class StageObjectBurst : public StageObjects, public ::testing::WithParamInterface<BurstCase> {};
@@ -109,7 +111,7 @@ TEST_P(StageObjectBurst, BurstsOnceReportsItsGoalAndLeavesTheCell) {
     Item* piece = ItemAt(4, 4);
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(piece->m_Color, c.colour);
-    EXPECT_EQ(*c.liveCount, 1);
+    if (c.liveCount) EXPECT_EQ(*c.liveCount, 1);
     EXPECT_FALSE(piece->CheckCombine(ItemType::Bomb));
     EXPECT_FALSE(piece->CheckCombine(ItemType::Rainbow));
 
@@ -118,10 +120,10 @@ TEST_P(StageObjectBurst, BurstsOnceReportsItsGoalAndLeavesTheCell) {
     Step(2);
 
     EXPECT_NE(ItemAt(4, 4), piece) << "the burst piece leaves its cell";
-    EXPECT_EQ(*c.liveCount, 0);
+    if (c.liveCount) EXPECT_EQ(*c.liveCount, 0);
     EXPECT_EQ(before - missions->GetMissionLeftCnt(c.goalType, c.goalKind), c.reported);
     const std::string effect = c.effect;
-    EXPECT_EQ(effects->RequestsOf(effect).size(), effect.empty() ? 0u : 1u);
+    ASSERT_EQ(effects->RequestsOf(effect).size(), effect.empty() ? 0u : 1u);
     if (!effect.empty()) EXPECT_EQ(effects->RequestsOf(effect)[0].color, c.colour);
     const std::string clip = c.clip;
     if (!clip.empty()) EXPECT_EQ(Played(clip), 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
@@ -158,4 +159,24 @@ TEST_F(SecurityPlayerPrefsTest, DeleteAllErasesPlainKeysAndSaveReachesTheFile) {
     EXPECT_EQ(SPP::GetInt("MyStar", -1), -1);
     PlayerPrefs::Close();
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(SecurityPlayerPrefsTest, AnEntrySealedWithItsDigestReadsOnlyWhenTheDigestIsExact) {
+    // Digests worked out apart from the class: MD5 of the UTF-8 bytes, lower-case hexadecimal.
+    const std::string name = NameOf("Stars");
+    const std::pair<std::string, std::string> good[] = {
+        {"7731", "507373ba57e072aa06e7d4299ea6386d"},
+        {"\xea\xb3\xa8\xeb\x93\x9c", "91632542f1b75e9ccc0373c2fed96c13"},
+    };
+    for (const auto& [value, digest] : good) {
+        PlayerPrefs::SetString(name, Sealed(value + digest));
+        EXPECT_EQ(SPP::GetString("Stars", "missing"), value);
+        std::string upper = digest;
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        PlayerPrefs::SetString(name, Sealed(value + upper));
+        EXPECT_EQ(SPP::GetString("Stars", "missing"), "missing") << "an upper-case digest is another digest";
+        PlayerPrefs::SetString(name, Sealed(digest + value));
+        EXPECT_EQ(SPP::GetString("Stars", "missing"), "missing") << "the digest goes after the value";
+    }
+    EXPECT_EQ(SPP::MakeHash("7731"), "507373ba57e072aa06e7d4299ea6386d");
 }

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "board/Board.h"
 #include "engine/MatchManager.h"
+#include "engine/StageScene.h"
+#include "platform/render/Camera.h"
+#include "ui/GameManager.h"
 #include "platform/object/GameObject.h"
 #include "support/StageFixture.h"
 #include "ui/UI_ThreeMatch.h"
@@ -58,3 +62,37 @@ TEST_P(BoardPlacement, FieldSitsBetweenTheScreenAnchors) {
 
 INSTANTIATE_TEST_SUITE_P(Boards, BoardPlacement, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The board seen by a camera of its own size and place still stands between the screen's anchors.
+class BoardPlacementCameras : public StageFixture {};
+
+}  // namespace
+
+TEST_F(BoardPlacementCameras, ABoardCameraOfAnotherSizeOrPlaceKeepsTheBoardUnderTheAnchors) {
+    struct Case {
+        float boardHalfHeight, boardCameraY;
+    };
+    const Case cases[] = {{StageScene::ViewHalfHeight, 0}, {8.f, 0}, {4.f, 0}, {6.4f, 1.5f}};
+    for (const Case& c : cases) {
+        platform::Camera* ui = game->UICamera.Get();
+        platform::Camera* board = game->MatchCamera.Get();
+        ASSERT_TRUE(ui && board);
+        board->SetOrthographicSize(c.boardHalfHeight);
+        board->transform()->SetPosition({0, c.boardCameraY, -10});
+        // Anchors off the middle, so a board placed by world heights alone would miss them.
+        screen->Top_Point->transform()->SetPosition({0, 5, 0});
+        screen->Bottom_Point->transform()->SetPosition({0, -1, 0});
+        LoadStage(WithEmpty({}, {}));
+
+        const float topPx = ui->WorldToScreen(screen->Top_Point->transform()->position()).y;
+        const float bottomPx = ui->WorldToScreen(screen->Bottom_Point->transform()->position()).y;
+        // The centre row sits 0.1 board units above the middle between the anchors.
+        const float expected = (topPx + bottomPx) * 0.5f - 0.1f / board->UnitsPerPixel();
+        const float centre = board->WorldToScreen(Cell(4, 4)->GetBoardPos()).y;
+        EXPECT_NEAR(centre, expected, 0.5f) << "board half height " << c.boardHalfHeight << ", y " << c.boardCameraY;
+        const float midX = board->WorldToScreen(Cell(4, 4)->GetBoardPos()).x;
+        EXPECT_NEAR(midX, ui->WorldToScreen({0, 0, 0}).x, 0.5f) << "still centred across";
+    }
+}

@@ -138,6 +138,22 @@ TEST_F(Matching, OverlappingShapesAreBothFoundAndEachCreatesItsPiece) {
     for (XY c : {XY{1, 0}, XY{2, 0}, XY{3, 0}, XY{3, 1}, XY{3, 2}}) EXPECT_EQ(ItemAt(c.first, c.second), nullptr);
 }
 
+TEST_F(Matching, APieceStillFallingIsNeitherPartNorOriginOfAMatch) {
+    LoadStage(GridWith({{3, 4, "R"}, {4, 4, "R"}, {5, 4, "R"}}));
+    Cell(5, 4)->m_DropAnim = true;  // the third red has not landed yet
+    const int combo = Driver().ComboCnt;
+    MarkAndMatch({{4, 4}, {5, 4}});
+    Step();
+    for (int x : {3, 4, 5}) EXPECT_FALSE(Cell(x, 4)->m_ItemBrusting) << x;
+    EXPECT_EQ(Driver().ComboCnt, combo) << "no match was found";
+
+    // Landed, the same three match.
+    Cell(5, 4)->m_DropAnim = false;
+    MarkAndMatch({{5, 4}});
+    Step();
+    for (int x : {3, 4, 5}) EXPECT_TRUE(Cell(x, 4)->m_ItemBrusting) << x;
+}
+
 TEST_F(Matching, NothingMovesWhileASpecialEffectRuns) {
     LoadStage(GridWith({{0, 4, "G"}, {1, 4, "G"}, {2, 4, "G"}}));
     Driver().SpecialEffect = true;

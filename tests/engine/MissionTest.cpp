@@ -15,6 +15,7 @@
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Templates.h"
+#include "platform/render/TextRenderer.h"
 #include "services/FirebaseManager.h"
 #include "support/BurstDoubles.h"
 #include "ui/UI_ThreeMatch.h"
@@ -54,7 +55,8 @@ protected:
     platform::GameObject* Reporter() const { return ItemAt(0, 0)->gameObject(); }
     TimeBombItem* Bomb(int x, int y, int count) {
         auto* bomb = static_cast<TimeBombItem*>(Cell(x, y)->GenItem(ItemType::TimeBomb, ColorType::RED, 0, false, false, false));
-        bomb->m_Value = count;
+        if (!bomb->m_TextMesh) bomb->m_TextMesh = bomb->gameObject()->AddComponent<platform::TextRenderer>();
+        bomb->m_TimeBombCnt(count);
         return bomb;
     }
     Stage record = StageFromText(GridWith({}));
@@ -298,8 +300,14 @@ TEST_F(Missions, ContinueTypes) {
         EXPECT_EQ(MovesLeft(), c.movesAfter);
         EXPECT_EQ(screen->ShownMoves, c.movesAfter);
         std::vector<int> values;
-        for (TimeBombItem* b : bombs) values.push_back(b->m_Value);
+        std::vector<std::string> labels, shown;
+        for (TimeBombItem* b : bombs) {
+            values.push_back(b->m_Value);
+            labels.push_back(std::to_string(b->m_Value));
+            shown.push_back(b->m_TextMesh->text());
+        }
         EXPECT_EQ(values, c.bombsAfter);
+        EXPECT_EQ(shown, labels) << "the count labels follow the continue";
         EXPECT_EQ(missions->IsTimeBombOver, c.bombOverAfter);
         const bool continues = c.type <= 2 || c.type == 5;
         if (continues && c.movesAfter != c.movesBefore)

@@ -323,3 +323,47 @@ TEST_F(ScoreBonus, AdvertGiftNeverReplacesTimeBombsThatAGoalCounts) {
     StepSeconds(0.3f);
     EXPECT_EQ(ItemAt(3, 3)->m_ItemType, ItemType::Bomb);
 }
+
+TEST_F(ScoreBonus, BonusTimeTurnsEveryMoveLeftIntoABonusPieceCountsTheLabelDownAndClears) {
+    Stage stage = StageFromText(GridWith({}));
+    stage.limit_Move = 3;
+    LoadStage(stage);
+    const int bonusSounds = Plays("bonus_time");
+    const int before = Driver().GameScore;
+    Driver().SetMatchState(MatchState::BonusTime);
+    std::set<const Item*> bonusPieces;
+    std::vector<int> shownMoves;
+    ASSERT_TRUE(StepUntil([&] {
+        for (Board* b : Driver().m_ListBoard)
+            if (const Item* it = b->m_Item.Get();
+                it && (it->m_ItemType == ItemType::BonusCross || it->m_ItemType == ItemType::BonusBomb))
+                bonusPieces.insert(it);
+        if (shownMoves.empty() || shownMoves.back() != screen->ShownMoves) shownMoves.push_back(screen->ShownMoves);
+        return Driver().m_MatchState == MatchState::GameClear;
+    }, 1800));
+    EXPECT_EQ(bonusPieces.size(), 3u) << "one bonus piece per move left";
+    EXPECT_EQ(screen->BonusBannerCount, 1);
+    EXPECT_EQ(Plays("bonus_time"), bonusSounds + 1);
+    EXPECT_EQ(Driver().m_CSD->limit_Move, 3) << "the record keeps its moves; bonus time counts its own";
+    EXPECT_EQ(shownMoves.back(), 0);
+    EXPECT_GT(Driver().GameScore, before);
+    for (Board* b : Driver().m_ListBoard) {
+        const Item* it = b->m_Item.Get();
+        EXPECT_FALSE(it && (it->m_ItemType == ItemType::BonusCross || it->m_ItemType == ItemType::BonusBomb))
+            << "every bonus piece burst before the clear: " << b->X << "," << b->Y;
+    }
+}
+
+// Our rule: a settled board in bonus time with neither a plain piece to convert nor a special piece to burst can
+// spend no more moves, so the stage clears with them unspent instead of waiting for ever.
+TEST_F(ScoreBonus, BonusTimeWithNothingLeftToConvertClearsWithItsMovesUnspent) {
+    Stage stage = StageFromText(GridWith({}, "-"));
+    stage.limit_Move = 4;
+    LoadStage(stage);
+    Driver().SetMatchState(MatchState::BonusTime);
+    Driver().SetStep(StepType::Clear);  // as the goal check leaves it
+    ASSERT_TRUE(StepUntil([&] { return Driver().m_MatchState == MatchState::GameClear; }, 300));
+    EXPECT_EQ(Driver().CreateCnt, 0);
+    EXPECT_EQ(screen->BonusBannerCount, 1);
+    for (Board* b : Driver().m_ListBoard) EXPECT_EQ(b->m_Item.Get(), nullptr);
+}

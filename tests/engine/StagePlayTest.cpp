@@ -99,3 +99,24 @@ TEST_F(StagePlay, StageFourPlayedAwayFromItsGoalsRunsOutOfMovesAndFails) {
     EXPECT_NE(std::find(open.begin(), open.end(), ContinueSlot), open.end()) << "the continue offer opens";
     if (auto* pop = popups->SlotComponent<GameContinuePop>(ContinueSlot)) EXPECT_EQ(pop->continueType, 0);
 }
+
+TEST_F(StagePlay, UnderTheShelfOfStage48PiecesComeInFromTheSides) {
+    ASSERT_TRUE(PlayStage(48));
+    for (int x = 2; x <= 6; ++x) {
+        Board* pocket = Cell(x, 4);
+        EXPECT_GE(pocket->PossibleDrop_Dirs.size(), 2u) << x;
+        EXPECT_NE(std::find(Driver().m_ListDropStart.begin(), Driver().m_ListDropStart.end(), pocket),
+                  Driver().m_ListDropStart.end())
+            << x;
+    }
+    // Emptied, the middle pocket is fed from a side (the shelf above it holds nothing that falls).
+    const Item* left = ItemAt(3, 4);
+    const Item* right = ItemAt(5, 4);
+    Cell(4, 4)->Brust(false, 0, false, false);
+    ASSERT_TRUE(StepUntil([&] { return ItemAt(4, 4) != nullptr && !Cell(4, 4)->m_ItemBrusting; }, 120));
+    const Item* filled = ItemAt(4, 4);
+    EXPECT_TRUE(filled == left || filled == right) << "the piece next to it moved in";
+    ASSERT_TRUE(StepUntilSettled());
+    for (Board* b : Driver().m_ListBoard)
+        if (b->Y != 3 || b->X < 2 || b->X > 6) EXPECT_NE(b->m_Item.Get(), nullptr) << b->X << "," << b->Y;
+}

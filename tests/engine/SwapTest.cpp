@@ -84,6 +84,25 @@ TEST_F(Swaps, AMoveThatMakesALineStandsAndIsBookedInOrder) {
     EXPECT_EQ(effects->RequestsOf(effects->PF_DefaultEffect).size(), 2u) << "a swap shine at each piece";
 }
 
+TEST_F(Swaps, AMoveStandsWhenOnlyTheTargetPieceMakesTheLine) {
+    // The yellow at (4,3) dragged up makes nothing at (4,2); the red it trades places with lines up below.
+    Start({{4, 2, "R"}, {4, 4, "R"}, {4, 5, "R"}});
+    Item* dragged = ItemAt(4, 3);
+    Item* target = ItemAt(4, 2);
+    ASSERT_NE(dragged->m_Color, ColorType::RED);
+
+    Driver().Switching(dragged, target);
+    ASSERT_TRUE(StepUntil([&] { return Driver().m_StepType != StepType::Wait; }, 60));
+    EXPECT_EQ(Driver().m_StepType, StepType::Matching);
+    EXPECT_EQ(ItemAt(4, 2), dragged);
+    EXPECT_EQ(ItemAt(4, 3), target);
+    EXPECT_EQ(target->m_Board, Cell(4, 3));
+    EXPECT_EQ(MovesLeft(), 19);
+    Step();
+    for (int y : {3, 4, 5}) EXPECT_TRUE(Cell(4, y)->m_ItemBrusting) << y;
+    EXPECT_FALSE(Cell(4, 2)->m_ItemBrusting);
+}
+
 TEST_F(Swaps, AMoveWithoutALineGoesBackAndCostsNothing) {
     Start({});
     Board* from = Cell(0, 0);

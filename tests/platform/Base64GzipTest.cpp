@@ -51,3 +51,30 @@ TEST(Gzip, StopsPastTheInflateCap) {
     EXPECT_FALSE(GzipDecompress(packed, 1000).has_value());
     EXPECT_TRUE(GzipDecompress(packed, 1 << 20).has_value());
 }
+
+// Made with the gzip tool: `printf first- | gzip; printf second | gzip`, concatenated.
+const Bytes kTwoMembers = {
+    0x1f, 0x8b, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x03, 0x4b, 0xcb, 0x2c, 0x2a, 0x2e, 0xd1, 0x05, 0x00,
+    0x41, 0x06, 0x40, 0x62, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x8b, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x03,
+    0x2b, 0x4e, 0x4d, 0xce, 0xcf, 0x4b, 0x01, 0x00, 0x69, 0x11, 0x1f, 0xb6, 0x06, 0x00, 0x00, 0x00,
+};
+
+TEST(Gzip, ReadsEveryMemberAndRejectsTrailingBytes) {
+    auto both = GzipDecompress(kTwoMembers);
+    ASSERT_TRUE(both.has_value());
+    EXPECT_EQ(std::string(both->begin(), both->end()), "first-second");
+
+    Bytes trailing = kTwoMembers;
+    trailing.push_back(0x00);
+    EXPECT_FALSE(GzipDecompress(trailing).has_value());
+    Bytes secondCut(kTwoMembers.begin(), kTwoMembers.end() - 3);
+    EXPECT_FALSE(GzipDecompress(secondCut).has_value());
+
+    // The cap counts the whole stream, not each member.
+    Bytes a(600, 'a');
+    Bytes twice = GzipCompress(a);
+    const Bytes again = GzipCompress(a);
+    twice.insert(twice.end(), again.begin(), again.end());
+    EXPECT_FALSE(GzipDecompress(twice, 1000).has_value());
+    EXPECT_EQ(GzipDecompress(twice, 1200)->size(), 1200u);
+}

@@ -100,3 +100,35 @@ TEST(Settings, PackagedSettingsLoadWithTheUsersConfigFolder) {
     EXPECT_FALSE(Settings::GetBool("developer.showLeftMove", true));
     fs::remove_all(config);
 }
+
+TEST(Settings, TheSecureGroupComesFromThePackagedFileOnly) {
+    char pattern[] = "/tmp/tl-settings-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string packaged = std::string(pattern) + "/packaged.json";
+    const std::string user = std::string(pattern) + "/user.json";
+    std::ofstream(packaged) << R"({"secure": {"salt": "0102030405060708", "keyPassword": "p"}, "ads": {"id": "a"}})";
+    std::ofstream(user) << R"({"secure": {"salt": "ffffffffffffffff", "valuePassword": "v"}, "ads": {"id": "u"}})";
+    {
+        LogCapture log;
+        EXPECT_TRUE(Settings::LoadFrom(packaged, user));
+        EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains("secure.salt, secure.valuePassword"));
+        EXPECT_FALSE(log.Contains("ffff"));  // values are not logged
+    }
+    EXPECT_EQ(Settings::GetString("secure.salt"), "0102030405060708");
+    EXPECT_EQ(Settings::GetString("secure.keyPassword"), "p");
+    EXPECT_FALSE(Settings::Has("secure.valuePassword"));
+    EXPECT_EQ(Settings::GetString("ads.id"), "u");  // the rest of the user's file still counts
+
+    // Without a usable packaged file the load fails, and the user's file cannot stand in for its keys.
+    for (const char* text : {"", "[1]", "{\"secure\": "}) {
+        fs::remove(packaged);
+        if (*text) std::ofstream(packaged) << text;
+        LogCapture log;
+        EXPECT_FALSE(Settings::LoadFrom(packaged, user)) << text;
+        EXPECT_EQ(log.Count(platform::LogLevel::Error), 1) << text;
+        EXPECT_FALSE(Settings::Has("secure.salt")) << text;
+    }
+    fs::remove_all(pattern);
+    Settings::LoadFrom(kFixtures + "/settings_packaged.json", "");
+}

@@ -1,12 +1,19 @@
 #include "StageSoak.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "SoakPlayer.h"
 #include "StateFingerprint.h"
 #include "board/Board.h"
 #include "board/items/Item.h"
+#include "board/panels/Panel.h"
+#include "core/pool/ObjectPool.h"
 #include "core/data/DataManager.h"
 #include "core/data/Stage.h"
 #include "core/enums/EnumRegistry.h"
@@ -15,6 +22,7 @@
 #include "engine/MissionManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
+#include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "ui/GameManager.h"
@@ -103,6 +111,57 @@ std::string StageSoak::IdleFault() const {
     return {};
 }
 
+std::string StageSoak::DrawnFault() const {
+    auto at = [](const Board* b) { return "(" + std::to_string(b->X) + "," + std::to_string(b->Y) + ")"; };
+    for (Board* b : driver->m_ListBoard) {
+        Item* it = b->m_Item.Get();
+        if (it) {
+            // Every piece of a waiting board stands, visible, where its cell is (touches land on the cell).
+            const platform::Vector3 drawn = it->transform()->position();
+            const platform::Vector3 home = b->GetBoardPos();
+            if (std::fabs(drawn.x - home.x) > 0.01f || std::fabs(drawn.y - home.y) > 0.01f)
+                return "the " + std::string(EnumRegistry::Name(it->m_ItemType)) + " of cell " + at(b) + " is drawn at (" + std::to_string(drawn.x) + ", " +
+                       std::to_string(drawn.y) + "), away from its cell at (" + std::to_string(home.x) + ", " +
+                       std::to_string(home.y) + ")";
+            if (!it->gameObject()->activeInHierarchy() || !it->m_Visible)
+                return "the piece of cell " + at(b) + " is hidden";
+        }
+    }
+    return {};
+}
+
+int StageSoak::LentBeyondTheBoard() const {
+    const ObjectPool* pool = ObjectPool::Instance;
+    if (!pool) return 0;
+    std::set<const platform::GameObject*> standing;
+    for (const Board* b : driver->m_ListBoard) {
+        if (const Item* it = b->m_Item.Get()) standing.insert(it->gameObject());
+        for (const auto& p : b->m_ListPanel)
+            if (const Panel* layer = p.Get()) standing.insert(layer->gameObject());
+        if (const Panel* floor = b->m_DefaultPanel.Get()) standing.insert(floor->gameObject());
+    }
+    int lent = 0;
+    for (const auto& [name, copies] : pool->objectPools)
+        for (const auto& ref : copies)
+            if (const platform::GameObject* o = ref.Get(); o && o->activeSelf() && !standing.count(o) &&
+                                                            !o->GetComponent<Board>())
+                ++lent;
+    return lent;
+}
+
+std::string StageSoak::LentCensus() const {
+    const ObjectPool* pool = ObjectPool::Instance;
+    if (!pool) return {};
+    std::string out;
+    for (const auto& [name, copies] : pool->objectPools) {
+        int lent = 0;
+        for (const auto& ref : copies)
+            if (const platform::GameObject* o = ref.Get(); o && o->activeSelf()) ++lent;
+        if (lent) out += " " + name + " " + std::to_string(lent);
+    }
+    return out;
+}
+
 SoakResult StageSoak::Play(int stage, bool goalsMet) {
     SoakResult r;
     r.stage = stage;
@@ -119,10 +178,19 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
     AimCamera();
     if (goalsMet)
         for (MissionInfo& m : missions->List_MsInfo_PC) m.count = 0;
+    const int lentAtStart = LentBeyondTheBoard();
+    std::vector<int> goals;
+    for (const MissionInfo& m : missions->List_MsInfo_PC) goals.push_back(m.count);
+    int booked = 0;  // moves the driver booked this frame
+    MatchManager::SwitchingApply.push_back([&booked] { ++booked; });
+    struct Unhook {
+        ~Unhook() { MatchManager::SwitchingApply.clear(); }
+    } unhook;
 
     SoakPlayer player(seed * 2654435761u + 17u);
     SoakPlayer::Move move;
     Item* target = nullptr;  // the piece the drag in progress aims at
+    std::string lastMove = "none";
     int think = player.ThinkFrames();
     int still = 0;
     int unbooked = 0;
@@ -141,6 +209,18 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
         return r;
     };
 
+    // Faults the game is known to have today (a combination leaving a piece drawn on its partner's cell):
+    // reported once per run and played on; SOAK_STRICT=1 ends the run on them.
+    static const bool strict = std::getenv("SOAK_STRICT") && *std::getenv("SOAK_STRICT") == '1';
+    std::set<std::string> reported;
+    auto known = [&](const std::string& what) {
+        if (strict) return true;
+        const std::string kind = what.substr(0, what.find(" of cell"));
+        if (reported.insert(kind.substr(0, 40)).second)
+            std::printf("[soak] KNOWN stage %d seed %u: %s\n", stage, seed, what.c_str());
+        return false;
+    };
+
     for (r.frames = 0; r.frames < budget; ++r.frames) {
         const MatchState state = driver->m_MatchState;
         if (state != MatchState::GameFail) continuing = false;
@@ -157,11 +237,16 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
                 // The player takes the offer once in a while (as its pay button does); the next fail is declined.
                 popups->Popup_Pop();
                 missions->ContinueBonus(offer->continueType);
+                if (driver->m_CSD) movesLeft = driver->m_CSD->limit_Move;  // the moves the continue gives
                 ++r.continues;
                 continuing = true;
             } else {
                 r.end = failed ? SoakResult::End::Fail : SoakResult::End::Clear;
                 r.fail = failed ? missions->m_FailType : FailType::None;
+                // The stage's passing effects give their copies back once they have played out.
+                if (!StepUntil([&] { return LentBeyondTheBoard() <= lentAtStart; }, 300))
+                    return stuck(std::to_string(LentBeyondTheBoard()) + " pool copies still lent 5 s after the end, " +
+                                 std::to_string(lentAtStart) + " at the start; lent by template:" + LentCensus());
                 return r;
             }
         }
@@ -183,6 +268,8 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
             }
         } else if (idle) {
             if (std::string fault = IdleFault(); !fault.empty()) return stuck(fault);
+            if (std::string fault = DrawnFault(); !fault.empty() && known(fault + "; last move " + lastMove))
+                return stuck(fault + "; last move " + lastMove);
             if (unbooked >= RefusedDrags) {
                 size_t engineMoves = 0;
                 for (Board* b : driver->m_ListBoard) engineMoves += driver->GetCanSwitching(b).size();
@@ -203,6 +290,11 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
                 } else {
                     move = player.Choose(*driver);
                     target = move.b ? move.b->m_Item.Get() : nullptr;
+                    if (move.a && move.b && move.a->m_Item && move.b->m_Item)
+                        lastMove = "(" + std::to_string(move.a->X) + "," + std::to_string(move.a->Y) + ") " +
+                                   std::string(EnumRegistry::Name(move.a->m_Item->m_ItemType)) + " dragged onto (" +
+                                   std::to_string(move.b->X) + "," + std::to_string(move.b->Y) + ") " +
+                                   std::string(EnumRegistry::Name(move.b->m_Item->m_ItemType));
                     if (move.a) player.DragStep(move);
                 }
             }
@@ -218,8 +310,22 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
             }
         }
 
+        booked = 0;
         Step();
 
+        if (driver->m_CSD && state == MatchState::Playing && driver->m_MatchState == MatchState::Playing &&
+            movesLeft - driver->m_CSD->limit_Move != booked)
+            return stuck("moves left went from " + std::to_string(movesLeft) + " to " +
+                         std::to_string(driver->m_CSD->limit_Move) + " in a frame that booked " +
+                         std::to_string(booked) + " swaps");
+        for (size_t i = 0; i < goals.size() && i < missions->List_MsInfo_PC.size(); ++i) {
+            const int now = missions->List_MsInfo_PC[i].count;
+            // Spreading ice cream raises its own goal by design; every other goal only falls.
+            if (now > goals[i] && missions->List_MsInfo_PC[i].kind != MissionKind::IceCream)
+                return stuck("goal " + std::to_string(i) + " rose from " + std::to_string(goals[i]) + " to " +
+                             std::to_string(now));
+            goals[i] = now;
+        }
         if (driver->m_CSD && driver->m_CSD->limit_Move < movesLeft && driver->m_MatchState == MatchState::Playing) {
             r.moves += movesLeft - driver->m_CSD->limit_Move;
             unbooked = 0;

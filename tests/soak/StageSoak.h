@@ -11,7 +11,9 @@ class GameObject;
 // A stage fixture that plays one packaged stage to its end with a seeded player and reports how it ended.
 // A run that shows no change for StallFrames while it waits, that has its moves refused again and again, that
 // runs past its frame budget, or that breaks a rule of play (a line left standing on a waiting board, a piece
-// naming another cell, moves below zero, a falling score, a fail count not saved) ends as stuck with the reason.
+// naming another cell or drawn away from it, moves below zero or not falling by one per booked swap, a falling
+// score, a rising goal count, a fail count not saved, pool copies still lent after the stage has ended) ends as
+// stuck with the reason.
 // Where the continue offer opens, the player takes it now and then; the next fail ends the run.
 class StageSoak : public StageFixture, public ::testing::WithParamInterface<int> {
 public:
@@ -37,8 +39,15 @@ private:
     // What is wrong with a board waiting for a move: a piece naming another cell than the one holding it, or a
     // line of three left standing. Empty when nothing is.
     std::string IdleFault() const;
+    // A piece of a waiting board drawn away from its cell or hidden; empty when none is.
+    std::string DrawnFault() const;
     // The cells still bursting, falling or taking layer hits, one per line.
     std::string BusyCells() const;
+    // Pool copies lent out beyond the pieces and layers standing on the board: what the stage's passing effects
+    // hold. Back to its stage-start level once the stage has ended and its effects have played out.
+    int LentBeyondTheBoard() const;
+    // The pool's lent copies by template, for a report.
+    std::string LentCensus() const;
     uint32_t seed = 1;
     platform::GameObject* eye = nullptr;
 };

@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "StageSoak.h"
+#include "core/sound/GameClips.h"
+#include "core/sound/SoundManager.h"
 #include "platform/store/TextAssets.h"
 
 // Every packaged stage, played to its end by seeded players.
 //   SOAK_RUNS   runs per stage (default 3)
 //   SOAK_BASE   the seed family (default 1); run i of stage n uses seed BASE * 100000 + n * 1000 + i
 //   SOAK_SEED   plays only this seed (once per selected stage), to replay a reported run
+//   SOAK_STRICT 1 ends a run on the faults reported as KNOWN (pool copies kept after the end, a piece drawn
+//               away from its cell) instead of reporting them and playing on
 
 namespace {
 
@@ -64,6 +68,11 @@ void StageSoak::Soak(bool goalsMet) {
         std::printf("[soak] run %s %d seed %u\n", what, stage, s);
         std::fflush(stdout);
         const SoakResult r = Play(stage, goalsMet);
+        // Every name the run asked the sound manager for is one of the game's clips.
+        const auto clips = GameClips::Names();
+        for (const std::string& name : sound->UnknownNames)
+            if (std::find(clips.begin(), clips.end(), name) == clips.end())
+                ADD_FAILURE() << what << " " << stage << " plays \"" << name << "\", which is not a clip of the game";
         moves += r.moves;
         continues += r.continues;
         frames += r.frames;
@@ -84,6 +93,9 @@ void StageSoak::Soak(bool goalsMet) {
                 "continued %d mean moves %.1f mean frames %.0f\n",
                 what, stage, runs, clears, fails, byReason[1], byReason[2], byReason[3], byReason[0], stuck, continues,
                 double(moves) / runs, double(frames) / runs);
+    if (!goalsMet && clears == 0)
+        // Reported only: whether a stage can be cleared is the auto-play tester's to judge once it plays them.
+        std::printf("[soak] NEVER CLEARED stage %d in %d runs\n", stage, runs);
     std::fflush(stdout);
 }
 

@@ -6,8 +6,11 @@
 #include <fstream>
 #include <memory>
 
+#include "core/sound/GameClips.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
+#include "platform/log/Log.h"
 #include "support/WaveFile.h"
 
 using namespace platform;
@@ -42,4 +45,39 @@ TEST(SdlAudioBackend, PlaysLoopsAndStopsOnTheDummyDevice) {
     backend->DestroyVoice(a);
     backend->DestroyVoice(b);
     std::filesystem::remove(path);
+}
+
+// Without a sound device the game says so once, as a warning, and goes on silently.
+TEST(SdlAudioBackend, WithoutASoundDeviceLogsOneWarning) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    platform::LogCapture log;
+    EXPECT_EQ(SdlAudioBackend::Open(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_TRUE(log.Contains("runs without sound")) << log.Text();
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+// The mixer reads every clip the game ships, at the length of its file.
+TEST(SdlAudioBackend, LoadsEveryShippedClip) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto backend = SdlAudioBackend::Open();
+    ASSERT_NE(backend, nullptr);
+    AudioClips::Clear();
+    platform::LogCapture log;
+    const int voice = backend->CreateVoice();
+    for (std::string_view name : GameClips::Names()) {
+        AudioClip* clip = AudioClips::Get(name);
+        ASSERT_NE(clip, nullptr) << name;
+        ASSERT_TRUE(clip->HasFile()) << name;
+        const float fromHeader = clip->Length();
+        backend->Play(voice, *clip, false, 1.f);
+        EXPECT_TRUE(backend->IsPlaying(voice)) << name;
+        EXPECT_GT(fromHeader, 0.f) << name;
+        backend->Stop(voice);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << log.Text();
+    backend->DestroyVoice(voice);
+    backend.reset();
+    AudioClips::Clear();
 }

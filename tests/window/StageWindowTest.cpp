@@ -13,6 +13,7 @@
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "board/panels/Panel.h"
+#include "core/pool/ObjectPool.h"
 #include "engine/MatchManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -23,6 +24,7 @@
 #include "platform/render/SpritePainter.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/render/sdl/SdlBackend.h"
+#include "platform/render/sdl/SdlSurfaceBackend.h"
 #include "ui/StagePlayer.h"
 #include "ui/UI_ThreeMatch.h"
 
@@ -141,6 +143,15 @@ TEST_F(StageWindow, AScriptedDragPlaysAMoveAndTheScreenshotShowsTheEngineBoard) 
     EXPECT_EQ(Item::Swap_B, pieceB) << "the drag handed the neighbour to the swap";
     ASSERT_TRUE(StepUntilIdle(900));
     EXPECT_EQ(UI_ThreeMatch::Instance->ShownMoves, movesBefore - 1) << "the swap lined up three and was booked";
+    // The burst sparks glow over the refilled cells for a moment; the board is read once they are back in the pool.
+    auto sparks = [] {
+        int n = 0;
+        if (auto it = ObjectPool::Instance->objectPools.find("PF_BrustEffect"); it != ObjectPool::Instance->objectPools.end())
+            for (const auto& copy : it->second) n += copy.Get() && copy->activeSelf();
+        return n;
+    };
+    for (int i = 0; i < 600 && sparks() > 0; ++i) ASSERT_TRUE(World::Step());
+    ASSERT_EQ(sparks(), 0);
 
     const std::string path = (std::filesystem::temp_directory_path() / "tl_stage_window_test.png").string();
     ASSERT_TRUE(backend->SaveScreenshot(path));
@@ -169,6 +180,42 @@ TEST_F(StageWindow, AScriptedDragPlaysAMoveAndTheScreenshotShowsTheEngineBoard) 
     EXPECT_GT(bright, 100);
     SDL_FreeSurface(shot);
     std::filesystem::remove(path);
+}
+
+// Headless pictures are drawn by the same drawer as the window: the software surface shows the stage's frame
+// as the window does (filtering may differ by a few levels at edges). The surface's frame is kept in the build
+// folder for looking at.
+TEST_F(StageWindow, TheHeadlessSurfaceDrawsTheFrameTheWindowShows) {
+    World::Step();
+    Push(SDL_MOUSEBUTTONDOWN, {270, 480});
+    Push(SDL_MOUSEBUTTONUP, {270, 480});
+    ASSERT_TRUE(World::Step());
+    ASSERT_TRUE(StepUntilIdle(600));
+    const std::string windowPath = (std::filesystem::temp_directory_path() / "tl_stage_window_frame.png").string();
+    ASSERT_TRUE(backend->SaveScreenshot(windowPath));
+    std::string why;
+    auto surface = SdlSurfaceBackend::Create(&why);
+    ASSERT_NE(surface, nullptr) << why;
+    const std::string surfacePath = std::string(TL_BINARY_DIR) + "/stage-headless.png";
+    ASSERT_TRUE(surface->SaveScreenshot(surfacePath));
+    const Image headless = surface->Capture();
+    SDL_Surface* loaded = IMG_Load(windowPath.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_EQ(shot->w, headless.width);
+    ASSERT_EQ(shot->h, headless.height);
+    int close = 0;
+    for (int y = 0; y < shot->h; ++y) {
+        for (int x = 0; x < shot->w; ++x) {
+            const uint8_t* a = static_cast<const uint8_t*>(shot->pixels) + y * shot->pitch + x * 4;
+            const uint8_t* b = headless.At(x, y);
+            close += std::abs(a[0] - b[0]) <= 24 && std::abs(a[1] - b[1]) <= 24 && std::abs(a[2] - b[2]) <= 24;
+        }
+    }
+    EXPECT_GT(close, shot->w * shot->h * 95 / 100);
+    SDL_FreeSurface(shot);
+    std::filesystem::remove(windowPath);
 }
 
 }  // namespace

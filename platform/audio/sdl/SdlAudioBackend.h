@@ -13,7 +13,8 @@ namespace platform {
 // load) plays silently for its length and is reported once in the log.
 class SdlAudioBackend : public AudioBackend {
 public:
-    // Opens the audio device; null (with an error logged) when it cannot be opened.
+    // Opens the audio device; null when it cannot be opened, with one warning logged (the sound libraries' own
+    // messages while probing are kept off the console).
     static std::unique_ptr<SdlAudioBackend> Open();
     ~SdlAudioBackend() override;
 

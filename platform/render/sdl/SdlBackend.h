@@ -11,8 +11,7 @@ struct SDL_Renderer;
 
 namespace platform {
 
-class SdlSpriteTextures;
-class SdlTextTextures;
+class SdlDrawer;
 
 // A resizable SDL2 window showing the scene through its cameras, letter-boxed to a fixed logical size (the
 // Screen size). Mouse events become pointer events, Escape (and the phone back key) the back key; closing
@@ -47,14 +46,11 @@ public:
 
 private:
     SdlBackend() = default;
-    void DrawSprite(const DrawList& list, const DrawPass& pass, const DrawItem& item);
-    void DrawText(const DrawList& list, const DrawPass& pass, const DrawItem& item);
 
     Options opts;
     SDL_Window* win = nullptr;
     SDL_Renderer* ren = nullptr;
-    std::unique_ptr<SdlSpriteTextures> sprites;
-    std::unique_ptr<SdlTextTextures> texts;
+    std::unique_ptr<SdlDrawer> drawer;
     SceneRenderer sceneRenderer;
     DrawList list;
     unsigned long long lastPresent = 0;

@@ -87,4 +87,18 @@ TEST_F(GravityFixture, AnExitWhoseOwnUpstreamCellCanDropPullsFromItAboutOneTimeI
     EXPECT_EQ(ItemAt(6, 5)->m_WarpPassCount, 4);
 }
 
+TEST_F(GravityFixture, EachWarpEntryIsPairedWithTheExitOfItsOwnNumber) {
+    // Two pairs laid crosswise, the second pair's cells listed first, and a cell with no warp at all.
+    Load(GridWith({{6, 2, "Ri2"}, {1, 2, "Gi1"}, {2, 6, ".o2"}, {7, 6, ".o1"}}), false);
+    EXPECT_TRUE(Cell(1, 2)->m_IsWarpInBoard);
+    EXPECT_TRUE(Cell(6, 2)->m_IsWarpInBoard);
+    EXPECT_EQ(Cell(1, 2)->m_WarpOutBoard, Cell(7, 6));
+    EXPECT_EQ(Cell(6, 2)->m_WarpOutBoard, Cell(2, 6));
+    EXPECT_TRUE(Cell(7, 6)->m_IsWarpOutBoard);
+    EXPECT_TRUE(Cell(2, 6)->m_IsWarpOutBoard);
+    EXPECT_FALSE(Cell(4, 4)->m_IsWarpInBoard);
+    EXPECT_FALSE(Cell(4, 4)->m_IsWarpOutBoard);
+    EXPECT_EQ(Cell(4, 4)->m_WarpOutBoard, nullptr);
+}
+
 }  // namespace gravitytest

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +36,7 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root / "assets");
         previousRoot = platform::TextAssets::Root();
+        corefix::UsePackagedSettings();  // the secure store's keys, read before the scratch folder stands in
         platform::TextAssets::SetRoot((root / "assets").string());
         previousCwd = fs::current_path();
         fs::current_path(root);
@@ -112,12 +115,8 @@ TEST_F(DataManagerTest, UnreadableStagesAreLoggedAndGiveNone) {
         {"stele origin outside", StageJsonWith([](Stage& s) { s.panels[2].listinfo.back().value = 81; }),
          "cell 2: stele origin 81 lies outside the board"},
         {"focus outside", StageJsonWith([](Stage& s) { s.focus.push_back(-1); }), "focus cell -1 lies outside"},
-        {"gravity without directions", StageJsonWith([](Stage& s) { s.DropDirs.clear(); }),
-         "isUseGravity is set but DropDirs is empty"},
-        {"short direction list", StageJsonWith([](Stage& s) { s.DropDirs.pop_back(); }), "DropDirs holds 80 entries"},
         {"bad belt record", StageJsonWith([](Stage& s) { s.panels[8].listinfo.back().addData = "{\"Type\": 0}"; }),
          "cell 8: conveyer belt record does not read"},
-        {"five goals", StageJsonWith([](Stage& s) { s.missionInfo.push_back({}); }), "5 goals"},
         {"spawn line of 8", Replaced(DataManager::ToPrettyJson(Stage()), "\"foodSpawnLine\": \r\n\t\t[\r\n\t\t\tfalse,",
                                      "\"foodSpawnLine\": \r\n\t\t["),
          "$.foodSpawnLine: expected 9 entries"},
@@ -130,6 +129,31 @@ TEST_F(DataManagerTest, UnreadableStagesAreLoggedAndGiveNone) {
         EXPECT_TRUE(log.Contains("Data/Stage/7")) << c.what;
         EXPECT_TRUE(log.Contains(c.reason)) << c.what << ": " << log.Text();
         EXPECT_FALSE(DataManager::UnContractionStage(c.text)) << c.what;
+    }
+}
+
+TEST_F(DataManagerTest, EveryGoalCountAndDropDirectionListReads) {
+    const struct {
+        const char* what;
+        std::function<void(Stage&)> edit;
+    } cases[] = {
+        {"gravity without directions", [](Stage& s) { s.DropDirs.clear(); }},
+        {"short direction list", [](Stage& s) { s.DropDirs.pop_back(); }},
+        {"one direction", [](Stage& s) { s.DropDirs.resize(1); }},
+        {"gravity made twice", [](Stage& s) { s.CreateGravity(DROP_DIR::L); }},  // 162 entries
+        {"directions without gravity", [](Stage& s) { s.isUseGravity = false; }},
+        {"five goals", [](Stage& s) { s.missionInfo.push_back({}); }},
+        {"no goals", [](Stage& s) { s.missionInfo.clear(); }},
+    };
+    for (const auto& c : cases) {
+        Stage edited = RichStage();
+        c.edit(edited);
+        PutAsset("Data/Stage/7", DataManager::ContractionStage(edited));
+        platform::LogCapture log;
+        const std::optional<Stage> back = DataManager::LoadStage(7, 0);
+        ASSERT_TRUE(back) << c.what << ": " << log.Text();
+        EXPECT_EQ(*back, edited) << c.what;
+        EXPECT_EQ(log.Count(platform::LogLevel::Error), 0) << c.what;
     }
 }
 
@@ -332,7 +356,6 @@ TEST_F(DataManagerTest, EveryRecordRoundTripsThroughBothForms) {
 }
 
 TEST_F(DataManagerTest, RecordsKeptInTheSecureStore) {
-    corefix::UsePackagedSettings();
     platform::PlayerPrefs::Close();  // memory only
     const Stage rich = RichStage();
     EXPECT_FALSE(DataManager::LoadStage(std::string("EditStage")));  // never written

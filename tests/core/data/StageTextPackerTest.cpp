@@ -47,6 +47,29 @@ TEST(StageTextPacker, TwoCellExamplePacksByteForByte) {
     EXPECT_EQ(DataManager::UnContraction(packed), json);
 }
 
+TEST(StageTextPacker, EnumCodesComeBeforeShortKeysForPlainAndEscapedValues) {
+    // A belt layer whose record (escaped inside its text) holds names that are short keys as well ("Mid",
+    // "Bottom"), a piece, and a goal whose two enums share the name "Stele".
+    const std::string json = Crlf(
+        "{\n\t\"panels\": \n\t\t[\n\t\t\t{\n\t\t\t\t\"listinfo\": \n\t\t\t\t\t[\n\t\t\t\t\t\t{\n"
+        "\t\t\t\t\t\t\t\"paneltype\": \"ConveyerBelt\",\n\t\t\t\t\t\t\t\"defence\": 1,\n\t\t\t\t\t\t\t\"value\": 0,\n"
+        "\t\t\t\t\t\t\t\"addData\": \"{\\r\\n\\t\\\"Type\\\": \\\"Mid\\\",\\r\\n\\t\\\"Dir_In\\\": \\\"Bottom\\\","
+        "\\r\\n\\t\\\"Dir_Out\\\": \\\"Top\\\",\\r\\n\\t\\\"WaropIndex\\\": 2\\r\\n}\"\n"
+        "\t\t\t\t\t\t}\n\t\t\t\t\t]\n\t\t\t}\n\t\t],\n"
+        "\t\"items\": \n\t\t[\n\t\t\t\"Bomb\"\n\t\t],\n"
+        "\t\"missionInfo\": \n\t\t[\n\t\t\t{\n\t\t\t\t\"type\": \"Stele\",\n\t\t\t\t\"kind\": \"Stele\",\n"
+        "\t\t\t\t\"count\": 2\n\t\t\t}\n\t\t],\n"
+        "\t\"isUseGravity\": false\n}");
+    const std::string packed =
+        R"({*"ps": *2[*3{*4"i": *5[*6{*7"p": "20P",*7"d": 1,*7"v": 0,)"
+        R"(*7"ad": "{\r\n\t"T": "1E",\r\n\t"DI": "3B",\r\n\t"DO": "1B",\r\n\t"wi": 2\r\n}"*6}*5]*3}*2],)"
+        R"(*"items": *2[*3"6I"*2],*"mi": *2[*3{*4"type": "36P",*4"kind": "36P",*4"count": 2*3}*2],)"
+        R"(*"isug": "f"^<})";
+    EXPECT_EQ(Shrunk(json), packed);
+    EXPECT_EQ(DataManager::UnContraction(DataManager::Contraction(json)), json);
+    EXPECT_EQ(DataManager::UnContraction(packed), json);
+}
+
 TEST(StageTextPacker, WrittenStageShrinksAsExpected) {
     Stage s;
     s.panels[0].listinfo = {{PanelType::Default_Empty, -1, 0, ""}};
@@ -110,4 +133,35 @@ TEST(StageTextPacker, UnknownCodesAndNearMissesAreLeftAlone) {
     EXPECT_EQ(DataManager::UnContraction(text),
               R"({"a": "26I", "b": "01I", "c": "3Z", "n": 3I, "e": "Stele", "x": "41A", "g": "tt"})");
     EXPECT_EQ(UnpackStepByStep(text), DataManager::UnContraction(text));
+}
+
+TEST(StageTextPacker, TokensSharingAQuoteUnpackAsTheOrderedPasses) {
+    // A later pass matches a token that opens on the closing quote of one an earlier pass replaced; the
+    // empty-layer token goes first and takes the quote from a code before it.
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("1I"i")", R"("Normal"listinfo")"},
+        {R"("1I"0P")", R"("Normal"JellyBearStart")"},
+        {R"("1I"0I")", R"("Normal"None")"},
+        {R"("i"0I")", R"("listinfo"None")"},
+        {R"("0I"!")", "\"0I\r\n\t\t\t\t\t\t{\r\n\t\t\t\t\t\t\t\"paneltype\": \"Default_Empty\",\r\n\t\t\t\t\t\t\t"
+                      "\"defence\": -1,\r\n\t\t\t\t\t\t\t\"value\": 0\r\n\t\t\t\t\t\t}"},
+        {R"("t"f")", R"(truef")"},
+    };
+    for (const auto& [packed, expected] : cases) {
+        EXPECT_EQ(UnpackStepByStep(packed), expected) << packed;
+        EXPECT_EQ(DataManager::UnContraction(packed), expected) << packed;
+        EXPECT_EQ(StageTextPacker::UnContractionStepByStep(packed), expected) << packed;
+    }
+}
+
+TEST(StageTextPacker, ReadingFormFailsWhereTheLayoutFormFails) {
+    // A mark inside a bare word or number splits it, as the whitespace it stands for does.
+    const std::string good = DataManager::ToPrettyJson(RichStage());
+    const std::string shrunk = Shrunk(good);
+    const size_t flag = shrunk.find(R"("isug": ")");
+    ASSERT_NE(flag, std::string::npos);
+    std::string split = shrunk;
+    split.replace(flag + 8, 3, "t*rue");
+    EXPECT_TRUE(DataManager::UnContractionStage(Compression::ZipTest(shrunk)));
+    EXPECT_FALSE(DataManager::UnContractionStage(Compression::ZipTest(split)));
 }

@@ -136,6 +136,7 @@ TEST_F(PoolFixture, RestoreAllDropsDestroyedCopiesAndDeactivatesTheRestButLeaves
     GameObject* active = pool->GetObject("Piece", field->transform());
     GameObject* cell = pool->GetObject("Cell", field->transform());
     platform::GameObject* deadCell = pool->GetObject("Cell", field->transform());
+    GameObject* named = pool->GetObject("Named", field->transform());
     platform::DestroyImmediate(gone);
     platform::DestroyImmediate(deadCell);
 
@@ -147,6 +148,7 @@ TEST_F(PoolFixture, RestoreAllDropsDestroyedCopiesAndDeactivatesTheRestButLeaves
 
     EXPECT_TRUE(cell->activeSelf());
     EXPECT_EQ(PoolSize("Cell"), 2);  // the cells' pool is not even cleaned
+    EXPECT_FALSE(named->activeSelf());  // a component's name does not make a cell
 }
 
 TEST_F(PoolFixture, ObjectPoolClearForgetsThePoolsAndAdoptsTheField) {
@@ -182,4 +184,30 @@ TEST_F(PoolFixture, ObjectPoolClearForgetsThePoolsAndAdoptsTheField) {
 
     // The adopted inactive cell is lent before a new copy is made.
     EXPECT_EQ(pool->GetObject("Cell", nullptr), cellB);
+}
+
+TEST_F(PoolFixture, RestoreAllStopsEveryRoutineDelayedCallAndTweenOfTheCopiesItDeactivates) {
+    GameObject* field = MakeObject("Field");
+    GameObject* copy = pool->GetObject("Piece", field->transform());
+    Probe* probe = copy->GetComponent<Probe>();
+    platform::Transform* shadow = copy->transform()->GetChild(0);
+    probe->StartWork();
+    platform::TransformTweens::LocalMoveX(copy->transform(), 10.f, 1.f);
+    platform::TransformTweens::LocalMoveY(shadow, 5.f, 1.f);
+    Step(3);
+    ASSERT_EQ(probe->routineTicks, 3);
+
+    pool->Restore_All();
+    EXPECT_FALSE(platform::TweenManager::IsTweening(copy->transform()));
+    EXPECT_FALSE(platform::TweenManager::IsTweening(shadow));
+    EXPECT_FALSE(probe->IsInvoking());
+    // Lent again for the next stage, it carries nothing of the last one.
+    ASSERT_EQ(pool->GetObject("Piece", field->transform()), copy);
+    copy->transform()->SetLocalPosition({});
+    shadow->SetLocalPosition({});
+    Step(40);
+    EXPECT_EQ(probe->routineTicks, 3);
+    EXPECT_EQ(probe->delayedCalls, 0);
+    EXPECT_EQ(copy->transform()->localPosition(), platform::Vector3{});
+    EXPECT_EQ(shadow->localPosition(), platform::Vector3{});
 }

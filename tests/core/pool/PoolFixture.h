@@ -3,6 +3,7 @@
 
 #include "support/FrameDriver.h"
 #include "core/pool/ObjectPool.h"
+#include "core/pool/StandingCopy.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Templates.h"
 #include "platform/time/WaitFor.h"
@@ -34,7 +35,9 @@ private:
     }
 };
 
-// Stands for the board cell: the pool recognises the cells' pool by a component of this name.
+// Stands for the board cell: the pool recognises the cells' pool by a standing component.
+class CellStandIn : public platform::Component, public StandingCopy {};
+// Named as the board cell is, but not standing: its pool is restored as any other.
 class Board : public platform::Component {};
 
 // A fresh scene with a pool object and the templates "Piece", "Effect" and "Cell".
@@ -46,7 +49,8 @@ protected:
             root.AddComponent<Probe>();
             platform::GameObject::Create("Shadow", root.transform());
         });
-        platform::Templates::Register("Cell", [](platform::GameObject& root) { root.AddComponent<Board>(); });
+        platform::Templates::Register("Cell", [](platform::GameObject& root) { root.AddComponent<CellStandIn>(); });
+        platform::Templates::Register("Named", [](platform::GameObject& root) { root.AddComponent<Board>(); });
         poolObject = MakeObject("ObjectPool");
         pool = poolObject->AddComponent<ObjectPool>();
     }

@@ -253,3 +253,109 @@ TEST_F(GameDataTest, CollectionDataWritesItsEightCountersOnly) {
     for (int i = 0; i < 8; ++i) EXPECT_EQ(SecurityPlayerPrefs::GetInt(keys[i], -1), i + 1) << keys[i];
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", -1), -1);
 }
+
+namespace {
+
+struct IntKey {
+    const char* key;
+    int GameData::*field;
+};
+struct BoolKey {
+    const char* key;
+    bool GameData::*field;
+    bool fallback;  // what a fresh install loads
+};
+
+// Every int field with its own key (the booster counts are checked apart).
+const IntKey kIntKeys[] = {
+    {"MyGold", &GameData::MyGold}, {"MyStar", &GameData::MyStar}, {"MyRewardStar", &GameData::MyRewardStar},
+    {"MyPoint", &GameData::MyPoint}, {"MyKLPoint", &GameData::MyKLPoint}, {"CurrenPart", &GameData::CurrentPart},
+    {"CurrentStage", &GameData::CurrentStage}, {"nowmissionlevel", &GameData::NowMissionLevel},
+    {"Addfreepopupcnt", &GameData::AdsFreeDisplayCnt}, {"FreeRewardnowindex", &GameData::FreeRewardnowindex},
+    {"AcvStageIndex", &GameData::AcvStageIndex}, {"AcvStarIndex", &GameData::AcvStarIndex},
+    {"AcvComboIndex", &GameData::AcvComboIndex}, {"AcvScoreIndex", &GameData::AcvScoreIndex},
+    {"GPGSmybestscore", &GameData::MyBestScore}, {"notification", &GameData::Notification},
+    {"DAILYDAY", &GameData::DailyDay}, {"HotTimeDay", &GameData::HotTimeDay},
+    {"OpenStageStamina", &GameData::OpenStageStamina}, {"AddMoveLevel", &GameData::AddMoveLevel},
+    {"AddGoldLevel", &GameData::AddGoldLevel}, {"AddScoreLevel", &GameData::AddScoreLevel},
+    {"AddPanelLevel", &GameData::AddPanelLevel}, {"Normal", &GameData::Normal}, {"Stage", &GameData::Stage},
+    {"Making", &GameData::Making}, {"Challenge", &GameData::Challenge},
+    {"PopularCollctionCount", &GameData::PopularCollctionCount}, {"RetentionCount", &GameData::RetentionCount},
+    {"RetentionDay", &GameData::RetentionDay}, {"RetentionMonth", &GameData::RetentionMonth},
+};
+
+// Every bool field stored as a bool.
+const BoolKey kBoolKeys[] = {
+    {"GamePalyFirst", &GameData::GamePlayFirst, true}, {"addfreechk", &GameData::AdsFreeChk, false},
+    {"raterecodechk", &GameData::RateRecodeChk, false}, {"sharechk", &GameData::sharechk, false},
+    {"beforesupersale", &GameData::BeforeSuperSale, false}, {"isBGM", &GameData::Bg_Snd, true},
+    {"isEffect", &GameData::Effect_Snd, true}, {"Packageitem1buychk", &GameData::Packageitem1buychk, false},
+    {"Packageitem2buychk", &GameData::Packageitem2buychk, false},
+    {"Packageitem3buychk", &GameData::Packageitem3buychk, false},
+    {"Packageitem4buychk", &GameData::Packageitem4buychk, false},
+    {"Packageitem5buychk", &GameData::Packageitem5buychk, false},
+    {"Packageitem6buychk", &GameData::Packageitem6buychk, false},
+    {"Packageitem7buychk", &GameData::Packageitem7buychk, false},
+    {"Packageitem8buychk", &GameData::Packageitem8buychk, false},
+    {"DAILYCHECKDAY", &GameData::DailyDayCheck, false}, {"HotTimeHour1", &GameData::HotTimeHour1, false},
+    {"HotTimeHour2", &GameData::HotTimeHour2, false}, {"HotTimeHour3", &GameData::HotTimeHour3, false},
+    {"ItemCovers1", &GameData::ItemCovers1, false}, {"ItemCovers2", &GameData::ItemCovers2, false},
+    {"ItemCovers3", &GameData::ItemCovers3, false}, {"FirstUpLoad", &GameData::FirstUpLoad, false},
+};
+
+// A distinct value per int key, small enough that the stored position needs no carrying over the part sizes.
+int ValueOf(size_t row) { return 2 + static_cast<int>(row) * 3; }
+
+}  // namespace
+
+TEST_F(GameDataTest, EveryIntKeyLoadsIntoAndSavesFromItsOwnField) {
+    for (size_t i = 0; i < std::size(kIntKeys); ++i) SecurityPlayerPrefs::SetInt(kIntKeys[i].key, ValueOf(i));
+    for (int b = 0; b < 3; ++b) SecurityPlayerPrefs::SetInt("MyItem" + std::to_string(b), 90 + b);
+    SecurityPlayerPrefs::SetString("BestStartData", "312");
+    GameData loaded;
+    loaded.LoadData_PlayerPrefs(false);
+    for (size_t i = 0; i < std::size(kIntKeys); ++i) EXPECT_EQ(loaded.*kIntKeys[i].field, ValueOf(i)) << kIntKeys[i].key;
+    EXPECT_EQ(loaded.MyItemCnt, (std::vector<int>{90, 91, 92}));
+    EXPECT_EQ(loaded.BestStartData, "312");
+
+    platform::PlayerPrefs::DeleteAll();
+    GameData saved;
+    for (size_t i = 0; i < std::size(kIntKeys); ++i) saved.*kIntKeys[i].field = 500 + ValueOf(i);
+    saved.MyItemCnt = {70, 71, 72};
+    saved.SaveData_PlayerPrefs();
+    for (size_t i = 0; i < std::size(kIntKeys); ++i)
+        EXPECT_EQ(SecurityPlayerPrefs::GetInt(kIntKeys[i].key, -1), 500 + ValueOf(i)) << kIntKeys[i].key;
+    for (int b = 0; b < 3; ++b) EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyItem" + std::to_string(b), -1), 70 + b);
+}
+
+TEST_F(GameDataTest, EveryBoolKeyLoadsIntoAndSavesFromItsOwnFieldAlone) {
+    // One key at a time holds the value a fresh install does not load: only its own field may follow it.
+    for (const BoolKey& flipped : kBoolKeys) {
+        SCOPED_TRACE(flipped.key);
+        platform::PlayerPrefs::DeleteAll();
+        SecurityPlayerPrefs::SetBool(flipped.key, !flipped.fallback);
+        GameData loaded;
+        loaded.LoadData_PlayerPrefs(false);
+        for (const BoolKey& k : kBoolKeys)
+            EXPECT_EQ(loaded.*k.field, &k == &flipped ? !k.fallback : k.fallback) << "field of " << k.key;
+        EXPECT_FALSE(loaded.LoginChk);
+
+        platform::PlayerPrefs::DeleteAll();
+        GameData saved;
+        for (const BoolKey& k : kBoolKeys) saved.*k.field = &k == &flipped ? !k.fallback : k.fallback;
+        saved.SaveData_PlayerPrefs();
+        for (const BoolKey& k : kBoolKeys)
+            EXPECT_EQ(SecurityPlayerPrefs::GetBool(k.key, k.fallback), &k == &flipped ? !k.fallback : k.fallback)
+                << "key " << k.key;
+        EXPECT_EQ(SecurityPlayerPrefs::GetInt("Login", -1), 0);
+    }
+    // Signed in is stored as the int 1.
+    platform::PlayerPrefs::DeleteAll();
+    GameData saved;
+    saved.LoginChk = true;
+    saved.SaveData_PlayerPrefs();
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("Login", -1), 1);
+    GameData loaded;
+    loaded.LoadData_PlayerPrefs(false);
+    EXPECT_TRUE(loaded.LoginChk);
+}

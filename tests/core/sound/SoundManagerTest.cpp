@@ -66,6 +66,10 @@ TEST_F(SoundFixture, AnEffectPlaysOncePerFrameOnAFreeSource) {
 
     m->PlayEffect("no_such_clip");
     EXPECT_EQ(recorder->PlaysOf("no_such_clip").size(), 0u);
+    // Names nothing answers are kept once each, music and effects alike, so a test can name them.
+    m->PlayEffect("no_such_clip");
+    m->PlayBGM("no_such_tune", true, false);
+    EXPECT_EQ(m->UnknownNames, (std::vector<std::string>{"no_such_clip", "no_such_tune"}));
 }
 
 TEST_F(SoundFixture, EffectsOffSilencesEffectsButNotMusic) {
@@ -97,12 +101,14 @@ TEST_F(SoundFixture, WithEverySourceBusyOnlyALoopingRequestGetsAnExtraSource) {
     Step();
     m->PlayEffect("pop");
     EXPECT_EQ(Plays("pop"), 0u);
-    EXPECT_EQ(log.Count(platform::LogLevel::Error), 2);
+    // A busy moment (bonus time fires many effects at once) is routine: a warning, never an error.
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 2);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
     EXPECT_TRUE(log.Contains("MaxSound 적습니다. 일부 Effect사운드가 출력되지 않았습니다."));
 
     Step();
     m->PlayEffect("hum", true, 0.7f);
-    EXPECT_EQ(log.Count(platform::LogLevel::Error), 3);
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 3);
     Sound* hum = m->Dic_Sound.at("hum");
     ASSERT_EQ(hum->List_Source.size(), 31u);
     EXPECT_EQ(hum->PlayAudio, hum->List_Source.back());

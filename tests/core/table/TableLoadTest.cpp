@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,9 +32,9 @@ protected:
                ("tables_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(root / "Table");
+        corefix::UsePackagedSettings();  // from the packaged assets, before the tables' folder stands in
         platform::TextAssets::SetRoot(root.string());
         TableDataManager::ResetStatics();
-        corefix::UsePackagedSettings();
         platform::PlayerPrefs::Close();
     }
     void TearDown() override {
@@ -141,7 +143,7 @@ TEST_F(TableLoad, AdvertBonusRowsThatWouldTakeTheRunningSumOutOfRangeAreSkipped)
         std::vector<int> skippedLines;
     } cases[] = {
         {"0|2|a|10\n1|3|b|2147483647\n2|5|c|30\n3|6|d|2147483600\n4|1|e|8\n", {10, 40, 2147483640}, {1, 4}},
-        {"0|2|a|-2147483648\n1|3|b|-1\n2|5|c|5\n", {-2147483648, -2147483643}, {1}},
+        {"0|2|a|2147483647\n1|3|b|1\n2|5|c|0\n", {2147483647, 2147483647}, {1}},
     };
     for (const auto& c : cases) {
         Write("Table/17_adbonus", c.text);
@@ -156,6 +158,20 @@ TEST_F(TableLoad, AdvertBonusRowsThatWouldTakeTheRunningSumOutOfRangeAreSkipped)
             EXPECT_TRUE(log.Contains("Table/17_adbonus line " + std::to_string(line) + ": prob ")) << c.text;
         EXPECT_EQ(log.Count(LogLevel::Error), static_cast<int>(c.skippedLines.size())) << c.text;
     }
+}
+
+TEST_F(TableLoad, AdvertBonusRowsNeedAPieceKindAndAWeightOfZeroOrMore) {
+    Write("Table/17_adbonus", "0|2|a|10\n1|99|b|10\n2|-1|c|10\n3|5|d|-5\n4|6|e|0\n5|105|f|20\n");
+    LogCapture log;
+    tables.Load_ADPresent();
+    std::vector<int> indices;
+    for (const ADPresentData& a : tables.m_ADPresents) indices.push_back(a.index);
+    EXPECT_EQ(indices, (std::vector<int>{0, 4, 5}));
+    EXPECT_EQ(ADPresentData::total_prob, 30);
+    EXPECT_TRUE(log.Contains("line 1: item_type 99 is not a piece kind"));
+    EXPECT_TRUE(log.Contains("line 2: item_type -1 is not a piece kind"));
+    EXPECT_TRUE(log.Contains("line 3: prob -5 is negative"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 3);
 }
 
 TEST_F(TableLoad, TextsFollowTheLanguageAndFallBackToEnglish) {
@@ -207,5 +223,105 @@ TEST_F(TableLoad, LanguageCodesMatchExactlyAndAreStoredEitherWay) {
         TableDataManager::LocalTextSetting(c.code);
         EXPECT_EQ(TableDataManager::currentLanguage, c.expected) << c.code;
         EXPECT_EQ(SecurityPlayerPrefs::GetInt("CurrenLanguage", -1), static_cast<int>(c.expected)) << c.code;
+    }
+}
+
+namespace {
+
+template <class Row>
+std::vector<std::string> Fields(const Row& r);
+using S = std::vector<std::string>;
+std::string N(int v) { return std::to_string(v); }
+template <> S Fields(const GateWay& r) { return {N(r.index), N(r.stage), N(r.needstar), N(r.theme)}; }
+template <> S Fields(const GoldBoxStage& r) { return {N(r.index), N(r.stage), N(r.gold)}; }
+template <> S Fields(const DailyReward& r) { return {N(r.index), N(r.type), N(r.reward1), N(r.reward2)}; }
+template <> S Fields(const ShopList& r) { return {N(r.index), N(r.saletype), r.price, N(r.gold), N(r.salegold)}; }
+template <> S Fields(const MissionGold& r) {
+    return {N(r.index), N(r.theme), N(r.rewardgold), N(r.item[0]), N(r.item[1]), N(r.item[2])};
+}
+template <> S Fields(const BuyPrice& r) { return {N(r.index), r.type, N(r.typeindex), N(r.buyprice)}; }
+template <> S Fields(const GPGSAchivement& r) { return {N(r.index), N(r.point), N(r.type), N(r.value)}; }
+template <> S Fields(const FreeReward& r) { return {N(r.index), N(r.cooltime), N(r.type), N(r.kind), N(r.reward)}; }
+template <> S Fields(const Packageitem& r) { return {N(r.index), N(r.itemcnt), N(r.glodcnt), r.price}; }
+template <> S Fields(const ItemLimit& r) {
+    return {N(r.index), N(r.type), N(r.itemIndex), N(r.openStage), N(r.price)};
+}
+template <> S Fields(const RankingrReward& r) {
+    return {N(r.index), N(r.type), N(r.rank), N(r.mapRewardGold), N(r.gold), N(r.star), N(r.point)};
+}
+template <> S Fields(const Collection& r) {
+    return {N(r.index),  N(r.type),      N(r.reward), N(r.level), N(r.stage),
+            N(r.making), N(r.challenge), N(r.normal), r.icon,     N(r.textindx)};
+}
+template <> S Fields(const FreeBox& r) {
+    return {N(r.index), N(r.type), r.kind, N(r.reward), N(r.rate1), N(r.rate2)};
+}
+template <> S Fields(const ADPresentData& r) {
+    return {N(r.index), N(static_cast<int>(r.item_type)), r.decs, N(r.prob)};
+}
+template <> S Fields(const Rating& r) { return {N(r.index), N(r.rating)}; }
+template <> S Fields(const StarReward& r) { return {N(r.index), N(r.value)}; }
+template <> S Fields(const LocalizingT& r) {
+    return {N(r.index), r.kor, r.eng, r.ja, r.zh_TW, r.zh_CN, r.hi, r.ar, r.ru, r.de, r.pl, r.fr};
+}
+
+struct ColumnCase {
+    const char* asset;
+    const char* row;  // one value per column, no two alike
+    std::function<S(TableDataManager&)> load;  // loads the table, gives the first row's fields in column order
+};
+
+template <class Row>
+std::function<S(TableDataManager&)> Loader(void (TableDataManager::*load)(), std::vector<Row> TableDataManager::*list) {
+    return [=](TableDataManager& t) {
+        (t.*load)();
+        const std::vector<Row>& rows = t.*list;
+        return rows.empty() ? S{} : Fields(rows.front());
+    };
+}
+template <class Row>
+std::function<S(TableDataManager&)> Loader(void (TableDataManager::*load)(), std::vector<Row>* list) {
+    return [=](TableDataManager& t) {
+        (t.*load)();
+        return list->empty() ? S{} : Fields(list->front());
+    };
+}
+
+}  // namespace
+
+TEST_F(TableLoad, EveryColumnOfEveryTableLandsInItsOwnField) {
+    using T = TableDataManager;
+    const ColumnCase cases[] = {
+        {"Table/1_gateway", "11|12|13|14", Loader(&T::Load_GateWay, &T::m_GateWay)},
+        {"Table/2_goldbox", "21|22|23", Loader(&T::Load_GoldBox, &T::m_GoldBoxStage)},
+        {"Table/4_daily_reward", "41|42|43|44", Loader(&T::Load_DailyReward, &T::m_DailyReward)},
+        {"Table/5_store", "51|52|$5.3|54|55", Loader(&T::Load_Shop, &T::m_ShopList)},
+        {"Table/7_mission", "71|72|73|74|75|76", Loader(&T::Load_MissionGold, &T::m_missiongold)},
+        {"Table/8_buyprice", "81|gold|83|84", Loader(&T::Load_BuyGold, &T::m_buyprice)},
+        {"Table/9_gpgs", "91|92|3|94", Loader(&T::Load_Achivement, &T::m_achivement)},
+        {"Table/11_freecoin", "111|112|113|114|115", Loader(&T::Load_FreeCoinReward, &T::m_FreeRewardlist)},
+        {"Table/12_specialitem", "121|122|123|12.4", Loader(&T::Load_PackageItem, &T::m_packageitem)},
+        {"Table/13_itemlimit", "131|132|133|134|135", Loader(&T::Load_ItemLimit, &T::m_ItemLimit)},
+        {"Table/14_rankingreward", "141|142|143|144|145|146|147",
+         Loader(&T::Load_RankingrReward, &T::m_RankingrReward)},
+        {"Table/15_collection", "151|152|153|154|155|156|157|158|icon_159|160",
+         Loader(&T::Load_Collection, &T::m_Collection)},
+        {"Table/16_freeBox", "161|162|gold|164|165|166", Loader(&T::Load_FreeBoxReward, &T::m_FreeBoxlist)},
+        {"Table/17_adbonus", "171|23|bomb gift|174", Loader(&T::Load_ADPresent, &T::m_ADPresents)},
+        {"Table/18_rating", "181|182", Loader(&T::Load_Rating, &T::m_Ratings)},
+        {"Table/20_starreward", "201|202", Loader(&T::Load_StartReward, &T::m_StarRewardlist)},
+        {"Table/Text", "7|ko|en|ja|tw|cn|hi|ar|ru|de|pl|fr",
+         [](T&) {
+             T::Load_LocalizingTable();
+             return T::m_LocalizingData.empty() ? S{} : Fields(T::m_LocalizingData.front());
+         }},
+    };
+    for (const ColumnCase& c : cases) {
+        SCOPED_TRACE(c.asset);
+        Write(c.asset, std::string(c.row) + "\n");
+        S expected;
+        std::string field;
+        for (std::istringstream in(c.row); std::getline(in, field, '|');) expected.push_back(field);
+        EXPECT_EQ(c.load(tables), expected);
     }
 }

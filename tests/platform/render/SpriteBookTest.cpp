@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "support/InterfaceSpriteNames.h"
 #include "platform/log/Log.h"
 #include "platform/render/SpriteBook.h"
 #include "platform/render/SpritePainter.h"
@@ -36,6 +37,10 @@ TEST_F(SpriteBookTest, GameNamesResolveToTheirDrawings) {
         {"Panel_Bread_2", "tile", 0, "", 2},
         {"Panel_Cracker_purple", "tile", 5, "", 0},
         {"UI_Button_Play", "button", 0, "", 0},
+        {"ui_icon_gold", "icon", 0, "gold", 0},
+        {"UI_Flag_3", "flag", 0, "", 3},
+        {"Item_TimeBomb_blue", "timebomb", 4, "", 0},
+        {"Panel_IceCage_2", "cage", 0, "", 2},
         {"circle", "circle", 0, "", 0},
     };
     for (const Case& c : cases) {
@@ -100,6 +105,72 @@ TEST_F(SpriteBookTest, SpecialMarksChangeThePicture) {
         EXPECT_NE(SpriteBook::Get(name).rgba, plain.rgba) << name;
     }
     EXPECT_NE(SpriteBook::Get("Item_LineX_red").rgba, SpriteBook::Get("Item_LineY_red").rgba);
+}
+
+// The interface's layouts name only these sprites: each has its own rule (not the catch-all box of "UI_*"),
+// and names are matched ignoring case.
+TEST_F(SpriteBookTest, EveryInterfaceSpriteNameHasItsOwnDrawing) {
+    const SpriteRecipe fallback = SpriteBook::Recipe("UI_Nothing_Like_This");
+    for (const std::string& name : InterfaceSpriteNames()) {
+        bool known = false;
+        const SpriteRecipe r = SpriteBook::Recipe(name, &known);
+        EXPECT_TRUE(known) << name;
+        EXPECT_NE(r.drawing, "placeholder") << name;
+        const bool sameAsFallback = r.drawing == fallback.drawing && r.fill == fallback.fill && r.style == fallback.style;
+        EXPECT_FALSE(sameAsFallback) << name << " falls through to the catch-all rule";
+        std::string lower = name;
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(SpriteBook::Recipe(lower).drawing, r.drawing) << lower;
+    }
+    // Panels and buttons carry their nine-slice border; icons do not.
+    for (const char* name : {"UI_Panel_Popup", "UI_Button_Green", "UI_Gauge_Fill", "UI_Panel_Title", "UI_Field"}) {
+        EXPECT_GT(SpriteBook::Get(name).sliceBorder, 0) << name;
+    }
+    EXPECT_EQ(SpriteBook::Get("UI_Icon_Gold").sliceBorder, 0);
+}
+
+// Share of a picture's pixels where the two pictures' opaque areas differ.
+float MaskDifference(const Image& a, const Image& b, bool flipB = false) {
+    int differ = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const int by = flipB ? b.height - 1 - y : y;
+            differ += (a.At(x, y)[3] > 128) != (b.At(x, by)[3] > 128);
+        }
+    }
+    return static_cast<float>(differ) / (a.width * a.height);
+}
+
+// Every board kind reads at a glance: the spiral is not the yellow star, the time bomb not the bomb special,
+// an ice cage shows its piece through its middle, and a belt is not the same both ways along its travel.
+TEST_F(SpriteBookTest, BoardKindsThatLookedAlikeAreToldApart) {
+    EXPECT_GT(MaskDifference(SpriteBook::Get("Item_Spiral_yellow"), SpriteBook::Get("Item_Normal_yellow")), 0.1f);
+    EXPECT_GT(MaskDifference(SpriteBook::Get("Item_Spiral_red"), SpriteBook::Get("star")), 0.1f);
+    EXPECT_GT(MaskDifference(SpriteBook::Get("Item_TimeBomb_red"), SpriteBook::Get("Item_Bomb_red")), 0.05f);
+    EXPECT_NE(SpriteBook::Recipe("Item_TimeBomb_red").drawing, SpriteBook::Recipe("Item_Bomb_red").drawing);
+    for (const char* cage : {"Panel_IceCage_1", "Panel_IceCage", "Panel_LollyCage_2"}) {
+        const Image& img = SpriteBook::Get(cage);
+        int clear = 0, total = 0;
+        for (int y = img.height * 3 / 8; y < img.height * 5 / 8; ++y)
+            for (int x = img.width * 3 / 8; x < img.width * 5 / 8; ++x, ++total) clear += img.At(x, y)[3] < 100;
+        EXPECT_GT(clear, total / 2) << cage << " hides the piece under it";
+    }
+    // The belt's arrows: yellow pixels that its upside-down copy does not have in the same places.
+    const Image& belt = SpriteBook::Get("Panel_ConveyerBelt_Straight");
+    auto yellow = [&](int x, int y) {
+        const uint8_t* p = belt.At(x, y);
+        return p[0] > 200 && p[1] > 160 && p[2] < 140;
+    };
+    int arrows = 0, unmatched = 0;
+    for (int y = 0; y < belt.height; ++y) {
+        for (int x = 0; x < belt.width; ++x) {
+            arrows += yellow(x, y);
+            unmatched += yellow(x, y) && !yellow(x, belt.height - 1 - y);
+        }
+    }
+    EXPECT_GT(arrows, belt.width * belt.height / 50);
+    EXPECT_GT(unmatched, arrows / 3);
+    EXPECT_NE(SpriteBook::Get("Panel_ConveyerBelt_Corner").rgba, belt.rgba);
 }
 
 }  // namespace

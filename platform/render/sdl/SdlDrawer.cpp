@@ -1,0 +1,361 @@
+#include "platform/render/sdl/SdlDrawer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/render/TextMetrics.h"
+#include "platform/render/sdl/SdlFonts.h"
+#include "platform/render/sdl/SdlSpriteTextures.h"
+#include "platform/render/sdl/SdlTextTextures.h"
+
+namespace platform {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+bool OnScreen(float cx, float cy, float radius, int w, int h) {
+    return cx + radius >= 0 && cy + radius >= 0 && cx - radius <= w && cy - radius <= h;
+}
+
+// The drawers alive, newest last: the newest one's fonts measure text.
+std::vector<SdlDrawer*>& Live() {
+    static std::vector<SdlDrawer*> live;
+    return live;
+}
+
+void Measure(SdlFonts* f) {
+    if (!f) {
+        TextMetrics::SetMeasurer({});
+        return;
+    }
+    TextMetrics::SetMeasurer([f](std::string_view text, float fontSize, float wrapWidth, std::string_view font) {
+        const float wrapLines = fontSize > 0 && wrapWidth > 0 ? wrapWidth / fontSize : 0.f;
+        const SdlFonts::Layout& layout = f->LayOut(text, font, wrapLines);
+        return Vector2{layout.widest / SdlFonts::kReferencePixels * fontSize,
+                       static_cast<float>(layout.lines.size()) * fontSize};
+    });
+}
+
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer)
+    : ren(renderer),
+      fonts(std::make_unique<SdlFonts>()),
+      sprites(std::make_unique<SdlSpriteTextures>(renderer)),
+      texts(std::make_unique<SdlTextTextures>(renderer, *fonts)) {
+    Live().push_back(this);
+    Measure(fonts.get());
+}
+
+SdlDrawer::~SdlDrawer() {
+    auto& live = Live();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    Measure(live.empty() ? nullptr : live.back()->fonts.get());
+    texts.reset();
+    sprites.reset();
+    fonts.reset();
+}
+
+void SdlDrawer::Draw(const DrawList& list) {
+    SDL_RenderSetClipRect(ren, nullptr);
+    clipOn = false;
+    SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
+    SDL_RenderClear(ren);
+    const SDL_Rect all{0, 0, list.width, list.height};
+    for (const DrawPass& pass : list.passes) {
+        if (pass.clears) {
+            if (clipOn) SDL_RenderSetClipRect(ren, nullptr), clipOn = false;
+            const Color& c = pass.background;
+            SDL_SetRenderDrawColor(ren, Byte(c.r), Byte(c.g), Byte(c.b), 255);
+            SDL_RenderFillRect(ren, &all);
+        }
+        for (const DrawItem& item : pass.items) {
+            Clip(list, pass, item);
+            switch (item.kind) {
+                case DrawItem::Kind::Sprite: DrawSprite(list, pass, item); break;
+                case DrawItem::Kind::Text: DrawText(list, pass, item); break;
+                case DrawItem::Kind::Rect: DrawRect(list, pass, item); break;
+                case DrawItem::Kind::Mesh: DrawMesh(list, pass, item); break;
+            }
+        }
+    }
+    if (clipOn) SDL_RenderSetClipRect(ren, nullptr), clipOn = false;
+    texts->EndFrame();
+}
+
+void SdlDrawer::Clip(const DrawList& list, const DrawPass& pass, const DrawItem& item) {
+    if (!item.clipped) {
+        if (clipOn) SDL_RenderSetClipRect(ren, nullptr), clipOn = false;
+        return;
+    }
+    const Vector2 a = list.ToScreen(pass, item.clipMin), b = list.ToScreen(pass, item.clipMax);
+    const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x))), x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
+    const int y0 = static_cast<int>(std::lround(std::min(a.y, b.y))), y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
+    const int want[4] = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (clipOn && std::equal(want, want + 4, clip)) return;
+    std::copy(want, want + 4, clip);
+    // An empty rectangle would turn clipping off; one pixel off screen clips everything instead.
+    const SDL_Rect r = want[2] > 0 && want[3] > 0 ? SDL_Rect{want[0], want[1], want[2], want[3]} : SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(ren, &r);
+    clipOn = true;
+}
+
+void SdlDrawer::EmitQuads(SDL_Texture* tex, int tw, int th, const std::vector<Quad>& parts, float w, float h,
+                          const DrawItem& item, const Vector2& c) {
+    const bool flipX = item.size.x < 0, flipY = item.size.y < 0;
+    if (item.rotation == 0 && !flipX && !flipY) {
+        const float x0 = c.x - w * 0.5f, y0 = c.y - h * 0.5f;
+        if (parts.size() == 1) {
+            const Quad& q = parts[0];
+            const SDL_Rect src{static_cast<int>(std::lround(q.sx0)), static_cast<int>(std::lround(q.sy0)),
+                               static_cast<int>(std::lround(q.sx1 - q.sx0)), static_cast<int>(std::lround(q.sy1 - q.sy0))};
+            const SDL_FRect dst{x0 + q.dx0, y0 + q.dy0, q.dx1 - q.dx0, q.dy1 - q.dy0};
+            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopyF(ren, tex, &src, &dst);
+            return;
+        }
+        // Slices meet on whole pixels, so no seam opens or doubles between them.
+        for (const Quad& q : parts) {
+            const SDL_Rect src{static_cast<int>(std::lround(q.sx0)), static_cast<int>(std::lround(q.sy0)),
+                               static_cast<int>(std::lround(q.sx1 - q.sx0)), static_cast<int>(std::lround(q.sy1 - q.sy0))};
+            const int l = static_cast<int>(std::lround(x0 + q.dx0)), r = static_cast<int>(std::lround(x0 + q.dx1));
+            const int t = static_cast<int>(std::lround(y0 + q.dy0)), b = static_cast<int>(std::lround(y0 + q.dy1));
+            const SDL_Rect dst{l, t, r - l, b - t};
+            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopy(ren, tex, &src, &dst);
+        }
+        return;
+    }
+    // Turned or flipped: the quads as triangles, corners placed around the centre.
+    const float a = item.rotation * kPi / 180.f;
+    const float cs = std::cos(a), sn = std::sin(a);
+    const SDL_Color tint = ToSdl(item.color);
+    vertices.clear();
+    indices.clear();
+    auto corner = [&](float lx, float ly, float u, float v) {
+        float x = lx - w * 0.5f, y = ly - h * 0.5f;  // from the centre, y down
+        if (flipX) x = -x;
+        if (flipY) y = -y;
+        // Counter-clockwise on screen (y down) for a positive angle.
+        const float rx = x * cs + y * sn, ry = -x * sn + y * cs;
+        vertices.push_back({{c.x + rx, c.y + ry}, tint, {u / tw, v / th}});
+    };
+    for (const Quad& q : parts) {
+        const int base = static_cast<int>(vertices.size());
+        corner(q.dx0, q.dy0, q.sx0, q.sy0);
+        corner(q.dx1, q.dy0, q.sx1, q.sy0);
+        corner(q.dx1, q.dy1, q.sx1, q.sy1);
+        corner(q.dx0, q.dy1, q.sx0, q.sy1);
+        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+    }
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_RenderGeometry(ren, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SdlDrawer::DrawSprite(const DrawList& list, const DrawPass& pass, const DrawItem& item) {
+    const float upp = list.UnitsPerPixel(pass);
+    if (upp <= 0) return;
+    const Vector2 c = list.ToScreen(pass, item.center);
+    const float w = std::fabs(item.size.x) / upp, h = std::fabs(item.size.y) / upp;
+    if (w < 0.5f || h < 0.5f || !OnScreen(c.x, c.y, 0.71f * (w + h), list.width, list.height)) return;
+    const float amount = std::clamp(item.fillAmount, 0.f, 1.f);
+    if (item.fill != FillMethod::None && amount <= 0) return;
+    const SdlSpriteTextures::Entry& e = sprites->Get(item.name, item.gray);
+    if (!e.texture) return;
+    SDL_SetTextureColorMod(e.texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
+    SDL_SetTextureAlphaMod(e.texture, Byte(item.color.a));
+    if (item.fill == FillMethod::Radial360 && amount < 1) {
+        DrawRadial(e.texture, e.width, e.height, w, h, item, c);
+        return;
+    }
+    const float tw = static_cast<float>(e.width), th = static_cast<float>(e.height);
+    quads.clear();
+    const int border = item.sliceBorder < 0 ? e.sliceBorder : item.sliceBorder;
+    if (border > 0 && 2 * border < std::min(e.width, e.height)) {
+        // The border keeps its pixel size; a sprite smaller than its picture shrinks it in proportion.
+        const float scale = std::min(1.f, std::min(w, h) / std::min(tw, th));
+        const float db = std::min(border * scale, std::min(w, h) * 0.5f);
+        const float b = static_cast<float>(border);
+        const float sx[4] = {0, b, tw - b, tw}, sy[4] = {0, b, th - b, th};
+        const float dx[4] = {0, db, w - db, w}, dy[4] = {0, db, h - db, h};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) quads.push_back({sx[i], sy[j], sx[i + 1], sy[j + 1], dx[i], dy[j], dx[i + 1], dy[j + 1]});
+    } else {
+        quads.push_back({0, 0, tw, th, 0, 0, w, h});
+    }
+    if ((item.fill == FillMethod::Horizontal || item.fill == FillMethod::Vertical) && amount < 1) {
+        // Crop every quad to the shown part, the source in proportion.
+        float lo = 0, hi = 0;
+        if (item.fill == FillMethod::Horizontal) {
+            lo = item.fillInvert ? w * (1 - amount) : 0;
+            hi = item.fillInvert ? w : w * amount;
+        } else {
+            lo = item.fillInvert ? 0 : h * (1 - amount);
+            hi = item.fillInvert ? h * amount : h;
+        }
+        cropped.clear();
+        for (Quad q : quads) {
+            const bool horizontal = item.fill == FillMethod::Horizontal;
+            float& d0 = horizontal ? q.dx0 : q.dy0;
+            float& d1 = horizontal ? q.dx1 : q.dy1;
+            float& s0 = horizontal ? q.sx0 : q.sy0;
+            float& s1 = horizontal ? q.sx1 : q.sy1;
+            const float n0 = std::max(d0, lo), n1 = std::min(d1, hi);
+            if (n1 <= n0) continue;
+            const float k = (s1 - s0) / (d1 - d0);
+            const float t0 = s0 + (n0 - d0) * k, t1 = s0 + (n1 - d0) * k;
+            d0 = n0, d1 = n1, s0 = t0, s1 = t1;
+            cropped.push_back(q);
+        }
+        quads.swap(cropped);
+        // Cropped source edges fall between texels: those go through the triangle path, which keeps fractions.
+        if (item.rotation == 0 && item.size.x > 0 && item.size.y > 0) {
+            const float x0 = c.x - w * 0.5f, y0 = c.y - h * 0.5f;
+            for (const Quad& q : quads) {
+                const SDL_FRect dst{x0 + q.dx0, y0 + q.dy0, q.dx1 - q.dx0, q.dy1 - q.dy0};
+                const SDL_Rect src{static_cast<int>(std::floor(q.sx0)), static_cast<int>(std::floor(q.sy0)),
+                                   std::max(1, static_cast<int>(std::ceil(q.sx1) - std::floor(q.sx0))),
+                                   std::max(1, static_cast<int>(std::ceil(q.sy1) - std::floor(q.sy0)))};
+                if (dst.w > 0 && dst.h > 0) SDL_RenderCopyF(ren, e.texture, &src, &dst);
+            }
+            return;
+        }
+    }
+    EmitQuads(e.texture, e.width, e.height, quads, w, h, item, c);
+}
+
+void SdlDrawer::DrawRadial(SDL_Texture* tex, int tw, int th, float w, float h, const DrawItem& item, const Vector2& c) {
+    // A fan from the centre, clockwise from the top (counter-clockwise when inverted), over the covered angle.
+    const float amount = std::clamp(item.fillAmount, 0.f, 1.f);
+    const int steps = std::max(2, static_cast<int>(std::ceil(64 * amount)));
+    const float a = item.rotation * kPi / 180.f;
+    const float cs = std::cos(a), sn = std::sin(a);
+    const SDL_Color tint = ToSdl(item.color);
+    const float fx = item.size.x < 0 ? -1.f : 1.f, fy = item.size.y < 0 ? -1.f : 1.f;
+    vertices.clear();
+    indices.clear();
+    auto point = [&](float ux, float uy) {  // ux, uy in [-1, 1] across the sprite, y down
+        const float x = ux * w * 0.5f * fx, y = uy * h * 0.5f * fy;
+        const float rx = x * cs + y * sn, ry = -x * sn + y * cs;
+        vertices.push_back({{c.x + rx, c.y + ry}, tint, {(ux + 1) * 0.5f, (uy + 1) * 0.5f}});
+    };
+    point(0, 0);
+    for (int i = 0; i <= steps; ++i) {
+        const float t = amount * i / steps * 2 * kPi * (item.fillInvert ? -1.f : 1.f);
+        // Out to the edge of the square (not a circle), so the corners fill too.
+        float dx = std::sin(t), dy = -std::cos(t);
+        const float k = 1.f / std::max(std::fabs(dx), std::fabs(dy));
+        point(dx * k, dy * k);
+        if (i > 0) {
+            indices.push_back(0);
+            indices.push_back(i);
+            indices.push_back(i + 1);
+        }
+    }
+    (void)tw, (void)th;
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_RenderGeometry(ren, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SdlDrawer::DrawText(const DrawList& list, const DrawPass& pass, const DrawItem& item) {
+    const float upp = list.UnitsPerPixel(pass);
+    if (upp <= 0 || item.name.empty()) return;
+    const int lineHeight = static_cast<int>(std::lround(std::fabs(item.fontSize) / upp));
+    if (lineHeight < 4 || lineHeight > 1024) return;
+    const Vector2 c = list.ToScreen(pass, item.center);
+    const float stretch = item.size.y != 0 ? std::fabs(item.size.x / item.size.y) : 1.f;
+    const float wrapLines = item.wrapWidth > 0 && item.fontSize != 0 ? item.wrapWidth / std::fabs(item.fontSize) : 0.f;
+    const SdlFonts::Layout& layout = fonts->LayOut(item.name, item.font, wrapLines);
+    const SdlFonts::Face face = SdlFonts::Pick(item.font, item.name);
+    const int outline = item.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(item.outlineWidth))) : 0;
+    const float top = c.y - layout.lines.size() * lineHeight * 0.5f;
+    const float a = item.rotation * kPi / 180.f;
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const std::string& line = layout.lines[i];
+        if (line.empty()) continue;
+        const SdlTextTextures::Entry& e = texts->Get(line, face, lineHeight, outline);
+        if (!e.texture) continue;
+        const float w = e.width * stretch;
+        float x = c.x - w * 0.5f;
+        if (item.align == TextAlign::Left) x = c.x;
+        if (item.align == TextAlign::Right) x = c.x - w;
+        const SDL_FRect dst{x, top + i * lineHeight + (lineHeight - e.height) * 0.5f, w, float(e.height)};
+        auto copy = [&](SDL_Texture* t, const SDL_FRect& d, const Color& col) {
+            SDL_SetTextureColorMod(t, Byte(col.r), Byte(col.g), Byte(col.b));
+            SDL_SetTextureAlphaMod(t, Byte(col.a));
+            if (a == 0) {
+                SDL_RenderCopyF(ren, t, nullptr, &d);
+                return;
+            }
+            const SDL_FPoint pivot{c.x - d.x, c.y - d.y};
+            SDL_RenderCopyExF(ren, t, nullptr, &d, -item.rotation, &pivot, SDL_FLIP_NONE);
+        };
+        if (e.outline) {
+            const float o = static_cast<float>(e.outlinePixels);
+            const SDL_FRect od{dst.x - o * stretch, dst.y - o, e.outlineWidth * stretch, float(e.outlineHeight)};
+            copy(e.outline, od, item.outlineColor.WithAlpha(item.outlineColor.a * item.color.a));
+        }
+        copy(e.texture, dst, item.color);
+    }
+}
+
+void SdlDrawer::DrawRect(const DrawList& list, const DrawPass& pass, const DrawItem& item) {
+    const float upp = list.UnitsPerPixel(pass);
+    if (upp <= 0) return;
+    const Vector2 c = list.ToScreen(pass, item.center);
+    const float w = std::fabs(item.size.x) / upp, h = std::fabs(item.size.y) / upp;
+    if (w <= 0 || h <= 0) return;
+    if (item.rotation == 0) {
+        SDL_SetRenderDrawColor(ren, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a));
+        const SDL_FRect r{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+        SDL_RenderFillRectF(ren, &r);
+        return;
+    }
+    const float a = item.rotation * kPi / 180.f;
+    const float cs = std::cos(a), sn = std::sin(a);
+    const SDL_Color tint = ToSdl(item.color);
+    vertices.clear();
+    for (const auto& [x, y] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {1.f, 1.f}, {-1.f, 1.f}}) {
+        const float px = x * w * 0.5f, py = y * h * 0.5f;
+        vertices.push_back({{c.x + px * cs + py * sn, c.y - px * sn + py * cs}, tint, {0, 0}});
+    }
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(ren, nullptr, vertices.data(), 4, idx, 6);
+}
+
+void SdlDrawer::DrawMesh(const DrawList& list, const DrawPass& pass, const DrawItem& item) {
+    const MeshData* m = item.mesh;
+    if (!m || m->positions.empty()) return;
+    SDL_Texture* tex = nullptr;
+    const bool textured = !m->texture.empty() && m->uvs.size() == m->positions.size();
+    if (textured) {
+        tex = sprites->Get(m->texture, item.gray).texture;
+        if (tex) SDL_SetTextureColorMod(tex, 255, 255, 255), SDL_SetTextureAlphaMod(tex, 255);
+    }
+    vertices.clear();
+    for (size_t i = 0; i < m->positions.size(); ++i) {
+        const Vector2 p = list.ToScreen(pass, m->positions[i]);
+        const Color col = (i < m->colors.size() ? m->colors[i] : Color::white()) * item.color;
+        const SDL_FPoint uv = textured ? SDL_FPoint{m->uvs[i].x, 1 - m->uvs[i].y} : SDL_FPoint{0, 0};
+        vertices.push_back({{p.x, p.y}, ToSdl(col), uv});
+    }
+    const int count = static_cast<int>(vertices.size());
+    indices.clear();
+    for (int k : m->indices) {
+        if (k < 0 || k >= count) return;  // a broken mesh draws nothing rather than reading past its vertices
+        indices.push_back(k);
+    }
+    SDL_RenderGeometry(ren, tex, vertices.data(), count, indices.empty() ? nullptr : indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+}  // namespace platform
