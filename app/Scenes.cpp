@@ -5,7 +5,11 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
+#include "platform/log/Log.h"
 #include "platform/render/RenderGroup.h"
+#include "platform/widgets/UILayout.h"
+#include "services/tcp/NetworkManager.h"
+#include "services/tcp/TcpChatManager.h"
 #include "ui/StagePlayer.h"
 #include "ui/StageStatusText.h"
 
@@ -29,6 +33,21 @@ void BuildThreematch(platform::Scene& scene, int stage) {
     scene.EndBuild();
 }
 
+// The developer chat screen's interface root: keeps the whole 620 × 820 screen in view.
+constexpr const char* ChatRoot =
+    R"({"name": "TcpChatRoot", "type": "root", "manualWidth": 620, "manualHeight": 820, "fitWidth": true, "fitHeight": true})";
+
+// The developer chat screen with its connection manager.
+void BuildTcpChat(platform::Scene& scene) {
+    scene.BeginBuild();
+    platform::GameObject::Create("NetworkManager")->AddComponent<TCPCLIENT::NetworkManager>();
+    const platform::UILayout::Result root = platform::UILayout::LoadText(ChatRoot, "TcpChatRoot");
+    std::string error = root.error;
+    if (root) TCPCLIENT::TcpChatManager::Create(root.root->transform(), nullptr, &error);
+    if (!error.empty()) platform::Log::Error("the chat screen does not load: " + error);
+    scene.EndBuild();
+}
+
 }  // namespace
 
 void RegisterScenes(int stage) {
@@ -37,4 +56,5 @@ void RegisterScenes(int stage) {
         platform::SceneManager::Register(name, [](platform::Scene&) {});
     }
     platform::SceneManager::Register("Threematch", [stage](platform::Scene& s) { BuildThreematch(s, stage); });
+    platform::SceneManager::Register("TcpChatManager", BuildTcpChat);
 }
