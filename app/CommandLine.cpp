@@ -92,7 +92,8 @@ std::string CommandLine::Usage() {
            "  --seed N          seed of the random service (printed either way)\n"
            "  --data-dir DIR    folder of the player's data (default $XDG_DATA_HOME/tessaloom)\n"
            "  --assets DIR      folder of the packaged text assets\n"
-           "  --scene NAME      first scene: logo, Threematch, Threematch_Auto, EditorMode, UserEditorMode\n"
+           "  --scene NAME      first scene: logo, Threematch, Threematch_Auto, EditorMode, UserEditorMode,\n"
+           "                    TcpChatManager (the developer chat screen)\n"
            "  --stage N         stage the main scene opens (default 1)\n"
            "  --help            show this text\n"
            "  --version         show the version\n";

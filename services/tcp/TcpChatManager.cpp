@@ -26,6 +26,8 @@ namespace {
 constexpr const char* DefaultIp = "127.0.0.1";
 constexpr int DefaultPort = 8001;
 constexpr float MillisecondsPerSecond = 1000.f;
+// A drawn line of the output takes this many times the label's font size.
+constexpr float LineSpacing = 1.5f;
 
 int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
@@ -64,6 +66,8 @@ TcpChatManager* TcpChatManager::Create(platform::Transform* parent, NetworkManag
     auto* screen = r.root->AddComponent<TcpChatManager>();
     screen->m_NetworkManager = network;
     screen->stateText = state;
+    screen->outputHeight = state->size().y;
+    screen->Show();
     screen->Hash = hash;
     screen->ID = id;
     screen->Message = message;
@@ -184,7 +188,11 @@ void TcpChatManager::AddStateText(const std::string& text) {
 }
 
 void TcpChatManager::Show() {
-    if (stateText) stateText->SetText(output);
+    if (!stateText) return;
+    stateText->SetText(output);
+    // The label hangs from the top of the output area and grows with its lines, so text starts at the top.
+    const int lines = std::max(1, Lines(output) + (!output.empty() && output.back() != '\n' ? 1 : 0));
+    stateText->SetSize({stateText->size().x, std::min(static_cast<float>(lines) * stateText->fontSize() * LineSpacing, outputHeight)});
 }
 
 void TcpChatManager::ConnectCallback() {

@@ -88,6 +88,7 @@ private:
     void Show();
 
     std::string output;
+    float outputHeight = 0;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
