@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 
 namespace platform {
 class Transform;
@@ -42,7 +43,7 @@ public:
 
     std::string IP;
     int PORT = 8001;
-    NetworkManager* m_NetworkManager = nullptr;
+    platform::Ref<NetworkManager> m_NetworkManager;
     platform::UILabel* stateText = nullptr;
     platform::UIInputField* ID = nullptr;
     platform::UILabel* Hash = nullptr;

@@ -5,6 +5,7 @@
 
 #include "FakeNet.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
 #include "platform/widgets/UIInputField.h"
 #include "platform/widgets/UILabel.h"
 #include "services/tcp/ChatPacket.h"
@@ -171,6 +172,15 @@ TEST_F(ChatScreen, DisconnectStopsTheAutoSendLoop) {
     EXPECT_EQ(screen->i, 0);
     const int sent = SentLines();
     EXPECT_EQ(LinesAfter(1.f), sent);
+}
+
+TEST_F(ChatScreen, ButtonsDoNothingOnceTheManagerIsGone) {
+    scene().DestroyImmediate(manager->gameObject());
+    screen->TestConnect();
+    screen->TestSend();
+    screen->AutoSend();
+    Frame();
+    EXPECT_TRUE(net.sockets.empty());
 }
 
 TEST(ChatMessages, ChannelsKeepAtMost99AndFeedTheWhole) {
