@@ -48,6 +48,9 @@ TEST(FrameResolver, CutsOnlyWholeFramesOfAValidLength) {
         {20, 5, false, 0},                                  // not even a header
         {0, 6, false, IProtocolResolver::BrokenStream},     // lengths below the header's own size
         {1, 6, false, IProtocolResolver::BrokenStream},
+        {2, 6, false, IProtocolResolver::BrokenStream},
+        {3, 6, false, IProtocolResolver::BrokenStream},
+        {4, 6, false, IProtocolResolver::BrokenStream},
         {5, 6, false, IProtocolResolver::BrokenStream},
         {6, 6, true, 6},                                    // header only
         {20, 19, false, 20},                                // one byte missing

@@ -234,6 +234,29 @@ TEST_F(Session, StaleCompletionsAfterAReconnectAreDropped) {
     EXPECT_EQ(Frames(), std::vector<std::vector<uint8_t>>{frame});
 }
 
+TEST_F(Session, LargeFramesAreLoggedAndStillDelivered) {
+    platform::LogCapture log;
+    const std::vector<uint8_t> frame = NetworkManager::AddHeader(Body(1194));
+    Receive(frame);
+    EXPECT_TRUE(log.Contains("OnRead -> 1200"));
+    EXPECT_EQ(Frames(), std::vector<std::vector<uint8_t>>{frame});
+}
+
+// With the main thread not taking frames, the 129th is refused and logged; the queued ones stay intact.
+TEST_F(Session, FullReceiveQueueRefusesAndLogs) {
+    platform::LogCapture log;
+    std::vector<uint8_t> stream;
+    for (int n = 0; n < 129; ++n) {
+        const auto frame = NetworkManager::AddHeader({static_cast<uint8_t>(n)});
+        stream.insert(stream.end(), frame.begin(), frame.end());
+    }
+    Receive(stream);
+    EXPECT_TRUE(log.Contains("Receive queue full: a frame of 7 bytes is dropped"));
+    const auto frames = Frames();
+    ASSERT_EQ(frames.size(), 128u);
+    for (size_t n = 0; n < frames.size(); ++n) EXPECT_EQ(frames[n][6], static_cast<uint8_t>(n));
+}
+
 TEST_F(Session, NothingIsDeliveredOnceTheQueueIsGone) {
     queue.reset();
     Receive(NetworkManager::AddHeader(Body(4)));
