@@ -74,6 +74,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, con
             int n = 0;
             if (!ParseNumber(v, n) || n < 1) return fail("--stage needs a stage number from 1, got \"" + v + "\"");
             r.options.stage = n;
+            r.options.stageChosen = true;
         } else if (flag == "--scene") {
             if (!sceneExists || !sceneExists(v)) return fail("unknown scene \"" + v + "\"");
             r.options.scene = v;
@@ -92,9 +93,9 @@ std::string CommandLine::Usage() {
            "  --seed N          seed of the random service (printed either way)\n"
            "  --data-dir DIR    folder of the player's data (default $XDG_DATA_HOME/tessaloom)\n"
            "  --assets DIR      folder of the packaged text assets\n"
-           "  --scene NAME      first scene: logo, Threematch, Threematch_Auto, EditorMode, UserEditorMode,\n"
-           "                    TcpChatManager (the developer chat screen)\n"
-           "  --stage N         stage the main scene opens (default 1)\n"
+           "  --scene NAME      first scene (default logo): logo, Threematch, Threematch_Auto, EditorMode,\n"
+           "                    UserEditorMode, TcpChatManager (the developer chat screen)\n"
+           "  --stage N         play stage N at once instead of the start-up\n"
            "  --help            show this text\n"
            "  --version         show the version\n";
 }

@@ -15,8 +15,9 @@ public:
         std::optional<uint32_t> seed;
         std::string dataDir;    // empty: DefaultDataDir
         std::string assetsDir;  // empty: DefaultAssetsDir
-        std::string scene = "Threematch";
-        int stage = 1;  // stage the main scene opens (1 and up)
+        std::string scene = "logo";
+        int stage = 1;            // stage the main scene opens (1 and up) when stageChosen
+        bool stageChosen = false;  // --stage given: the main scene plays that stage instead of the start-up
         bool help = false;
         bool version = false;
     };

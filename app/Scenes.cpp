@@ -1,27 +1,32 @@
 #include "app/Scenes.h"
 
+#include "app/StartUpScreens.h"
 #include "engine/StageScene.h"
 #include "platform/input/Collider2D.h"
+#include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
-#include "platform/log/Log.h"
 #include "platform/render/RenderGroup.h"
 #include "platform/widgets/UILayout.h"
 #include "services/tcp/NetworkManager.h"
 #include "services/tcp/TcpChatManager.h"
+#include "ui/GameManager.h"
 #include "ui/StagePlayer.h"
 #include "ui/StageStatusText.h"
+#include "ui/UI_ThreeMatch.h"
 
 namespace {
 
 // Wide enough to cover the view whatever the window's shape.
 constexpr float ClickAreaSize = 100.f;
 
-// The stage scene with the stand-in stage controls and status text.
+// The stage scene with the stage controls and status text; with stage 0 the game's start-up runs (title, then
+// stage 1 or the world map), otherwise the chosen stage is played at once.
 void BuildThreematch(platform::Scene& scene, int stage) {
     StageScene::RegisterTemplates();
-    StageScene::Build(scene);
+    const StageScene::Parts parts = StageScene::Build(scene);
+    if (parts.game) parts.game->runStartUp = stage == 0;
     scene.BeginBuild();
     platform::GameObject* controls = platform::GameObject::Create("StagePlayer");
     auto* clicks = controls->AddComponent<platform::Collider2D>();
@@ -29,8 +34,13 @@ void BuildThreematch(platform::Scene& scene, int stage) {
     clicks->SetGroup(platform::RenderGroup::Interface);
     auto* player = controls->AddComponent<StagePlayer>();
     player->StartStage = stage;
-    platform::GameObject::Create("StageStatus")->AddComponent<StageStatusText>()->Player = player;
+    // The status text belongs to the stage screen and hides with it.
+    platform::Transform* statusParent = stage > 0 || !parts.screen ? nullptr : parts.screen->gameObject()->transform();
+    platform::GameObject::Create("StageStatus", statusParent)->AddComponent<StageStatusText>()->Player = player;
+    if (stage == 0) StartUpScreens::BuildMain(parts.game, parts.screen);
     scene.EndBuild();
+    // A stage played at once shows its screen now; the start-up brings it to the front itself.
+    if (UI_ThreeMatch* screen = UI_ThreeMatch::Instance; screen && stage > 0) screen->StartUI();
 }
 
 // The developer chat screen's interface root: keeps the whole 620 × 820 screen in view.
@@ -51,10 +61,11 @@ void BuildTcpChat(platform::Scene& scene) {
 }  // namespace
 
 void RegisterScenes(int stage) {
-    // The other scenes' contents come with the game's screens.
-    for (const char* name : {"logo", "Threematch_Auto", "EditorMode", "UserEditorMode"}) {
+    // The editor scenes come with the stage tools.
+    for (const char* name : {"Threematch_Auto", "EditorMode", "UserEditorMode"}) {
         platform::SceneManager::Register(name, [](platform::Scene&) {});
     }
+    platform::SceneManager::Register("logo", [](platform::Scene& s) { StartUpScreens::BuildLogo(s); });
     platform::SceneManager::Register("Threematch", [stage](platform::Scene& s) { BuildThreematch(s, stage); });
     platform::SceneManager::Register("TcpChatManager", BuildTcpChat);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
 // Registers the game's scenes ("logo", "Threematch", "Threematch_Auto", "EditorMode", "UserEditorMode").
-// The main scene "Threematch" builds the stage scene and plays packaged stage `stage`.
-void RegisterScenes(int stage = 1);
+// The logo scene shows the two logos and loads "Threematch". With stage 0 the main scene "Threematch" runs the
+// game's start-up (title, loading, then stage 1 on a first launch or the world map); with a stage number it plays
+// that packaged stage at once.
+void RegisterScenes(int stage = 0);

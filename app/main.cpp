@@ -18,8 +18,10 @@
 #include "platform/object/SceneManager.h"
 #include "platform/object/World.h"
 #include "platform/random/Random.h"
+#include "platform/sdk/Device.h"
 #include "platform/render/HeadlessBackend.h"
 #include "platform/render/sdl/SdlBackend.h"
+#include "platform/sdk/UrlOpener.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/Settings.h"
 #include "platform/store/TextAssets.h"
@@ -83,21 +85,23 @@ int main(int argc, char** argv) {
                              " reinstall the game\n", platform::TextAssets::PathOf(platform::Settings::kAssetPath).c_str());
         return 1;
     }
-    if (o.scene == "Threematch" && !StagePlayer::Exists(o.stage)) {
+    if (o.stageChosen && !StagePlayer::Exists(o.stage)) {
         std::fprintf(stderr, "tessaloom: there is no stage %d among the packaged stages\n", o.stage);
         return 2;
     }
     platform::Log::SetFileFolder(dataDir);
     if (!platform::PlayerPrefs::Open(dataDir)) platform::Log::Warning("preferences could not be opened; starting with none");
 
-    // The first launch speaks the player's language; later ones keep the stored choice.
-    if (SecurityPlayerPrefs::GetInt(kLanguageKey, -1) < 0) TableDataManager::LocalTextSetting(CommandLine::DeviceLanguage(std::getenv));
+    // The direct stage play speaks the player's language on a first launch; the start-up decides it itself.
+    if (o.stageChosen && SecurityPlayerPrefs::GetInt(kLanguageKey, -1) < 0)
+        TableDataManager::LocalTextSetting(CommandLine::DeviceLanguage(std::getenv));
     LocalizedLabels::Install();
 
     const uint32_t seed = o.seed ? *o.seed : std::random_device{}();
     platform::Random::SetSeed(seed);
     std::printf("seed %u\n", seed);
-    RegisterScenes(o.stage);
+    RegisterScenes(o.stageChosen ? o.stage : 0);
+    platform::Device::SetLanguage(CommandLine::DeviceLanguage(std::getenv));
 
     std::unique_ptr<platform::Backend> backend;
     if (!o.headless) {
@@ -112,6 +116,7 @@ int main(int argc, char** argv) {
         if (!backend) std::printf("no window (%s): running headless for %d frames\n", why.c_str(), o.frames);
         if (backend) {
             if (auto audio = platform::SdlAudioBackend::Open()) platform::Audio::SetBackend(std::move(audio));
+            platform::UrlOpener::launchEnabled = true;  // headless, addresses are only logged
         }
     }
     if (!backend) backend = std::make_unique<platform::HeadlessBackend>();

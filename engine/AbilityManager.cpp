@@ -13,8 +13,15 @@
 
 namespace {
 
-// The cell of the piece the player dragged onto (cell B of the swapped pair), or null.
+// The cells of the swapped pair: A holds the dragged piece, B the piece it was dragged onto (or null).
+Board* SwapCellA() { return Item::Swap_A ? Item::Swap_A->m_Board : nullptr; }
 Board* SwapCellB() { return Item::Swap_B ? Item::Swap_B->m_Board : nullptr; }
+
+// Ends both pieces of the pair without their own effects, cell A first (a cell already bursting ignores it).
+void ConsumePair(Board* a, Board* b) {
+    if (a) a->CombineBrust(ItemType::None);
+    if (b) b->CombineBrust(ItemType::None);
+}
 
 // The colour of the piece now on `board` (None without one).
 ColorType PieceColor(const Board* board) {
@@ -27,6 +34,14 @@ const Item* SwapButterfly() {
     for (const Item* item : {Item::Swap_A, Item::Swap_B})
         if (item && item->m_ItemType == ItemType::Butterfly) return item;
     return nullptr;
+}
+
+// A line or cross swapped with a butterfly: the special piece's cell is consumed first, then the butterfly's.
+void ConsumeSpecialThenButterfly(const Item* butterfly) {
+    Board* a = SwapCellA();
+    Board* b = SwapCellB();
+    Board* fly = butterfly ? butterfly->m_Board : nullptr;
+    ConsumePair(fly == a ? b : a, fly);
 }
 
 // Of the swapped pair, the piece that does not stand on `board`.
@@ -87,6 +102,7 @@ void AbilityManager::Ability_ButterflyButterfly(Board* /*board*/, ColorType /*co
     Board* b = SwapCellB();
     const ColorType dragged = Item::Swap_A ? Item::Swap_A->m_Color : ColorType::None;
     const ColorType onB = PieceColor(b);
+    ConsumePair(SwapCellA(), b);
     StartCoroutine(Co_Ability_Butterfly(b, dragged, ItemType::Butterfly));
     StartCoroutine(Co_Ability_Butterfly(b, dragged, ItemType::Butterfly));
     StartCoroutine(Co_Ability_Butterfly(b, onB, ItemType::Butterfly));
@@ -94,21 +110,26 @@ void AbilityManager::Ability_ButterflyButterfly(Board* /*board*/, ColorType /*co
 
 void AbilityManager::Ability_LineXButterfly() {
     const Item* butterfly = SwapButterfly();
+    ConsumeSpecialThenButterfly(butterfly);
     StartCoroutine(Co_Ability_Butterfly(SwapCellB(), butterfly ? butterfly->m_Color : ColorType::None, ItemType::Line_X));
 }
 
 void AbilityManager::Ability_LineYButterfly() {
     const Item* butterfly = SwapButterfly();
+    ConsumeSpecialThenButterfly(butterfly);
     StartCoroutine(Co_Ability_Butterfly(SwapCellB(), butterfly ? butterfly->m_Color : ColorType::None, ItemType::Line_Y));
 }
 
 void AbilityManager::Ability_CrossButterfly() {
     const Item* butterfly = SwapButterfly();
+    ConsumeSpecialThenButterfly(butterfly);
     StartCoroutine(Co_Ability_Butterfly(SwapCellB(), butterfly ? butterfly->m_Color : ColorType::None, ItemType::Line_C));
 }
 
 void AbilityManager::Ability_BombButterfly(Board* /*board*/) {
     const Item* butterfly = SwapButterfly();
+    // The bomb's own cell is ended by the bomb's burst.
+    if (butterfly && butterfly->m_Board) butterfly->m_Board->CombineBrust(ItemType::None);
     StartCoroutine(Co_Ability_Butterfly(SwapCellB(), butterfly ? butterfly->m_Color : ColorType::None, ItemType::Bomb));
 }
 
@@ -145,56 +166,10 @@ void AbilityManager::Ability_RainbowRainbow(Board* board, Complete complete) {
     StartCoroutine(Co_Ability_RainbowRainbow(board, std::move(complete)));
 }
 
-// Routines of the combinations. Until their sequences land, each only reports its completion.
-platform::Routine AbilityManager::Co_Ability_RainBowChangeItem(Board*, ItemType, float) { co_return; }
-
-platform::Routine AbilityManager::Co_Ability_BombLine(ColorType, Complete complete) {
-    if (complete) complete();
-    co_return;
+// The blocker blasts.
+void AbilityManager::Ability_CakePanel(Board* board, Complete complete) {
+    StartCoroutine(Co_Ability_CakePanel(board, std::move(complete)));
 }
-platform::Routine AbilityManager::Co_Ability_BombCross(ColorType, Complete complete) {
-    if (complete) complete();
-    co_return;
-}
-platform::Routine AbilityManager::Co_Ability_BombBomb(Board*, int, Complete complete) {
-    if (complete) complete();
-    co_return;
-}
-platform::Routine AbilityManager::Co_Ability_RainBowColorBrust(Board*, ColorType, Complete complete) {
-    if (complete) complete();
-    co_return;
-}
-platform::Routine AbilityManager::Co_Ability_RainbowRainbow(Board*, Complete complete) {
-    if (complete) complete();
-    co_return;
-}
-platform::Routine AbilityManager::Co_Ability_Ghost(Board*, Complete complete, bool) {
-    if (complete) complete();
-    co_return;
-}
-
-// Two lines: the row and the column through cell B, in the colour of its piece.
-platform::Routine AbilityManager::Co_Ability_LineLine() {
-    Board* b = SwapCellB();
-    const ColorType color = PieceColor(b);
-    StartCoroutine(Co_Ability_LineX(b, color));
-    StartCoroutine(Co_Ability_LineY(b, color));
-    co_await platform::WaitFrame();
-}
-
-platform::Routine AbilityManager::Co_Ability_CrossLine() {
-    Board* b = SwapCellB();
-    const ColorType color = PieceColor(b);
-    StartCoroutine(Co_Ability_LineX(b, color));
-    StartCoroutine(Co_Ability_LineY(b, color));
-    StartCoroutine(Co_Ability_Cross(b, color));
-    co_await platform::WaitFrame();
-}
-
-// Jelly monster (interim blast).
 void AbilityManager::Ability_JellyMon(Board* board, int range, Complete complete) {
-    if (complete) complete();
-    if (!board) return;
-    for (Board* b : board->GetBoardAround(range, false)) RayBrust(b);
-    if (MatchManager* mm = m_MatchMgr ? m_MatchMgr : MatchManager::Instance()) mm->SetStep(StepType::Matching);
+    StartCoroutine(Co_Ability_JellyMon(board, range, std::move(complete)));
 }

@@ -63,26 +63,43 @@ public:
     // `complete` may be empty.
     void Ability_RainbowRainbow(Board* board, Complete complete);
 
-    // Jelly monster. The blast of a landing jelly monster at `board`: `complete` (which puts the new monster into
-    // the cell) is reported first, then the cells within `range` are burst and the board runs its matching pass.
-    // Interim blast until the jelly monster's own effect arrives (overridable, as that effect will be).
-    virtual void Ability_JellyMon(Board* board, int range, Complete complete);
+    // Blocker blasts. A finished cake at its top-left cell `board`; `complete` removes the cake's four layers.
+    void Ability_CakePanel(Board* board, Complete complete);
+    // A full jelly monster landing on `board`: the landing cell and the cells within `range` burst; `complete`
+    // puts the new monster into the cell once the landing cell's burst has ended; the board then matches again.
+    void Ability_JellyMon(Board* board, int range, Complete complete);
 
-    // The routines behind the entry points.
+    // The routines behind the entry points, in the order of their slots.
     virtual platform::Routine Co_Ability_Butterfly(Board* bd, ColorType color, ItemType combine);
     virtual platform::Routine Co_Ability_LineX(Board* board, ColorType color);
     virtual platform::Routine Co_Ability_LineY(Board* board, ColorType color);
+    // (Shot_Dir, slot 4, below.)
     virtual platform::Routine Co_Ability_LineLine();
     virtual platform::Routine Co_Ability_Cross(Board* board, ColorType color);
     virtual platform::Routine Co_Ability_Bomb(Board* board, Item* item, int range, Complete complete);
+    // Three rows, then three columns through the dragged-onto cell, in wide sweeps; holds SpecialEffect 2.8 s.
     virtual platform::Routine Co_Ability_BombLine(ColorType color, Complete complete);
+    // (BigShot_Dir, slot 9, below.)
+    // The two bands of three diagonals through the dragged-onto cell; holds SpecialEffect 2.8 s.
     virtual platform::Routine Co_Ability_BombCross(ColorType color, Complete complete);
+    // The 5 x 5 square around the dragged-onto cell (`range` rings), whichever cell is passed.
     virtual platform::Routine Co_Ability_BombBomb(Board* board, int range, Complete complete);
+    // Every piece of `color` but the rainbow's own bursts in one frame; `complete` ends the rainbow's burst.
     virtual platform::Routine Co_Ability_RainBowColorBrust(Board* board, ColorType color, Complete complete);
+    // Turns every plain piece (or piece of kind `type`) of the partner's colour into `type`, then bursts them.
     virtual platform::Routine Co_Ability_RainBowChangeItem(Board* board, ItemType type, float delay);
+    // The whole board, ring by ring from the dragged-onto cell; `complete` may be empty.
     virtual platform::Routine Co_Ability_RainbowRainbow(Board* board, Complete complete);
     virtual platform::Routine Co_Ability_BonusCross(Board* board);
     virtual platform::Routine Co_Ability_BonusBomb(Board* board, int range);
+    // Boosters, started by the in-stage screen as its own routines (so they stop with the screen); `complete` is
+    // not called by the hammer and the cross bomb. The colour thunder strikes every piece of the cell's colour.
+    virtual platform::Routine Hammer(Board* board, Complete complete);
+    virtual platform::Routine CrossBomb(Board* board, Complete complete);
+    virtual platform::Routine ColorThunder(Board* board, Complete complete);
+    virtual platform::Routine Co_Ability_CakePanel(Board* board, Complete complete);
+    virtual platform::Routine Co_Ability_JellyMon(Board* board, int range, Complete complete);
+    // Turns up to three plain pieces into bombs that burst 0.5 s later; `iscombine` first bursts the partner.
     virtual platform::Routine Co_Ability_Ghost(Board* board, Complete complete, bool iscombine);
     // The row, the column and both diagonals through the dragged-onto cell.
     platform::Routine Co_Ability_CrossLine();
@@ -104,6 +121,10 @@ public:
     // Cell burst modes of the sequences: (rangebrust, sound, comboscore), delay 0.
     static void RayBrust(Board* board);
     static void ScoringBrust(Board* board);
+    static void DirectBrust(Board* board);
+
+    // Raised while a finished cake's rings burst, so cake layers refuse splash damage meanwhile.
+    static inline bool IsCakeAbility = false;
 
     // Pauses of the wide sweeps after their first cell.
     static constexpr float BigShotStraightDelay = 0.03f;

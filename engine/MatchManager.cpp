@@ -335,6 +335,7 @@ void MatchManager::StopStageActivity() {
     }
     // Flags the stopped routines would have lowered at their end.
     SpecialEffect = false;
+    AbilityManager::IsCakeAbility = false;
     isCollectionTime = false;
 }
 

@@ -29,10 +29,8 @@
 #include "board/items/RainbowItem.h"
 #include "board/items/SpiralItem.h"
 #include "board/items/TimeBombItem.h"
-#include "board/panels/ConveyerBeltPanel.h"
 #include "board/panels/PanelManager.h"
 #include "board/panels/PanelTemplates.h"
-#include "board/panels/RingPanel.h"
 #include "core/enums/EnumRegistry.h"
 #include "core/pool/BaseRestore.h"
 #include "core/pool/ObjectPool.h"
@@ -134,18 +132,6 @@ void DefinePiece(ItemType type, std::vector<std::string> sprites,
     });
 }
 
-// A layer kind kept outside the simple-layer table (its sprite follows a colour or a shape index).
-template <class T>
-void DefineLayer(PanelType type, std::vector<std::string> sprites) {
-    platform::Templates::Register(PanelTemplates::NameOf(type), [sprites](platform::GameObject& root) {
-        T* p = root.AddComponent<T>();
-        p->List_Sprite = sprites;
-        auto* look = platform::GameObject::Create("Sprite", root.transform())->AddComponent<platform::SpriteRenderer>();
-        look->SetSprite(sprites.front());
-        look->SetSortingLayer(StageScene::UnderlayLayer);
-    });
-}
-
 // A particle effect: a pooled copy with a glow that returns itself after its time.
 void DefineEffect(const std::string& name, const std::string& sprite, float size) {
     platform::Templates::Register(name, [sprite, size](platform::GameObject& root) {
@@ -213,8 +199,6 @@ void StageScene::RegisterTemplates() {
     }
 
     PanelTemplates::Register();
-    DefineLayer<RingPanel>(PanelType::Ring, ByColor("Panel_Ring"));
-    DefineLayer<ConveyerBeltPanel>(PanelType::ConveyerBelt, {"Panel_ConveyerBelt_Straight", "Panel_ConveyerBelt_Corner"});
 
     const EffectManager defaults;  // the template names the effect manager asks for
     for (const std::string* name : {&defaults.PF_WaferEffect, &defaults.PF_WaferEffect2, &defaults.PF_BreadEffect,
@@ -230,6 +214,17 @@ void StageScene::RegisterTemplates() {
                                     &defaults.PF_BrustEffet_NotPiece})
         DefineEffect(*name, "Effect_Glow", 0.9f * MatchDefine::BoardWidth);
     DefineEffect(defaults.PF_ButterflyEffect, "Effect_Glow", MatchDefine::BoardWidth);
+    // Combinations, boosters and blasts.
+    for (const std::string* name : {&defaults.PF_BombBigEffect, &defaults.PF_RainbowX2Effect, &defaults.PF_SmokeEffect})
+        DefineEffect(*name, "Effect_Glow", 5 * MatchDefine::BoardWidth);
+    for (const std::string* name : {&defaults.PF_RainBombEffect, &defaults.PF_RainbowEffect, &defaults.PF_CashItemEffect,
+                                    &defaults.PF_LightningEffect, &defaults.PF_LightningEffect2})
+        DefineEffect(*name, "Effect_Glow", 0.9f * MatchDefine::BoardWidth);
+    // Multi-cell, generating and key-opened layers.
+    for (const std::string* name : {&defaults.PF_CakeEffect, &defaults.PF_JewelTreeEffect, &defaults.PF_SteleHideEffect,
+                                    &defaults.PF_S_TreeEffect, &defaults.PF_BottleEffect, &defaults.PF_BottleEffect2,
+                                    &defaults.PF_BottleEffect3, &defaults.PF_BottleShine})
+        DefineEffect(*name, "Effect_Glow", 0.9f * MatchDefine::BoardWidth);
     platform::Templates::Register(defaults.PF_LineEffect, [](platform::GameObject& root) { root.AddComponent<LineEffect>(); });
 }
 
@@ -253,8 +248,6 @@ StageScene::Parts StageScene::Build(platform::Scene& scene, const Hooks& hooks) 
     for (ItemType t : kPieceKinds) items->List_Item.push_back({t, TemplateOf(t)});
     auto* panels = GameObject::Create("PanelManager")->AddComponent<PanelManager>();
     for (const PanelObj& row : PanelTemplates::Rows()) panels->List_Panel.push_back(row);
-    for (PanelType t : {PanelType::Ring, PanelType::ConveyerBelt})
-        panels->List_Panel.push_back({t, PanelTemplates::NameOf(t)});
 
     parts.missions = GameObject::Create("MissionManager")->AddComponent<MissionManager>();
 

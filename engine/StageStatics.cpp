@@ -13,6 +13,7 @@
 #include "board/items/TimeBombItem.h"
 #include "board/panels/IceCreamCreatorPanel.h"
 #include "board/panels/IceCreamPanel.h"
+#include "engine/AbilityManager.h"
 #include "engine/MatchManager.h"
 #include "engine/steps/BaseStep.h"
 #include "engine/steps/MatchingStep.h"
@@ -34,6 +35,8 @@ void StageStatics::Reset() {
     Board::ResetStatics();
     // Matching.
     MatchingStep::MatchBrust = false;
+    // A finished cake's blast.
+    AbilityManager::IsCakeAbility = false;
     // Jelly monster.
     JellyMon::ResetStatics();
     // The per-move event: time bombs join it again as the new stage places them.

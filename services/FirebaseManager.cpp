@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/enums/EnumRegistry.h"
+#include "platform/sdk/Device.h"
 #include "ui/GameManager.h"
 
 FirebaseManager& FirebaseManager::Instance() {
@@ -61,3 +62,5 @@ void FirebaseManager::logEventWithParametersString(const std::string& name, cons
 void FirebaseManager::logEventWithParametersInt(const std::string& name, const std::string& paramName, int paramValue) {
     sent.push_back(AnalyticsEvent{name, paramName, std::string(), paramValue, true});
 }
+
+void FirebaseManager::initCloudMessaging() { platform::Device::RegisterPushMessages(); }

@@ -18,6 +18,10 @@ public:
         logEvent(eventName, eventParamName, std::string(param), stageindex);
     }
     void logEvent(FB_EVENT_NAME eventName, FB_EVENT_PARAM_NAME eventParamName, int param, int stageindex);
+    // New-player hook of the title's play action; sends nothing.
+    void LogEvent_NewUser(int stage, int clearcnt) { (void)stage; (void)clearcnt; }
+    // Subscribes to the push-messaging token and message events.
+    void initCloudMessaging();
     // Screen-view hook: forms the stage category and sends nothing.
     void LogScreen(const std::string& log, int stage);
     // Sends `collection` with the parameter `type` and the text "<type>_<level>" (level as stage index).

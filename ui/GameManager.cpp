@@ -3,32 +3,101 @@
 #include "core/anim/AnimationManager.h"
 #include "core/data/WorldData.h"
 #include "core/pool/ObjectPool.h"
+#include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
+#include "core/util/CustomStopWatch.h"
 #include "engine/MatchManager.h"
+#include "platform/net/SntpClient.h"
+#include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/time/WaitFor.h"
+#include "services/FirebaseManager.h"
 #include "ui/GamePlayConfig.h"
+#include "ui/flow/Loading.h"
+#include "ui/flow/UI_Base.h"
 
 GameManager::GameManager() : m_GameData(std::make_unique<GameData>()) {}
 GameManager::~GameManager() = default;
 
 void GameManager::Awake() {
     m_Instance = this;
+    m_gameresult_add_displaychk = false;
+    m_add_displaychk = false;
+    playstatechk = false;
+    gameresultchk = false;
+    m_rewardtrucklevel = 16;
+    m_isTouch = true;
+    isInit = false;
+    _CurLanguage = SecurityPlayerPrefs::GetString("KOVALINK_LANG", "None");
+    sntp = std::make_unique<platform::SntpClient>();
     AnimationManager::WorldCamera = [this]() -> const platform::Camera* { return WorldCamera.Get(); };
+    CustomStopWatch::SetGameStateSource([] {
+        const GameManager* gm = GameManager::Instance();
+        return gm ? gm->GetGameState() : GAMESTATE::Main;
+    });
+    GameData::WorldStageCount = [] {
+        const GameManager* gm = GameManager::Instance();
+        return gm && gm->m_WorldData ? gm->m_WorldData->m_DicMissionType.Count() : 0;
+    };
+    GameData::CollectionLevelEvent = [](std::string_view kind, int level) {
+        FB_EVENT_PARAM_NAME type = FB_EVENT_PARAM_NAME::NONE;
+        if (kind == "move") type = FB_EVENT_PARAM_NAME::move;
+        else if (kind == "gold") type = FB_EVENT_PARAM_NAME::gold;
+        else if (kind == "score") type = FB_EVENT_PARAM_NAME::score;
+        if (type != FB_EVENT_PARAM_NAME::NONE) FirebaseManager::Instance().LogEvent_Collection(type, level);
+    };
 }
+
+void GameManager::Start() {
+    if (!runStartUp) return;
+    SetGameState(GAMESTATE::Main);
+    if (platform::GameObject* map = m_WorldMap.Get()) map->SetActive(true);
+    FirebaseManager::Instance().initCloudMessaging();
+    // The cross-promotion panel lets the player start at once on this platform.
+    QVProcess();
+}
+
+void GameManager::OnDisable() { GamePlayConfig::GameMode = GameMode::Stage; }
 
 void GameManager::OnDestroy() {
     if (m_Instance != this) return;
     m_Instance = nullptr;
+    CustomStopWatch::SetGameStateSource(nullptr);
+    GameData::WorldStageCount = nullptr;
+    GameData::CollectionLevelEvent = nullptr;
     AnimationManager::WorldCamera = nullptr;
 }
 
-void GameManager::SetGameState(GAMESTATE state) {
-    m_GameState = state;
-    m_HasScreen = true;
+GAMESTATE GameManager::GetGameState() const {
+    const UI_Base* current = m_CrruntUI.Get();
+    return current ? current->m_GameState : m_RequestedState;
 }
 
-void GameManager::GPGS_AchivenmentCompare(AchievementType /*type*/, int /*value*/) {}
+void GameManager::SetGameState(GAMESTATE state) {
+    if (Loading* overlay = Loading::Instance()) overlay->Hide();
+    platform::Camera* world = WorldCamera.Get();
+    platform::GameObject* map = m_WorldMap.Get();
+    UI_Base* current = m_CrruntUI.Get();
+    if (world) world->gameObject()->SetActive(state == GAMESTATE::Main || state == GAMESTATE::WorldMap);
+    if (map) map->SetActive(state == GAMESTATE::WorldMap);
+    m_RequestedState = state;
+    if (current && current->m_GameState == state) return;
+    if (current) current->EndUI();
+
+    UI_Base* next = nullptr;
+    for (const platform::Ref<UI_Base>& ref : m_UIRootInfo) {
+        UI_Base* root = ref.Get();
+        if (!root) continue;
+        const bool mine = root->m_GameState == state;
+        const bool mapStays = root->m_GameState == GAMESTATE::WorldMap &&
+                              (state == GAMESTATE::WorldMap || state == GAMESTATE::CarPort);
+        root->gameObject()->SetActive(mine || mapStays);
+        if (mine && !next) next = root;
+    }
+    m_CrruntUI = next;
+    GamePlayConfig::GameState = state;
+    if (next) next->StartUI();
+}
 
 void GameManager::GameStart(int stage, int set) { StartCoroutine(Co_GameStart(stage, set)); }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/data/DataManager.h"
 #include "engine/MatchManager.h"
@@ -9,6 +10,9 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
+#include "core/save/GameData.h"
+#include "ui/GameManager.h"
+#include "ui/UI_ThreeMatch.h"
 #include "ui/popups/MissionPop.h"
 #include "ui/popups/Popup_Manager.h"
 
@@ -41,9 +45,14 @@ StagePlayer::Phase StagePlayer::phase() const {
     }
 }
 
-void StagePlayer::Start() { Play(StartStage); }
+void StagePlayer::Start() {
+    if (StartStage > 0) Play(StartStage);
+}
 
 void StagePlayer::Update() {
+    // A stage started by the game's own flow is played on from here.
+    if (const MatchManager* driver = MatchManager::Instance(); driver && driver->m_CSD && driver->m_StageIndex != current)
+        current = driver->m_StageIndex;
     const Phase now = phase();
     if (auto* clicks = GetComponent<platform::Collider2D>())
         clicks->SetEnabled(now == Phase::Goals || now == Phase::Cleared || now == Phase::Failed);
@@ -58,10 +67,25 @@ void StagePlayer::Update() {
             if (Play(s)) return;
         return;
     }
+    for (char key : {'1', '2', '3'})
+        if (platform::Input::KeyDown(key) && now == Phase::Playing) ArmBooster(key - '1');
     if (now == Phase::Goals) {
         goalsShownFor += platform::Time::deltaTime();
         if (goalsShownFor >= GoalsShowTime) Begin();
     }
+}
+
+void StagePlayer::ArmBooster(int item) {
+    UI_ThreeMatch* screen = UI_ThreeMatch::Instance;
+    GameManager* gm = GameManager::Instance();
+    if (!screen) return;
+    if (gm && gm->m_GameData) {
+        std::vector<int>& stock = gm->m_GameData->MyItemCnt;
+        const auto slot = static_cast<size_t>(item);
+        if (stock.size() <= slot) stock.resize(slot + 1, 0);
+        if (stock[slot] <= 0) stock[slot] = 1;
+    }
+    screen->CashItemSelect(item);
 }
 
 void StagePlayer::OnPress(const platform::PointerEvent&) {

@@ -4,7 +4,9 @@
 
 // Plays the packaged numbered stages in the stage scene until the start-up sequence and the in-stage screen
 // take over: starts a stage, lets it begin once its goals have been shown (or on a click), and after a clear or
-// a fail restarts it on a click. Keys: R restarts the stage, N and P go to the next or previous stage.
+// a fail restarts it on a click. Keys: R restarts the stage, N and P go to the next or previous stage; 1, 2 and 3
+// arm the hammer, the cross bomb and the colour thunder for the next clicked cell (one is handed over when the
+// player owns none, so they can be tried before the shop exists).
 // Its object carries a screen-wide collider of the interface group, live only while a click is awaited.
 class StagePlayer : public platform::Component, public platform::PointerHandler {
 public:
@@ -13,7 +15,7 @@ public:
     // Seconds the goals stay on show before the stage begins by itself.
     static constexpr float GoalsShowTime = 1.5f;
 
-    // The stage to start when the component first runs.
+    // The stage to start when the component first runs (0: none; a stage started elsewhere is followed).
     int StartStage = 1;
 
     // True when the packaged stage `stage` exists and reads.
@@ -32,6 +34,8 @@ protected:
     void Update() override;
 
 private:
+    // Arms booster `item` on the in-stage screen, handing one over first when none is owned.
+    static void ArmBooster(int item);
     // Lets the stage begin: closes the goal popup.
     void Begin();
     int current = 0;

@@ -13,18 +13,13 @@
 namespace {
 
 // Layout in world units of the interface camera (centred on 0, 0; the board sits between y -3.2 and 3.4).
-constexpr float TitleY = 5.75f;
-constexpr float CountersY = 5.05f;
-constexpr float GoalsY = 4.2f;
 constexpr float BannerY = 0.3f;
 constexpr float BannerHintY = -0.55f;
-constexpr float HelpY = -4.6f;
+constexpr float HelpY = -6.27f;
 constexpr float BannerWidth = 6.6f;
 constexpr float BannerHeight = 2.5f;
-constexpr float GoalsFontSize = 0.36f;
 constexpr float BannerHintFontSize = 0.32f;
-// Widths the goal texts must keep within: the screen less a margin, and the banner less its border.
-constexpr float GoalsWidth = 6.8f;
+// The width the goal texts must keep within: the banner less its border.
 constexpr float BannerHintWidth = 6.2f;
 constexpr int GoalsTitleText = 43;  // "Goals"
 constexpr int LastGoalKind = static_cast<int>(MissionKind::Stele);
@@ -84,11 +79,8 @@ void StageStatusText::Awake() {
     platform::Transform* t = transform();
     const platform::Color white = platform::Color::white();
     const platform::Color soft = platform::Color::FromRgb(0xc8d0e8);
-    Title = MakeText(t, "Title", TitleY, 0.5f, white);
-    Counters = MakeText(t, "Counters", CountersY, 0.42f, white);
-    Goals = MakeText(t, "Goals", GoalsY, GoalsFontSize, soft);
-    Help = MakeText(t, "Help", HelpY, 0.3f, platform::Color::FromRgb(0x8890a8));
-    Help->SetText("R: restart    N: next stage    P: previous stage");
+    Help = MakeText(t, "Help", HelpY, 0.2f, platform::Color::FromRgb(0x8890a8));
+    Help->SetText("R: restart   N/P: next/previous stage   1 2 3: boosters");
 
     platform::GameObject* banner = platform::GameObject::Create("Banner", t);
     banner->transform()->SetLocalPosition({0, BannerY - 0.35f, 0});
@@ -108,18 +100,9 @@ void StageStatusText::Update() {
     const StagePlayer::Phase phase = Player ? Player->phase() : StagePlayer::Phase::None;
     const int stage = Player ? Player->stage() : driver ? driver->m_StageIndex : 0;
 
-    Title->SetText(stage > 0 ? "Stage " + std::to_string(stage) : std::string());
-    const int moves = screen ? screen->ShownMoves : 0;
-    const int score = screen ? screen->ShownScore : driver ? driver->GameScore : 0;
-    Counters->SetText(phase == StagePlayer::Phase::None
-                          ? std::string()
-                          : "Moves " + std::to_string(moves) + "      Score " + std::to_string(score));
     std::vector<MissionInfo> goals;
     if (screen && !screen->ShownGoals.empty()) goals = screen->ShownGoals;
     else if (missions) goals = missions->List_MsInfo_UI;
-    const FittedText shownGoals = FitGoals(goals, GoalsFontSize, GoalsWidth);
-    Goals->SetText(shownGoals.text);
-    Goals->SetFontSize(shownGoals.fontSize);
 
     std::string banner, hint;
     float hintSize = BannerHintFontSize;

@@ -11,9 +11,8 @@ class SpriteRenderer;
 class TextRenderer;
 }  // namespace platform
 
-// The stage's state as plain text until the in-stage screen takes over: the stage number, moves left, score and
-// goals above the board, and a banner over it while the goals are shown and after a clear or a fail. Read from
-// the in-stage screen's shown state and the goal keeper every frame.
+// The banner over the board while the goals are shown and after a clear or a fail, until the result popups take
+// over, and the stage keys' help line. Read from the stage controls and the goal keeper every frame.
 class StageStatusText : public platform::Component {
 public:
     // The stage controls whose stage and phase are shown.
@@ -39,9 +38,6 @@ public:
     static FittedText FitGoals(const std::vector<MissionInfo>& goals, float fontSize, float maxWidth);
 
     // The texts (children made when the object comes up).
-    platform::TextRenderer* Title = nullptr;
-    platform::TextRenderer* Counters = nullptr;
-    platform::TextRenderer* Goals = nullptr;
     platform::TextRenderer* Banner = nullptr;
     platform::TextRenderer* BannerHint = nullptr;
     platform::TextRenderer* Help = nullptr;

@@ -1,5 +1,7 @@
 #include "board/effects/EffectManager.h"
 
+#include <algorithm>
+
 #include "board/effects/LineEffect.h"
 #include "core/pool/BaseRestore.h"
 #include "core/pool/ObjectPool.h"
@@ -27,8 +29,10 @@ BaseRestore* RestoreOf(platform::GameObject* object) {
 void EffectManager::Awake() {
     Instance = this;
     // Without art the templates are plain objects; a scene that sets its own keeps them.
-    for (const std::string* name : {&PF_BombEffect, &PF_ButterflyEffect, &PF_SignEffect, &PF_ItemChangeEffect,
-                                    &PF_BonusItemChangeEffect})
+    for (const std::string* name :
+         {&PF_BombEffect, &PF_ButterflyEffect, &PF_SignEffect, &PF_ItemChangeEffect, &PF_BonusItemChangeEffect,
+          &PF_BombBigEffect, &PF_RainbowX2Effect, &PF_RainBombEffect, &PF_RainbowEffect, &PF_LightningEffect,
+          &PF_LightningEffect2, &PF_CashItemEffect, &PF_SmokeEffect})
         if (!platform::Templates::Has(*name))
             platform::Templates::Register(*name, [](platform::GameObject& root) { root.AddComponent<BaseRestore>(); });
     if (!platform::Templates::Has(PF_LineEffect))
@@ -98,4 +102,41 @@ void EffectManager::SignEffect(platform::SpriteRenderer* sprite, float /*brightn
         effect->transform()->SetLocalPosition({0, 0, 0});
         RestoreOf(effect)->SetRestoreTime(time);
     }
+}
+
+// ---- combination, booster and blast effects ---------------------------------------------------------------------
+
+platform::GameObject* EffectManager::GetRainbowEffect(platform::Transform* piece) {
+    Record(PF_RainbowEffect, piece ? piece->position() : platform::Vector3{}, ColorType::None, 0, 0);
+    ObjectPool* pool = ObjectPool::Instance;
+    if (!pool || !piece) return nullptr;
+    platform::GameObject* marker = pool->GetObject(PF_RainbowEffect, piece);
+    if (marker) marker->transform()->SetLocalPosition({0, 0, -TowardViewer});
+    return marker;
+}
+
+platform::GameObject* EffectManager::GetLightningEffect2(platform::Vector3 pos, float depth) {
+    Record(PF_LightningEffect2, pos, ColorType::None, 0, 0);
+    ObjectPool* pool = ObjectPool::Instance;
+    if (!pool) return nullptr;
+    platform::GameObject* sparks = pool->GetObject(PF_LightningEffect2, FieldOf(matchMgr ? matchMgr : MatchManager::Instance()));
+    if (sparks) sparks->transform()->SetPosition({pos.x, pos.y, pos.z + depth});
+    return sparks;
+}
+
+void EffectManager::GetLightningEffect(platform::Transform* from, platform::Transform* to, float distance, float time,
+                                       float depth) {
+    if (!from || !to) return;
+    const platform::Vector3 a = from->position();
+    const platform::Vector3 b = to->position();
+    // The bolt is drawn as one stretched glow halfway between its ends.
+    const platform::Vector3 mid{(a.x + b.x) / 2, (a.y + b.y) / 2, std::min(a.z, b.z) - depth};
+    Record(PF_LightningEffect, b, ColorType::None, 0, time);
+    ObjectPool* pool = ObjectPool::Instance;
+    if (!pool) return;
+    platform::GameObject* bolt = pool->GetObject(PF_LightningEffect, FieldOf(matchMgr ? matchMgr : MatchManager::Instance()));
+    if (!bolt) return;
+    bolt->transform()->SetPosition(mid);
+    bolt->transform()->SetLocalScale({1, distance > 0 ? distance : 1, 1});
+    RestoreOf(bolt)->SetRestoreTime(time);
 }

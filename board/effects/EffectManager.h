@@ -48,6 +48,28 @@ public:
     void CrackerEffect(platform::Vector3 pos, int index) { Play(PF_CrackerEffect, pos, index); }
     void JamEffect(platform::Vector3 pos) { Play(PF_JamEffect, pos, 0); }
 
+    // Multi-cell, generating and key-opened layers.
+    std::string PF_CakeEffect = "PF_CakeEffect";
+    std::string PF_JewelTreeEffect = "PF_JewelTreeEffect";
+    std::string PF_SteleHideEffect = "PF_SteleHideEffect";
+    std::string PF_S_TreeEffect = "PF_S_TreeEffect";
+    std::string PF_BottleEffect = "PF_BottleEffect";
+    std::string PF_BottleEffect2 = "PF_BottleEffect2";
+    std::string PF_BottleEffect3 = "PF_BottleEffect3";
+    std::string PF_BottleShine = "PF_BottleShine";
+    void CakeEffect(platform::Vector3 pos, int index) { Play(PF_CakeEffect, pos, index); }
+    void JewelTreeEffect(platform::Vector3 pos) { Play(PF_JewelTreeEffect, pos, 0); }
+    void SteleHideEffect(platform::Vector3 pos, int index) { Play(PF_SteleHideEffect, pos, index); }
+    void S_TreeEffect(platform::Vector3 pos) { Play(PF_S_TreeEffect, pos, 0); }
+    void BottleEffect(platform::Vector3 pos, int index) { Play(PF_BottleEffect, pos, index); }
+    void BottleEffect2(platform::Vector3 pos, int index) { Play(PF_BottleEffect2, pos, index); }
+    void BottleEffect3(platform::Vector3 pos, int index) { Play(PF_BottleEffect3, pos, index); }
+    // The shine that trails a flying key, tinted by its colour; it returns itself after ShineTime.
+    platform::GameObject* BottleShine(platform::Vector3 pos, ColorType color) {
+        return PlayFor(PF_BottleShine, pos, color, ShineTime);
+    }
+    static constexpr float ShineTime = 1.5f;
+
     // Special-piece and bonus effects.
     std::string PF_BombEffect = "PF_BombEffect";
     std::string PF_ButterflyEffect = "PF_ButterflyEffect";
@@ -113,6 +135,33 @@ public:
     std::string PF_TimeBombEffect = "PF_TimeBombEffect";
     void ChameleonEffect(platform::Vector3 pos) { PlayFor(PF_ChameleonEffect, pos, ColorType::None, ParticleTime); }
     void TimeBombEffect(platform::Vector3 pos, ColorType color) { PlayFor(PF_TimeBombEffect, pos, color, ParticleTime); }
+
+    // Combination, booster and blast effects.
+    std::string PF_BombBigEffect = "PF_BombBigEffect";
+    std::string PF_RainbowX2Effect = "PF_RainbowX2Effect";
+    std::string PF_RainBombEffect = "PF_RainBombEffect";
+    std::string PF_RainbowEffect = "PF_RainbowEffect";
+    std::string PF_LightningEffect = "PF_LightningEffect";
+    std::string PF_LightningEffect2 = "PF_LightningEffect2";
+    std::string PF_CashItemEffect = "PF_CashItemEffect";
+    std::string PF_SmokeEffect = "PF_SmokeEffect";
+    // The big blast of a bomb pair, a rainbow pair or a finished cake at `pos`.
+    void BombBigEffect(platform::Vector3 pos) { PlayFor(PF_BombBigEffect, pos, ColorType::None, ParticleTime); }
+    // The flash of two rainbows meeting at `pos`.
+    void RainbowX2Effect(platform::Vector3 pos) { PlayFor(PF_RainbowX2Effect, pos, ColorType::None, ParticleTime); }
+    // The spark on a piece struck by a colour burst (played once, then returned).
+    void RainBombEffect(platform::Vector3 pos) { PlayFor(PF_RainBombEffect, pos, ColorType::None, ParticleTime); }
+    // The flash of a booster landing on a cell.
+    void CashItemEffect(platform::Vector3 pos) { PlayFor(PF_CashItemEffect, pos, ColorType::None, ParticleTime); }
+    // The smoke of a jelly monster landing.
+    void SmokeEffect(platform::Vector3 pos) { PlayFor(PF_SmokeEffect, pos, ColorType::None, ParticleTime); }
+    // The marker riding on a piece chosen by a colour burst; the caller returns it to the pool.
+    platform::GameObject* GetRainbowEffect(platform::Transform* piece);
+    // The looping sparks over a rainbow at `pos` (moved `depth` towards the viewer); the caller returns them.
+    platform::GameObject* GetLightningEffect2(platform::Vector3 pos, float depth);
+    // A bolt from `from` to `to` (`distance` apart) shown for `time`, `depth` in front of them; returns itself.
+    void GetLightningEffect(platform::Transform* from, platform::Transform* to, float distance, float time,
+                            float depth);
 
     // The length of a particle effect (its copy returns to the pool after it).
     static constexpr float ParticleTime = 1.0f;

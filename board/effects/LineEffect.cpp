@@ -19,3 +19,15 @@ void LineEffect::LineYEffect(platform::Vector3 pos, ColorType color) { Played("L
 void LineEffect::LineCEffect(platform::Vector3 pos, ColorType color, bool bonus) {
     Played(bonus ? "LineCEffectBonus" : "LineCEffect", pos, color);
 }
+
+void LineEffect::CombineBrust_Sprite1(platform::Vector3 pos, ColorType color, bool cross) {
+    Played(cross ? "CombineBrust_Sprite1Cross" : "CombineBrust_Sprite1", pos, color);
+}
+void LineEffect::CombineBrust_Sprite2(platform::Vector3 pos, ColorType color, bool cross) {
+    Played(cross ? "CombineBrust_Sprite2Cross" : "CombineBrust_Sprite2", pos, color);
+}
+void LineEffect::LineShotBigEffect(platform::Vector3 pos, ColorType color, LineType type) {
+    static constexpr const char* names[] = {"LineShotBigX", "LineShotBigY", "LineShotBigLT", "LineShotBigRT"};
+    const int i = static_cast<int>(type);
+    Played(i >= 0 && i < 4 ? names[i] : "LineShotBigX", pos, color);
+}

@@ -3,7 +3,10 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "board/panels/BottleCagePanel.h"
 #include "board/panels/BreadPanel.h"
+#include "board/panels/CakePanel.h"
+#include "board/panels/ConveyerBeltPanel.h"
 #include "board/panels/CrackerPanel.h"
 #include "board/panels/CreatorEmptyPanel.h"
 #include "board/panels/CreatorPanel.h"
@@ -15,11 +18,17 @@
 #include "board/panels/IceCreamCreatorPanel.h"
 #include "board/panels/IceCreamPanel.h"
 #include "board/panels/JamPanel.h"
+#include "board/panels/JewelTreePanel.h"
 #include "board/panels/LollyCagePanel.h"
 #include "board/panels/MagicColorPanel.h"
+#include "board/panels/RingPanel.h"
+#include "board/panels/S_TreePanel.h"
+#include "board/panels/SteleHidePanel.h"
+#include "board/panels/StelePanel.h"
 #include "board/panels/WaferPanel.h"
 #include "board/panels/WarpInPanel.h"
 #include "board/panels/WarpOutPanel.h"
+#include "core/data/MatchDefine.h"
 #include "core/enums/EnumRegistry.h"
 #include "engine/StageScene.h"
 #include "platform/input/Collider2D.h"
@@ -42,6 +51,16 @@ constexpr Flags kBlock       {false, false, false, false, false, true,  true,  t
 constexpr Flags kCage        {true,  false, true,  false, false, true,  true,  false, true};
 constexpr Flags kUnderlay    {true,  true,  true,  true,  true,  true,  true,  false, true};
 constexpr Flags kMarker      {true,  true,  true,  true,  true,  true,  false, false, true};
+// A tree that stands for the whole stage: no piece, hit directly and by splashes, never destroyed.
+constexpr Flags kTree        {false, false, false, false, false, true,  false, true,  false};
+// A tablet under its covers: pieces stand on it; it takes no hits of its own.
+constexpr Flags kTablet      {true,  true,  true,  true,  true,  false, true,  false, true};
+// A cage opened only by keys: the piece stays still, takes part in no line and does not burst.
+constexpr Flags kKeyCage     {true,  false, false, false, false, false, true,  false, true};
+// A ring waits empty for the piece it pulls in; nothing falls into or through it and no burst hits it.
+constexpr Flags kRing        {false, false, false, false, false, false, true,  false, true};
+// A belt lies beside the cell's stack and asks nothing of the cell.
+constexpr Flags kBelt        {true,  true,  true,  true,  true,  false, false, false, true};
 
 // Hits a hit-taking layer scores.
 constexpr int kLayerScore = 100;
@@ -63,13 +82,27 @@ int SortingLayerOf(PanelType type) {
         case PanelType::Cracker:
         case PanelType::IceCream_Block:
         case PanelType::IceCream_Creator:
-        case PanelType::Bread_Block: return StageScene::PieceLayer;
+        case PanelType::Bread_Block:
+        case PanelType::Cake_A:
+        case PanelType::Cake_B:
+        case PanelType::Cake_C:
+        case PanelType::Cake_D:
+        case PanelType::JewelTree_A:
+        case PanelType::JewelTree_B:
+        case PanelType::JewelTree_C:
+        case PanelType::JewelTree_D:
+        case PanelType::S_Tree: return StageScene::PieceLayer;
+        case PanelType::Bottle_Cage: return StageScene::CoverLayer;
         default: return StageScene::UnderlayLayer;
     }
 }
 
+// Extra parts of a template, built after its sprite: the layer, the root and the sprite (null without one).
 template <class T>
-void Define(PanelType type, Flags f, std::vector<std::string> sprites, int destroyScore = 0) {
+using Dress = void (*)(T&, platform::GameObject&, platform::SpriteRenderer*);
+
+template <class T>
+void Define(PanelType type, Flags f, std::vector<std::string> sprites, int destroyScore = 0, Dress<T> dress = nullptr) {
     platform::Templates::Register(PanelTemplates::NameOf(type), [=](platform::GameObject& root) {
         T* p = root.AddComponent<T>();
         p->ItemExist = f.itemExist;
@@ -100,10 +133,71 @@ void Define(PanelType type, Flags f, std::vector<std::string> sprites, int destr
             ring->SetSortingLayer(StageScene::PieceLayer);
             p->sr_handle = handle;
         }
+        if (dress) dress(*p, root, look);
     });
 }
 
+constexpr float Pitch = MatchDefine::BoardWidth;
+
+// A 2 x 2 tree drawn over its four cells from the top-left one, with four jewels hidden on it.
+void DressJewelTree(JewelTreePanel& tree, platform::GameObject& root, platform::SpriteRenderer* look) {
+    if (look) {
+        look->transform()->SetLocalPosition({Pitch / 2, -Pitch / 2, 0});
+        look->SetSize({2 * Pitch, 2 * Pitch});
+    }
+    constexpr float spots[JewelTreePanel::JewelMax][2] = {{0.2f, -0.2f}, {0.52f, -0.2f}, {0.2f, -0.52f}, {0.52f, -0.52f}};
+    for (int i = 0; i < JewelTreePanel::JewelMax; ++i) {
+        platform::GameObject* jewel = platform::GameObject::Create("Jewel_" + std::to_string(i), root.transform());
+        jewel->transform()->SetLocalPosition({spots[i][0], spots[i][1], -0.01f});
+        auto* sprite = jewel->AddComponent<platform::SpriteRenderer>();
+        sprite->SetSprite("Item_Normal_green");
+        sprite->SetSize({0.4f * Pitch, 0.4f * Pitch});
+        sprite->SetSortingLayer(StageScene::PieceLayer);
+        sprite->SetSortingOrder(1);
+        jewel->SetActive(false);
+        tree.m_ListJewel.push_back(sprite);
+    }
+}
+
+// The sprite of each shape spans its cells.
+void DressStele(StelePanel&, platform::GameObject&, platform::SpriteRenderer* look) {
+    if (look) look->SetSize({2 * Pitch, 2 * Pitch});
+}
+
+// Arrows, edge mask and edge particle, hidden until the belt's record turns them on.
+void DressBelt(ConveyerBeltPanel& belt, platform::GameObject& root, platform::SpriteRenderer* look) {
+    auto part = [&root](const char* name, const char* sprite, platform::Vector3 at, float size) {
+        platform::GameObject* o = platform::GameObject::Create(name, root.transform());
+        o->transform()->SetLocalPosition(at);
+        if (sprite) {
+            auto* r = o->AddComponent<platform::SpriteRenderer>();
+            r->SetSprite(sprite);
+            r->SetSize({size, size});
+            r->SetSortingLayer(StageScene::UnderlayLayer);
+            r->SetSortingOrder(1);
+        }
+        o->SetActive(false);
+        return o;
+    };
+    // The arrows ride on the belt's sprite so that they turn with it.
+    platform::GameObject* arrows = look ? look->gameObject() : &root;
+    auto arrow = [&](const char* name, platform::Vector3 at) {
+        platform::GameObject* o = part(name, "Panel_Warp_In", at, 0.3f * Pitch);
+        o->transform()->SetParent(arrows->transform(), false);
+        o->transform()->SetLocalEulerZ(-90);
+        return o;
+    };
+    belt.m_Active_1_1 = arrow("Active_1_1", {-Pitch / 4, 0, -0.01f});
+    belt.m_Active_1_2 = arrow("Active_1_2", {Pitch / 4, 0, -0.01f});
+    belt.m_Active_2_1 = arrow("Active_2_1", {0, 0, -0.01f});
+    belt.m_Mask = part("Mask", nullptr, {0, 0, 0}, 0);
+    belt.m_Particle = part("Particle", nullptr, {0, 0, 0}, 0);
+}
+
 constexpr int kLevels = 5;
+constexpr int kBottleLevels = 9;
+// A found stele scores more than one hit.
+constexpr int kSteleScore = 1000;
 constexpr PanelType kCreators[] = {
     PanelType::Creator_Food,         PanelType::Creator_Sprial,         PanelType::Creator_TimeBomb,
     PanelType::Creator_Food_Sprial,  PanelType::Creator_Food_TimeBomb,  PanelType::Creator_Sprial_TimeBomb,
@@ -115,6 +209,10 @@ constexpr PanelType kKinds[] = {
     PanelType::IceCream_Creator, PanelType::Bread_Block, PanelType::Fixed_Block, PanelType::Lolly_Cage,
     PanelType::Ice_Cage,     PanelType::Warp_In,       PanelType::Warp_Out,      PanelType::FoodArrive,
     PanelType::JellyBearStart,
+    PanelType::Cake_A,       PanelType::Cake_B,        PanelType::Cake_C,        PanelType::Cake_D,
+    PanelType::JewelTree_A,  PanelType::JewelTree_B,   PanelType::JewelTree_C,   PanelType::JewelTree_D,
+    PanelType::Stele,        PanelType::Stele_Hide,    PanelType::S_Tree,        PanelType::Bottle_Cage,
+    PanelType::Ring,         PanelType::ConveyerBelt,
 };
 
 }  // namespace
@@ -143,6 +241,24 @@ void PanelTemplates::Register() {
     Define<FoodArvPanel>(PanelType::FoodArrive, kMarker, {"Panel_FoodArrive"});
     Define<Panel>(PanelType::JellyBearStart, kMarker, {"Panel_JellyBearStart"});
     for (PanelType t : kCreators) Define<CreatorPanel>(t, kOpen, {"Panel_Creator"});
+
+    for (PanelType t : {PanelType::Cake_A, PanelType::Cake_B, PanelType::Cake_C, PanelType::Cake_D})
+        Define<CakePanel>(t, kBlock, Levels("Panel_Cake", kLevels), kLayerScore);
+    // Only the top-left cell makes the tree; the other three templates give the kinds their flags.
+    for (PanelType t : {PanelType::JewelTree_A, PanelType::JewelTree_B, PanelType::JewelTree_C, PanelType::JewelTree_D})
+        Define<JewelTreePanel>(t, kTree, {"Panel_JewelTree"}, 0, DressJewelTree);
+    Define<StelePanel>(PanelType::Stele, kTablet,
+                       {"Panel_Stele_2X1", "Panel_Stele_1X2", "Panel_Stele_2X2", "Panel_Stele_3X2", "Panel_Stele_2X3"},
+                       kSteleScore, DressStele);
+    Define<SteleHidePanel>(PanelType::Stele_Hide, kUnderlay, Levels("Panel_SteleHide", kLevels), kLayerScore);
+    Define<S_TreePanel>(PanelType::S_Tree, kBlock, Levels("Panel_S_Tree", kLevels), kLayerScore);
+    Define<BottleCagePanel>(PanelType::Bottle_Cage, kKeyCage, Levels("Panel_BottleCage", kBottleLevels), kLayerScore);
+    Define<RingPanel>(PanelType::Ring, kRing,
+                      {"Panel_Ring_red", "Panel_Ring_yellow", "Panel_Ring_green", "Panel_Ring_blue", "Panel_Ring_purple",
+                       "Panel_Ring_orange"},
+                      kLayerScore);
+    Define<ConveyerBeltPanel>(PanelType::ConveyerBelt, kBelt,
+                              {"Panel_ConveyerBelt_Straight", "Panel_ConveyerBelt_Corner"}, 0, DressBelt);
 }
 
 std::vector<PanelObj> PanelTemplates::Rows() {

@@ -1,14 +1,19 @@
 #pragma once
-#include "core/enums/ColorType.h"
 #include "board/panels/Panel.h"
+#include "core/enums/ColorType.h"
+#include "platform/object/Ref.h"
+#include "platform/time/Routine.h"
 
-// A ring that pulls a plain piece of its colour from a feeding cell.
+// A ring that pulls a plain piece of its colour in from a feeding cell and turns it into a line piece, then leaves.
+// Only the turn steps' ring check hits it.
 class RingPanel : public Panel {
 public:
     ColorType m_Color = ColorType::None;
-    // The ring colour is carried in the defence.
-    void Init(Board* board, PanelType type, int defence, int value, const std::string& addInfo) override {
-        Panel::Init(board, type, defence, value, addInfo);
-        m_Color = static_cast<ColorType>(defence);
-    }
+    // The colour is the defence (Rnd: one of the colours in play).
+    void Init(Board* board, PanelType type, int defence, int value, const std::string& addInfo) override;
+    // Pulls the piece of `arroundRoot` (the feeding cell) in and accepts at once.
+    void Brust(Board* arroundRoot, Complete complete) override;
+
+private:
+    platform::Routine Co_ItemCombine(platform::Ref<Board> source);
 };

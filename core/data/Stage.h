@@ -12,6 +12,7 @@
 #include "core/enums/MissionType.h"
 #include "core/enums/MysterySettingType.h"
 #include "core/enums/S_TreeSettingType.h"
+#include "core/json/JsonTraits.h"
 
 // The record of one stage: the 81 cells (index X + 9 * Y) with their layers, pieces and drop directions,
 // the spawn lines of each piece family, the colours in play, the goals, the move limit, the star
@@ -98,8 +99,10 @@ struct Stage {
     int32_t Key_Interval = 0;
     int32_t Key_SpawnCnt = 0;
     S_TreeSettingType S_Tree_SettingType = S_TreeSettingType::Basic;
-    std::array<ItemType, JewelTreeReleaseCount> JewelTreeItem = Filled<JewelTreeReleaseCount>(ItemType::Line_X);
-    std::array<ColorType, JewelTreeReleaseCount> JewelTreeItemColor = Filled<JewelTreeReleaseCount>(ColorType::Rnd);
+    // A record listing fewer pieces keeps the defaults for the others.
+    json_traits::PaddedArray<ItemType, JewelTreeReleaseCount> JewelTreeItem{Filled<JewelTreeReleaseCount>(ItemType::Line_X)};
+    json_traits::PaddedArray<ColorType, JewelTreeReleaseCount> JewelTreeItemColor{
+        Filled<JewelTreeReleaseCount>(ColorType::Rnd)};
 
     // Gives each of the 81 cells the single drop direction `dir` (replacing whatever the cells held) and
     // sets `isUseGravity`.

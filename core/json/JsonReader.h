@@ -14,7 +14,7 @@
 // Reads records from JSON text. Members are matched by name; unknown members are ignored; a member that is
 // absent or null leaves its field at the constructor default; enums are read by name. A value of the wrong
 // kind, an unknown enum name, a number out of its field's range or a fixed-size array of the wrong length
-// makes the whole read fail.
+// makes the whole read fail (a padded array may list fewer entries: the others keep their defaults).
 class JsonReader {
 public:
     // The record of `text`; none, with the reason in `error` when given, when the text does not read.
@@ -112,6 +112,15 @@ private:
                 } else {
                     ReadValue(node.At(i), out[i], Path{&path, {}, i, true});
                 }
+            }
+        } else if constexpr (IsPaddedArray<T>::value) {
+            Expect(node, Kind::Array, path, "an array");
+            if (node.Size() > out.size())
+                Fail(path, "expected at most " + std::to_string(out.size()) + " entries, found " +
+                               std::to_string(node.Size()));
+            for (size_t i = 0; i < node.Size(); ++i) {
+                out[i] = typename T::value_type{};
+                ReadValue(node.At(i), out[i], Path{&path, {}, i, true});
             }
         } else if constexpr (IsStdArray<T>::value) {
             Expect(node, Kind::Array, path, "an array");

@@ -36,6 +36,15 @@ struct IsStdArray : std::false_type {};
 template <class T, size_t N>
 struct IsStdArray<std::array<T, N>> : std::true_type {};
 
+// A fixed-size array whose record may list fewer entries than it holds: the missing ones keep their defaults.
+template <class T, size_t N>
+struct PaddedArray : std::array<T, N> {};
+
+template <class T>
+struct IsPaddedArray : std::false_type {};
+template <class T, size_t N>
+struct IsPaddedArray<PaddedArray<T, N>> : std::true_type {};
+
 template <class T>
 struct IsDictionary : std::false_type {};
 template <class V>
@@ -45,7 +54,7 @@ template <class T>
 concept Integer = std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>;
 
 template <class T>
-concept Sequence = IsVector<T>::value || IsStdArray<T>::value;
+concept Sequence = IsVector<T>::value || IsStdArray<T>::value || IsPaddedArray<T>::value;
 
 // Written as a JSON object or array (laid out over several lines in the pretty form).
 template <class T>

@@ -91,9 +91,33 @@ GameObject* ObjectPool::GetObject(std::string_view templateName, Transform* pare
 }
 
 void ObjectPool::GiveBack(GameObject* object) {
+    // Copies of other templates lent under this one (a marker on a piece) come back with it; hidden inside a
+    // pooled copy they would stay lent for good.
+    std::vector<GameObject*> riders;
+    CollectLentCopies(*object, riders);
+    for (GameObject* rider : riders) GiveBack(rider);
     object->SetActive(false);
     StopActivity(*object);
     object->transform()->SetParent(transform(), true);
+}
+
+bool ObjectPool::IsLentCopy(const GameObject& object) const {
+    if (!object.activeSelf() || object.IsDestroying()) return false;
+    auto it = objectPools.find(object.name());
+    if (it == objectPools.end()) return false;
+    for (const Ref<GameObject>& ref : it->second)
+        if (ref.Get() == &object) return true;
+    return false;
+}
+
+void ObjectPool::CollectLentCopies(const GameObject& object, std::vector<GameObject*>& out) const {
+    for (Transform* child : object.transform()->Children()) {
+        GameObject* o = child->gameObject();
+        if (IsLentCopy(*o))
+            out.push_back(o);
+        else
+            CollectLentCopies(*o, out);
+    }
 }
 
 void ObjectPool::Restore(GameObject* object) {

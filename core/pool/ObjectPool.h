@@ -55,5 +55,9 @@ protected:
 private:
     platform::GameObject* MakeCopy(std::string_view templateName, platform::Transform* parent);
     void GiveBack(platform::GameObject* object);
+    // A shown copy of one of the pool's templates.
+    bool IsLentCopy(const platform::GameObject& object) const;
+    // The lent copies found under `object` (not looking inside them).
+    void CollectLentCopies(const platform::GameObject& object, std::vector<platform::GameObject*>& out) const;
     void Register(platform::GameObject* object);
 };

@@ -20,7 +20,7 @@ constexpr std::string_view kNames[] = {
     "collectjewel", "bear_goal", "bear_jump", "bear_destroy", "cage_destroy", "defense_destroy", "defense_destroy2",
     "ice_crush", "icecream_grows", "icecream_removed", "mcolor", "spiral_destroy", "w_crush", "holycup_destroy",
     "object_down", "jellymon_eat", "jellymon_jump", "magicbook_color_change", "timebomb_destroy", "timebomb_explode",
-    "slate_find", "cre_candy2", "bigJewel_destroy1", "bigJewel_destroy2", "ClearJewel",
+    "slate_find", "cre_candy2", "bigJewel_destroy1", "bigJewel_destroy2", "coinbox_destroy", "ClearJewel",
     // Buttons, popups and rewards.
     "button_click", "play_click", "buy", "reward", "coin", "plus", "collectionup", "star1", "star2", "star3",
     "star_c", "firework_whistle", "hiscore", "highscore", "compose_well_done", "compose_perfect", "compose_victory",

@@ -8,6 +8,7 @@
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/StaticResets.h"
+#include "platform/sdk/Mailbox.h"
 #include "platform/render/HeadlessBackend.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/FrameClock.h"
@@ -93,6 +94,7 @@ void World::Shutdown() {
     Input::Reset();
     RoutineScheduler::Clear();
     InvokeScheduler::Clear();
+    Mailbox::Clear();
     TweenManager::KillAll();
     PlayerPrefs::FlushIfDirty();
     s.input = HookList{};
@@ -117,6 +119,7 @@ bool World::Step() {
     if (s.backend->PollEvents()) s.quit = true;
     Input::Deliver();
     s.input.Run();
+    Mailbox::Pump();
 
     Time::SetPhase(FramePhase::Update);
     scene.RunStarts();

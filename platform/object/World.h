@@ -8,8 +8,8 @@ class Backend;
 class FrameClock;
 
 // The frame loop. One Step is one frame, in this order: (1) backend events, queued pointer and key events
-// (Input), then the input hooks; (2) Start and Update of shown components; (3) routines whose wait ended;
-// (4) delayed calls that are due; (5) tweens;
+// (Input), then the input hooks, then the answers of outside services (Mailbox); (2) Start and Update of
+// shown components; (3) routines whose wait ended; (4) delayed calls that are due; (5) tweens;
 // (6) end-of-frame waits; (7) objects destroyed during the frame removed, a requested scene load done, the
 // preference store written if changed; (8) draw hooks, then the backend draws and presents.
 class World {

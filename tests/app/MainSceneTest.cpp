@@ -20,6 +20,10 @@
 #include "support/FrameDriver.h"
 #include "ui/StagePlayer.h"
 #include "ui/StageStatusText.h"
+#include "ui/UI_ThreeMatch.h"
+#include "ui/stage/GoalItem.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
 
 namespace {
 
@@ -53,8 +57,18 @@ protected:
         Step();
     }
     void Begin() { StepSeconds(StagePlayer::GoalsShowTime + 0.1f); }
-    static std::string Moves(int stage) {
-        return "Moves " + std::to_string(DataManager::LoadStage(stage)->limit_Move) + "      Score 0";
+    static std::string Moves(int stage) { return std::to_string(DataManager::LoadStage(stage)->limit_Move); }
+    // What the in-stage screen shows, once its labels' punches have played.
+    std::string ShownMoves() {
+        Step(8);
+        return UI_ThreeMatch::Instance->MoveLabel->text();
+    }
+    static std::string StageTitle() { return UI_ThreeMatch::Instance->Stage->text(); }
+    static std::vector<std::string> GoalPictures() {
+        std::vector<std::string> out;
+        for (GoalItem* g : UI_ThreeMatch::Instance->m_ListGoalItem)
+            if (g->gameObject()->activeSelf()) out.push_back(g->m_Sprite->spriteName() + " " + g->m_Label->text());
+        return out;
     }
 };
 
@@ -64,9 +78,12 @@ TEST_F(MainScene, TheChosenStageShowsItsGoalsThenBeginsByItself) {
     EXPECT_EQ(Player().stage(), 2);
     EXPECT_EQ(Driver().m_StageIndex, 2);
     EXPECT_EQ(Player().phase(), StagePlayer::Phase::Goals);
-    EXPECT_EQ(Status().Title->text(), "Stage 2");
-    EXPECT_EQ(Status().Counters->text(), Moves(2));
-    EXPECT_EQ(Status().Goals->text(), StageStatusText::GoalsText(record->missionInfo));
+    EXPECT_EQ(StageTitle(), "2 " + TableDataManager::GetLocalizeText(151));
+    EXPECT_EQ(ShownMoves(), Moves(2));
+    std::vector<std::string> goals;
+    for (const MissionInfo& m : record->missionInfo)
+        goals.push_back(GoalItem::GetMissionSpriteName(m.kind) + " " + std::to_string(m.count));
+    EXPECT_EQ(GoalPictures(), goals);
     EXPECT_EQ(Status().Banner->text(), "Stage 2");
 
     Begin();
@@ -93,7 +110,7 @@ TEST_F(MainScene, AfterAClearOrAFailAClickPlaysTheStageAgain) {
     Click();
     EXPECT_EQ(Player().phase(), StagePlayer::Phase::Goals);
     EXPECT_EQ(Player().stage(), 2);
-    EXPECT_EQ(Status().Counters->text(), Moves(2));
+    EXPECT_EQ(ShownMoves(), Moves(2));
 
     Begin();
     MissionManager::Instance()->m_FailType = FailType::Limit_Move;
@@ -112,13 +129,13 @@ TEST_F(MainScene, KeysRestartOrStepThroughThePackagedStages) {
     Key('n');
     EXPECT_EQ(Player().stage(), 3);
     EXPECT_EQ(Driver().m_StageIndex, 3);
-    EXPECT_EQ(Status().Counters->text(), Moves(3));
+    EXPECT_EQ(ShownMoves(), Moves(3));
     Key('p');
     Key('p');
     EXPECT_EQ(Player().stage(), 1);
     Key('p');  // there is no stage 0
     EXPECT_EQ(Player().stage(), 1);
-    EXPECT_EQ(Status().Title->text(), "Stage 1");
+    EXPECT_EQ(StageTitle(), "1 " + TableDataManager::GetLocalizeText(151));
 }
 
 TEST(StageStatusTextNames, GoalsReadAsWordsWithTheirCounts) {

@@ -276,7 +276,7 @@ TEST_F(LayerHits, KindInfoGivesTemplateFlagsWithoutALayer) {
     ASSERT_NE(jam, nullptr);
     EXPECT_FALSE(jam->PanelDestroy);
     EXPECT_TRUE(jam->TogetherMission);
-    EXPECT_EQ(PanelManager::Instance->GetPanelInfo(PanelType::Stele_Hide), nullptr) << "no template row";
+    EXPECT_EQ(PanelManager::Instance->GetPanelInfo(static_cast<PanelType>(12345)), nullptr) << "no template row";
 }
 
 TEST_F(LayerHits, MagicColourSpinsWhileSetAndStopsUpright) {

@@ -249,7 +249,11 @@ namespace {
 class HeldBlast : public AbilityManager {
 public:
     Complete held;
-    void Ability_JellyMon(Board* /*board*/, int /*range*/, Complete complete) override { held = std::move(complete); }
+    platform::Routine Co_Ability_JellyMon(Board* /*board*/, int /*range*/, Complete complete) override {
+        held = std::move(complete);
+        return Idle();
+    }
+    static platform::Routine Idle() { co_return; }
 };
 }  // namespace
 

@@ -310,6 +310,7 @@ TEST_F(SpecialPieces, CombinationStartsItsEffectCompletesAndReports) {
         runner->calls.clear();
         runner->held.clear();
         int completions = 0;
+        A->m_Board->m_ItemBrusting = true;  // as the cell's combination burst leaves it
         A->CombineBrust(c.partner, [&] { ++completions; });
         EXPECT_EQ(A->m_Conbinetype, c.partner);
         EXPECT_EQ(runner->calls, c.calls);

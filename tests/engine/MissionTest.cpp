@@ -104,7 +104,7 @@ TEST_F(Missions, LayerAndBombGoalsTakeTheirCountsFromTheRecord) {
              s.panels[0].listinfo = {PanelData{PanelType::Default_Empty, 1, 0, {}}};  // a gap
              AddLayer(s, 1, 0, PanelType::Jam, 1);                                    // jam already
              AddLayer(s, 2, 0, PanelType::Fixed_Block, 1);                            // a solid block
-             AddLayer(s, 3, 0, PanelType::Cake_A, 1);                                 // a kind without a template
+             AddLayer(s, 3, 0, static_cast<PanelType>(77), 1);                        // a kind without a template
              s.panels[4].listinfo.clear();                                            // no layer at all
          },
          76},
@@ -161,7 +161,9 @@ TEST_F(Missions, ReportedPiecesCountForTheFirstOpenGoalOfTheirKindAndTheScreenFo
     report(MissionType::OrderN, MissionKind::Red);
     EXPECT_EQ(Logic(), (Counts{1, start[1], 1}));
     EXPECT_EQ(Shown(), start) << "the shown count waits for the flying picture";
-    Step(2);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Shown(), start) << "still flying";
+    StepSeconds(0.5f);
     EXPECT_EQ(Shown(), (Counts{1, start[1], 1}));
 
     report(MissionType::OrderN, MissionKind::Red);
@@ -173,7 +175,7 @@ TEST_F(Missions, ReportedPiecesCountForTheFirstOpenGoalOfTheirKindAndTheScreenFo
     report(MissionType::Jam, MissionKind::Jam);
     EXPECT_EQ(Logic(), (Counts{0, start[1] - 1, 0}));
     EXPECT_EQ(Shown()[1], start[1] - 1) << "jam is shown at once";
-    Step(2);
+    StepSeconds(1.5f);
     EXPECT_EQ(Shown(), Logic());
 
     missions->MissionPlusCount(MissionType::OrderN, MissionKind::Red, 2);
@@ -360,10 +362,10 @@ TEST_F(Missions, AdvertMovesCountUpAndArriveAtTheEnd) {
     Start({}, 3);
     missions->AD_MoveAddCnt(MissionManager::MoveAddType::None, 4);
     EXPECT_EQ(MovesLeft(), 3);
-    Step(2);
+    StepSeconds(1.1f);
     EXPECT_EQ(MovesLeft(), 3) << "added when the count-up ends";
-    EXPECT_EQ(screen->ShownMoves, 6) << "one more each frame";
-    Step(2);
+    EXPECT_EQ(screen->ShownMoves, 5) << "one more each half second";
+    StepSeconds(1.0f);
     EXPECT_EQ(MovesLeft(), 7);
     EXPECT_EQ(screen->ShownMoves, 7);
 }

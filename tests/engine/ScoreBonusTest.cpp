@@ -209,10 +209,12 @@ TEST_F(ScoreBonus, AScoreCollectionLevelAddsItsScoreBeforeBonusTimeBegins) {
 
     Driver().SetMatchState(MatchState::BonusTime);
     EXPECT_TRUE(Driver().isCollectionTime);
-    StepSeconds(0.65f);
+    StepSeconds(0.45f);
     EXPECT_EQ(Driver().GameScore, 0);
     StepSeconds(0.1f);
-    EXPECT_EQ(Driver().GameScore, 3000);
+    EXPECT_EQ(Driver().GameScore, 3000) << "the score token has arrived";
+    EXPECT_TRUE(Driver().isCollectionTime);
+    StepSeconds(0.2f);
     EXPECT_FALSE(Driver().isCollectionTime);
     EXPECT_TRUE(recording->floating.empty());
     EXPECT_EQ(Driver().m_MatchState, MatchState::BonusTime) << "bonus time starts only now";

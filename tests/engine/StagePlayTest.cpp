@@ -50,11 +50,16 @@ protected:
             if (Ended()) break;
             EXPECT_EQ(MovesLeft(), before - 1) << "move " << n;
             const std::vector<int> now = GoalCounts();
-            EXPECT_EQ(now, ShownGoalCounts()) << "every goal picture has arrived once the board settles";
+            EXPECT_TRUE(PicturesLand()) << "every goal picture lands soon after the board settles";
+            EXPECT_EQ(now, ShownGoalCounts());
             for (size_t i = 0; i < now.size(); ++i) EXPECT_LE(now[i], previous[i]) << "goal " << i << " never rises";
             previous = now;
             ++played;
         }
+    }
+    // Steps until the goal icons show the goal counts (the flying pictures take up to about 1.5 s).
+    bool PicturesLand() {
+        return StepUntil([this] { return GoalCounts() == ShownGoalCounts(); }, 2 * 60);
     }
     int played = 0;
 };
@@ -72,6 +77,7 @@ TEST_F(StagePlay, StageOnePlayedForItsRedGoalIsCleared) {
     EXPECT_EQ(States(), (std::vector<MatchState>{MatchState::PrepareGame, MatchState::Playing, MatchState::BonusTime,
                                                  MatchState::GameClear}));
     EXPECT_EQ(GoalCounts(), std::vector<int>{0});
+    EXPECT_TRUE(PicturesLand());
     EXPECT_EQ(ShownGoalCounts(), std::vector<int>{0});
     EXPECT_LT(played, 20) << "cleared with moves to spare";
     EXPECT_EQ(missions->m_FailType, FailType::None);
@@ -94,6 +100,7 @@ TEST_F(StagePlay, StageFourPlayedAwayFromItsGoalsRunsOutOfMovesAndFails) {
     const std::vector<int> left = GoalCounts();
     EXPECT_TRUE(left[0] > 0 || left[1] > 0) << "a goal is still open";
     EXPECT_LE(left[0], start[0]);
+    EXPECT_TRUE(PicturesLand());
     EXPECT_EQ(left, ShownGoalCounts());
     const auto& open = popups->OpenSlots;
     EXPECT_NE(std::find(open.begin(), open.end(), ContinueSlot), open.end()) << "the continue offer opens";

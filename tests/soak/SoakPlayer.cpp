@@ -69,12 +69,34 @@ std::vector<SoakPlayer::Move> SoakPlayer::PossibleMoves(const MatchManager& driv
     return out;
 }
 
+std::vector<SoakPlayer::Move> SoakPlayer::CombiningMoves(const MatchManager& driver) {
+    std::vector<Move> out;
+    for (const Move& m : PossibleMoves(driver))
+        if (m.a->m_Item->CheckCombine(m.b->m_Item->m_ItemType) || m.b->m_Item->CheckCombine(m.a->m_Item->m_ItemType))
+            out.push_back(m);
+    return out;
+}
+
 SoakPlayer::Move SoakPlayer::Choose(const MatchManager& driver) {
-    std::vector<Move> moves = Chance(0.08) ? SwappablePairs(driver) : PossibleMoves(driver);
+    std::vector<Move> moves = CombiningMoves(driver);
+    if (moves.empty() || Chance(0.15)) moves = Chance(0.08) ? SwappablePairs(driver) : PossibleMoves(driver);
     if (moves.empty()) return {};
     Move m = moves[static_cast<size_t>(Draw(static_cast<int>(moves.size())))];
     if (Chance(0.5)) std::swap(m.a, m.b);  // either piece may be the dragged one
     return m;
+}
+
+int SoakPlayer::ChooseBooster() { return Chance(0.04) ? Draw(3) : -1; }
+
+Board* SoakPlayer::BoosterCell(const MatchManager& driver, int booster) {
+    std::vector<Board*> cells;
+    for (Board* b : driver.m_ListBoard) {
+        const Item* piece = b->m_Item.Get();
+        if (!piece || b->m_ItemBrusting || b->m_DropAnim) continue;
+        if (booster == 2 && piece->m_Color == ColorType::None) continue;
+        cells.push_back(b);
+    }
+    return cells.empty() ? nullptr : cells[static_cast<size_t>(Draw(static_cast<int>(cells.size())))];
 }
 
 int SoakPlayer::ThinkFrames() {

@@ -20,12 +20,19 @@ public:
 
     // Every pair of side neighbours whose swap makes a line of three or a two-piece combination now.
     static std::vector<Move> PossibleMoves(const MatchManager& driver);
+    // The possible moves whose two pieces combine (two special pieces, a rainbow or a ghost with a partner).
+    static std::vector<Move> CombiningMoves(const MatchManager& driver);
     // Every pair of side neighbours that may swap now, whether it makes anything or not.
     static std::vector<Move> SwappablePairs(const MatchManager& driver);
 
-    // The move to play: usually a random possible one, sometimes any swappable pair; none (a == null) when the
-    // board offers nothing.
+    // The move to play: a pair that combines when the board has one (most of the time), else usually a random
+    // possible one, sometimes any swappable pair; none (a == null) when the board offers nothing.
     Move Choose(const MatchManager& driver);
+    // The booster to use on this turn (0 hammer, 1 cross bomb, 2 colour thunder), or -1 for none: now and then.
+    int ChooseBooster();
+    // The cell to strike with `booster`: a random cell holding a piece (a coloured one for the colour thunder),
+    // or null.
+    Board* BoosterCell(const MatchManager& driver, int booster);
     // Frames to think before the next move: mostly a moment, sometimes long enough for the hint to show.
     int ThinkFrames();
     // A uniform draw in [0, n).

@@ -26,6 +26,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "ui/GameManager.h"
+#include "ui/UI_ThreeMatch.h"
 #include "ui/popups/GameContinuePop.h"
 #include "ui/popups/MissionPop.h"
 #include "ui/popups/Popup_Manager.h"
@@ -241,6 +242,8 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
                 ++r.continues;
                 continuing = true;
             } else {
+                // Boosters that struck: the in-stage screen counts each use once its booster has hit.
+                if (screen) r.boosters = screen->CashUseCnt[0] + screen->CashUseCnt[1] + screen->CashUseCnt[2];
                 r.end = failed ? SoakResult::End::Fail : SoakResult::End::Clear;
                 r.fail = failed ? missions->m_FailType : FailType::None;
                 // The stage's passing effects give their copies back once they have played out.
@@ -287,6 +290,17 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
                     // A fumble: a tap, a drag onto a diagonal neighbour or off the board; none is a move.
                     player.Fumble(*driver);
                     think = player.ThinkFrames();
+                } else if (const int booster = player.ChooseBooster(); booster >= 0 && screen) {
+                    // A booster: armed on the in-stage screen (one handed over when none is owned), then a tap on
+                    // the cell to strike; it books no move.
+                    if (Board* cell = player.BoosterCell(*driver, booster)) {
+                        std::vector<int>& stock = game->m_GameData->MyItemCnt;
+                        if (stock.size() < 3) stock.resize(3, 0);
+                        if (stock[static_cast<size_t>(booster)] <= 0) stock[static_cast<size_t>(booster)] = 1;
+                        screen->CashItemSelect(booster);
+                        SoakPlayer::Tap(cell);
+                    }
+                    think = player.ThinkFrames();
                 } else {
                     move = player.Choose(*driver);
                     target = move.b ? move.b->m_Item.Get() : nullptr;
@@ -295,7 +309,12 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
                                    std::string(EnumRegistry::Name(move.a->m_Item->m_ItemType)) + " dragged onto (" +
                                    std::to_string(move.b->X) + "," + std::to_string(move.b->Y) + ") " +
                                    std::string(EnumRegistry::Name(move.b->m_Item->m_ItemType));
-                    if (move.a) player.DragStep(move);
+                    if (move.a) {
+                        const Item* x = move.a->m_Item.Get();
+                        const Item* y = move.b->m_Item.Get();
+                        if (x->CheckCombine(y->m_ItemType) || y->CheckCombine(x->m_ItemType)) ++r.combinations;
+                        player.DragStep(move);
+                    }
                 }
             }
         } else if (state == MatchState::Playing && player.Chance(0.01)) {

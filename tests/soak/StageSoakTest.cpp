@@ -61,7 +61,7 @@ void StageSoak::Soak(bool goalsMet) {
     int clears = 0, fails = 0, stuck = 0;
     int byReason[4] = {};  // fails by reason: none, moves, time bomb, shuffle
     long long moves = 0, frames = 0;
-    int continues = 0;
+    int continues = 0, combinations = 0, boosters = 0;
     for (int i = 0; i < runs; ++i) {
         const uint32_t s = fixedSeed ? static_cast<uint32_t>(fixedSeed) : base + static_cast<uint32_t>(i);
         Restart(s);
@@ -75,6 +75,8 @@ void StageSoak::Soak(bool goalsMet) {
                 ADD_FAILURE() << what << " " << stage << " plays \"" << name << "\", which is not a clip of the game";
         moves += r.moves;
         continues += r.continues;
+        combinations += r.combinations;
+        boosters += r.boosters;
         frames += r.frames;
         if (r.end == SoakResult::End::Clear) ++clears;
         else if (r.end == SoakResult::End::Fail) {
@@ -90,9 +92,9 @@ void StageSoak::Soak(bool goalsMet) {
         }
     }
     std::printf("[soak] %s %3d: runs %d clears %d fails %d (moves %d, bomb %d, shuffle %d, other %d) stuck %d "
-                "continued %d mean moves %.1f mean frames %.0f\n",
+                "continued %d combinations %d boosters %d mean moves %.1f mean frames %.0f\n",
                 what, stage, runs, clears, fails, byReason[1], byReason[2], byReason[3], byReason[0], stuck, continues,
-                double(moves) / runs, double(frames) / runs);
+                combinations, boosters, double(moves) / runs, double(frames) / runs);
     if (!goalsMet && clears == 0)
         // Reported only: whether a stage can be cleared is the auto-play tester's to judge once it plays them.
         std::printf("[soak] NEVER CLEARED stage %d in %d runs\n", stage, runs);

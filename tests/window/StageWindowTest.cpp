@@ -143,6 +143,9 @@ TEST_F(StageWindow, AScriptedDragPlaysAMoveAndTheScreenshotShowsTheEngineBoard) 
     EXPECT_EQ(Item::Swap_B, pieceB) << "the drag handed the neighbour to the swap";
     ASSERT_TRUE(StepUntilIdle(900));
     EXPECT_EQ(UI_ThreeMatch::Instance->ShownMoves, movesBefore - 1) << "the swap lined up three and was booked";
+    // The window's clock is real time: on a loaded machine the idle hint (after 5 s) would start pulsing pieces
+    // while the board is read; the hint is held off as while focus marks show.
+    Driver().m_IsFocus = true;
     // The burst sparks glow over the refilled cells for a moment; the board is read once they are back in the pool.
     auto sparks = [] {
         int n = 0;

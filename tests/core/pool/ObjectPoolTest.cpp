@@ -211,3 +211,17 @@ TEST_F(PoolFixture, RestoreAllStopsEveryRoutineDelayedCallAndTweenOfTheCopiesItD
     EXPECT_EQ(copy->transform()->localPosition(), platform::Vector3{});
     EXPECT_EQ(shadow->localPosition(), platform::Vector3{});
 }
+
+// A marker lent onto a piece comes back with the piece; a plain child of the piece stays with it.
+TEST_F(PoolFixture, GivingBackACopyBringsBackTheCopiesLentUnderIt) {
+    GameObject* field = MakeObject("Field");
+    GameObject* piece = pool->GetObject("Piece", field->transform());
+    GameObject* marker = pool->GetObject("Cell", piece->transform());
+    GameObject* own = MakeObject("Own");
+    own->transform()->SetParent(piece->transform(), false);
+    pool->Restore(piece);
+    EXPECT_FALSE(marker->activeSelf());
+    EXPECT_EQ(marker->transform()->parent(), poolObject->transform());
+    EXPECT_EQ(own->transform()->parent(), piece->transform());
+    EXPECT_EQ(pool->GetObject("Cell", field->transform()), marker) << "the marker is free to lend again";
+}

@@ -1,0 +1,189 @@
+#include "app/StartUpScreens.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/StageScene.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderGroup.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/log/Log.h"
+#include "platform/widgets/UILayout.h"
+#include "platform/widgets/tweeners/TweenAlpha.h"
+#include "ui/GameManager.h"
+#include "ui/StageItemManager.h"
+#include "ui/UI_ThreeMatch.h"
+#include "ui/flow/Loading.h"
+#include "ui/flow/Splash.h"
+#include "ui/flow/Timechk.h"
+#include "ui/flow/UI_Main.h"
+#include "ui/flow/UI_WorldMap.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Transform;
+
+// World units of the interface camera: centred on 0, 0; 12.8 high, about 7.2 wide on a phone.
+constexpr float ScreenWidth = 7.4f;
+constexpr float ScreenHeight = 13.2f;
+constexpr float LogoFadeTime = 0.4f;
+constexpr uint32_t LogoBackdrop = 0xffffff;
+constexpr uint32_t TitleBackdrop = 0x2b3a67;
+constexpr uint32_t TitleText = 0xffe08a;
+constexpr uint32_t MapBackdrop = 0x3f7d4a;
+constexpr uint32_t MapPath = 0xd8c18a;
+constexpr uint32_t NodeColour = 0xf0a030;
+constexpr uint32_t LabelColour = 0xffffff;
+constexpr uint32_t DimColour = 0x000000;
+constexpr float DimAlpha = 0.5f;
+constexpr int BackdropLayer = -10;
+constexpr int SceneryLayer = -30;
+constexpr uint32_t MapText = 0x5a4a2a;
+constexpr int OverLayer = 5;
+constexpr int OverlayLayer = 20;
+
+GameObject* At(const std::string& name, Transform* parent, float x, float y) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->transform()->SetLocalPosition({x, y, 0});
+    return o;
+}
+
+platform::SpriteRenderer* Sprite(GameObject* o, const std::string& sprite, float w, float h, uint32_t rgb,
+                                 int layer = 0, float alpha = 1.f) {
+    auto* s = o->AddComponent<platform::SpriteRenderer>();
+    s->SetSprite(sprite);
+    s->SetSize({w, h});
+    Color c = Color::FromRgb(rgb);
+    c.a = alpha;
+    s->SetColor(c);
+    s->SetGroup(platform::RenderGroup::Interface);
+    s->SetSortingLayer(layer);
+    return s;
+}
+
+platform::TextRenderer* Text(GameObject* o, const std::string& text, float size, uint32_t rgb, int layer = 1) {
+    auto* t = o->AddComponent<platform::TextRenderer>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetColor(Color::FromRgb(rgb));
+    t->SetSortingLayer(layer);
+    return t;
+}
+
+platform::TweenAlpha* Fade(GameObject* o) {
+    auto* t = o->AddComponent<platform::TweenAlpha>();
+    t->from = 0.f;
+    t->to = 1.f;
+    t->duration = LogoFadeTime;
+    t->SetEnabled(false);
+    return t;
+}
+
+// A screen root built from its layout, drawn by the stage scene's interface camera (same view), so its own
+// camera stays off.
+template <class Root>
+Root* BuildRoot(const char* layout) {
+    const platform::UILayout::Result built = platform::UILayout::Load(layout);
+    if (!built) {
+        platform::Log::Error(built.error);
+        return nullptr;
+    }
+    if (auto* cam = built.root->GetComponent<platform::Camera>()) {
+        cam->SetOrthographicSize(StageScene::ViewHalfHeight);
+        cam->SetEnabled(false);
+    }
+    Root* root = built.root->AddComponent<Root>();
+    root->Bind(built.root);
+    return root;
+}
+
+// The map's scenery: a winding road of stage nodes, drawn under the screens' roots.
+GameObject* BuildScenery() {
+    GameObject* scenery = GameObject::Create("WorldMap");
+    Sprite(At("Map_BG", scenery->transform(), 0, 0), "square", ScreenWidth, ScreenHeight, MapBackdrop, SceneryLayer);
+    constexpr int Nodes = 7;
+    float px = 0, py = 0;
+    for (int i = 0; i < Nodes; ++i) {
+        const float y = -3.2f + 1.25f * static_cast<float>(i);
+        const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (0.6f + 0.3f * static_cast<float>(i % 3));
+        if (i > 0) {
+            // The road from the previous node to this one.
+            const float dx = x - px, dy = y - py;
+            GameObject* road = At("Road_" + std::to_string(i), scenery->transform(), (x + px) / 2, (y + py) / 2);
+            road->transform()->SetLocalEulerZ(std::atan2(dy, dx) * 180.f / std::numbers::pi_v<float>);
+            Sprite(road, "square", std::hypot(dx, dy), 0.28f, MapPath, SceneryLayer + 1);
+        }
+        GameObject* node = At("Node_" + std::to_string(i + 1), scenery->transform(), x, y);
+        Sprite(node, "circle", 0.95f, 0.95f, i == 0 ? NodeColour : MapPath, SceneryLayer + 2);
+        Text(At("number", node->transform(), 0, 0), std::to_string(i + 1), 0.36f, i == 0 ? LabelColour : MapText,
+             SceneryLayer + 3);
+        px = x;
+        py = y;
+    }
+    return scenery;
+}
+
+Loading* BuildOverlay() {
+    GameObject* o = GameObject::Create("Loading");
+    GameObject* root = At("root", o->transform(), 0, 0);
+    Sprite(root, "UI_Panel_Cover", ScreenWidth, ScreenHeight, DimColour, OverlayLayer, DimAlpha);
+    auto* overlay = o->AddComponent<Loading>();
+    overlay->root = root;
+    overlay->loading1 = Sprite(At("loading1", root->transform(), 0, 0), "ring", 1.0f, 1.0f, 0xffffff,
+                               OverlayLayer + 1)->gameObject();
+    overlay->loading2 = Sprite(At("loading2", root->transform(), 0, 0), "star", 1.0f, 1.0f, 0xffe066,
+                               OverlayLayer + 1)->gameObject();
+    GameObject* label = At("loading3", root->transform(), 0, -0.9f);
+    overlay->label_text = Text(label, "", 0.34f, LabelColour, OverlayLayer + 2);
+    overlay->loading3 = label;
+    return overlay;
+}
+
+}  // namespace
+
+void StartUpScreens::BuildLogo(platform::Scene& scene) {
+    scene.BeginBuild();
+    GameObject* camObject = GameObject::Create("Main Camera");
+    camObject->transform()->SetPosition({0, 0, -10});
+    auto* cam = camObject->AddComponent<platform::Camera>();
+    cam->SetOrthographicSize(StageScene::ViewHalfHeight);
+    cam->SetCullingMask(platform::RenderGroup::Interface);
+    cam->SetClears(true);
+    cam->SetBackgroundColor(Color::FromRgb(LogoBackdrop));
+    GameObject::Create("Timechk")->AddComponent<Timechk>();
+    GameObject* publisher = At("QuorvaneLogo", nullptr, 0, 0.3f);
+    Sprite(publisher, "UI_Panel_Logo", 4.2f, 1.6f, 0x26304a, 0);
+    Text(At("name", publisher->transform(), 0, 0.1f), "QUORVANE", 0.6f, 0xffffff);
+    Text(At("note", publisher->transform(), 0, -1.3f), "presents", 0.32f, 0x26304a);
+    GameObject* developer = At("companylogo", nullptr, 0, 0.3f);
+    Sprite(developer, "circle", 2.2f, 2.2f, 0xf0a030, 0);
+    Text(At("name", developer->transform(), 0, 0), "Q7M", 0.6f, 0xffffff);
+    Text(At("note", developer->transform(), 0, -1.6f), "game studio", 0.32f, 0x404658);
+    auto* splash = GameObject::Create("Splash")->AddComponent<Splash>();
+    splash->mainCamera = cam;
+    splash->QuorvaneLogo = publisher;
+    splash->companylogo = developer;
+    splash->alphaAnimQV = Fade(publisher);
+    splash->alphaAnimQ7M = Fade(developer);
+    scene.EndBuild();
+}
+
+void StartUpScreens::BuildMain(GameManager* gm, UI_ThreeMatch* stage) {
+    GameObject::Create("StageItemManager")->AddComponent<StageItemManager>();
+    BuildOverlay();
+    GameObject* scenery = BuildScenery();
+    UI_WorldMap* map = BuildRoot<UI_WorldMap>(UI_WorldMap::LayoutName);
+    UI_Main* title = BuildRoot<UI_Main>(UI_Main::LayoutName);
+    if (!gm) return;
+    gm->m_WorldMap = scenery;
+    gm->m_UIRootInfo.clear();
+    for (UI_Base* root : {static_cast<UI_Base*>(title), static_cast<UI_Base*>(map)})
+        if (root) gm->m_UIRootInfo.push_back(root);
+    if (stage) gm->m_UIRootInfo.push_back(stage);
+}

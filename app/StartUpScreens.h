@@ -1,0 +1,18 @@
+#pragma once
+
+namespace platform {
+class Scene;
+}
+class GameManager;
+class UI_ThreeMatch;
+
+// The objects of the start-up: the logo scene, and the screens the main scene adds to the stage scene (title,
+// world map, loading overlay, map keeper).
+class StartUpScreens {
+public:
+    // The logo scene's camera, backdrop, the two logos with their fades, and its timer object.
+    static void BuildLogo(platform::Scene& scene);
+    // Adds the title and world-map roots, the world-map scenery, the loading overlay and the map keeper to the
+    // stage scene being built, and hands them (with the stage screen's root) to its game manager.
+    static void BuildMain(GameManager* gm, UI_ThreeMatch* stage);
+};

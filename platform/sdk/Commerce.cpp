@@ -1,0 +1,28 @@
+#include "platform/sdk/Commerce.h"
+
+namespace platform {
+
+namespace {
+struct State {
+    bool banner = false;
+    bool pending = false;
+    std::vector<std::string> calls;
+};
+State& S() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+void Commerce::ShowBanner(bool show) {
+    S().banner = show;
+    S().calls.push_back(show ? "ShowBanner true" : "ShowBanner false");
+}
+bool Commerce::BannerShown() { return S().banner; }
+bool Commerce::RemainPendingPurchase() { return S().pending; }
+void Commerce::CheckPendingPurchases() { S().calls.push_back("CheckPendingPurchases"); }
+void Commerce::SetPendingPurchase(bool pending) { S().pending = pending; }
+const std::vector<std::string>& Commerce::Calls() { return S().calls; }
+void Commerce::Reset() { S() = State{}; }
+
+}  // namespace platform

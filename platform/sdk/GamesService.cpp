@@ -1,0 +1,52 @@
+#include "platform/sdk/GamesService.h"
+
+#include <utility>
+
+#include "platform/sdk/Mailbox.h"
+
+namespace platform {
+
+namespace {
+struct State {
+    bool initialized = false;
+    bool signedIn = false;
+    bool loginSucceeds = true;
+    int logins = 0;
+    std::vector<GamesService::Report> progress;
+    std::vector<GamesService::Report> scores;
+};
+State& S() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+void GamesService::Initialize() { S().initialized = true; }
+bool GamesService::Initialized() { return S().initialized; }
+
+void GamesService::Login(std::function<void(bool)> done) {
+    ++S().logins;
+    Mailbox::Post([done = std::move(done)]() {
+        State& s = S();
+        if (!s.signedIn && s.loginSucceeds) s.signedIn = true;
+        if (done) done(s.signedIn);
+    });
+}
+
+bool GamesService::SignedIn() { return S().signedIn; }
+
+void GamesService::ReportProgress(const std::string& id, double percent) {
+    if (S().signedIn) S().progress.push_back({id, percent});
+}
+
+void GamesService::ReportScore(const std::string& id, int64_t value) {
+    if (S().signedIn) S().scores.push_back({id, static_cast<double>(value)});
+}
+
+void GamesService::SetLoginSucceeds(bool succeeds) { S().loginSucceeds = succeeds; }
+const std::vector<GamesService::Report>& GamesService::Progress() { return S().progress; }
+const std::vector<GamesService::Report>& GamesService::Scores() { return S().scores; }
+int GamesService::LoginCount() { return S().logins; }
+void GamesService::Reset() { S() = State{}; }
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The games service: sign-in, achievements, leaderboards. The local provider signs in (or refuses, as
+// configured) through the Mailbox and records every report.
+class GamesService {
+public:
+    struct Report {
+        std::string id;
+        double value = 0;
+        bool operator==(const Report&) const = default;
+    };
+
+    // Configures the client (once at start-up).
+    static void Initialize();
+    static bool Initialized();
+    // Starts a sign-in; `done` gets the result on a later frame. Signed in already: true on a later frame.
+    static void Login(std::function<void(bool)> done);
+    static bool SignedIn();
+    // Achievement progress in percent (100 unlocks); ignored while signed out.
+    static void ReportProgress(const std::string& id, double percent);
+    // A leaderboard score; ignored while signed out.
+    static void ReportScore(const std::string& id, int64_t value);
+
+    // ---- Local provider ----
+    static void SetLoginSucceeds(bool succeeds);
+    static const std::vector<Report>& Progress();
+    static const std::vector<Report>& Scores();
+    static int LoginCount();
+    // Not initialised, signed out, sign-ins succeed, nothing recorded.
+    static void Reset();
+};
+
+}  // namespace platform

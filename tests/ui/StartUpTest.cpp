@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "SntpTestServer.h"
+#include "app/Scenes.h"
+#include "core/data/WorldData.h"
+#include "core/prefs/SecurityPlayerPrefs.h"
+#include "core/save/GameData.h"
+#include "core/table/TableDataManager.h"
+#include "engine/MatchManager.h"
+#include "platform/net/SntpClient.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/object/SceneManager.h"
+#include "platform/object/Templates.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/sdk/Attribution.h"
+#include "platform/sdk/Commerce.h"
+#include "platform/sdk/Device.h"
+#include "platform/sdk/GamesService.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/Settings.h"
+#include "platform/widgets/UILabel.h"
+#include "services/FirebaseManager.h"
+#include "support/FrameDriver.h"
+#include "ui/GameManager.h"
+#include "ui/StageItemManager.h"
+#include "ui/UI_ThreeMatch.h"
+#include "ui/flow/Loading.h"
+#include "ui/flow/UI_Main.h"
+#include "ui/flow/UI_WorldMap.h"
+#include "ui/popups/Popup_Manager.h"
+
+namespace {
+
+// 2026-12-27 11:00:00 UTC (the second hot-time window), in seconds since 1900.
+constexpr uint32_t LateMorning = 4007358000u;
+const std::string Packaged = std::string(TL_SOURCE_ASSETS) + "/Settings/settings.json";
+
+// The main scene with the local providers and a loopback time server named in the settings.
+class StartUp : public FrameDriver {
+protected:
+    void SetUp() override {
+        FrameDriver::SetUp();
+        platform::PlayerPrefs::DeleteAll();
+        platform::Device::Reset();
+        platform::GamesService::Reset();
+        platform::Commerce::Reset();
+        platform::Attribution::Clear();
+        FirebaseManager::Instance().ClearSentEvents();
+        GameManager::ForgetNetworkTime();
+        server = std::make_unique<SntpTestServer>(SntpTestServer::Reply::Good, LateMorning);
+        const std::string override = std::string(TL_BINARY_DIR) + "/startup-test-settings.json";
+        std::ofstream(override) << R"({"sntp": {"host": "127.0.0.1", "port": )" << server->port() << "}}";
+        platform::Settings::LoadFrom(Packaged, override);
+        RegisterScenes(0);
+    }
+    void TearDown() override {
+        FrameDriver::TearDown();
+        platform::Templates::Clear();
+        platform::Settings::LoadFrom(Packaged, "");
+        GameManager::ForgetNetworkTime();
+        server.reset();
+    }
+    // Loads the main scene and steps until the start-up has ended (the time query answers off the frame loop).
+    void Launch() {
+        ASSERT_TRUE(platform::SceneManager::LoadScene("Threematch"));
+        Step();
+        ASSERT_TRUE(StepUntil([] {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            return GameManager::Instance() && GameManager::Instance()->isInit;
+        }, 3000));
+    }
+    static GameManager& Game() { return *GameManager::Instance(); }
+    static bool Shown(const platform::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+    std::unique_ptr<SntpTestServer> server;
+};
+
+TEST_F(StartUp, AFirstLaunchEndsInStageOneWithTheNewPlayersKeys) {
+    platform::Device::SetLanguage("de");
+    Launch();
+    EXPECT_EQ(Game().GetGameState(), GAMESTATE::ThreeMatch);
+    EXPECT_EQ(UI_Main::Instance()->m_Process, GameManager::LoadingTicks);
+    EXPECT_FLOAT_EQ(UI_Main::Instance()->fillAmount(), 1.f);
+    EXPECT_FALSE(Shown(UI_Main::Instance()));
+    EXPECT_FALSE(Shown(UI_WorldMap::Instance()));
+    EXPECT_TRUE(Shown(UI_ThreeMatch::Instance));
+    ASSERT_TRUE(StepUntil([] { return MatchManager::Instance()->m_CSD != nullptr; }, 10));
+    EXPECT_EQ(MatchManager::Instance()->m_StageIndex, 1);
+
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyItem" + std::to_string(i), 0), 1) << i;
+    EXPECT_EQ(Game().m_GameData->MyItemCnt, (std::vector<int>{1, 1, 1}));
+    EXPECT_FALSE(SecurityPlayerPrefs::GetBool("GamePalyFirst", true));
+    EXPECT_EQ(SecurityPlayerPrefs::GetString("KOVALINK_LANG"), "de");
+    EXPECT_FALSE(Game().kovalinkEnabled);
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("CurrenLanguage", -1), static_cast<int>(TableDataManager::Language::DE));
+    // The network date came from the server: 27 December, 11:00, the second window.
+    EXPECT_TRUE(GameManager::HasNetworkTime());
+    EXPECT_EQ(server->requests(), 1);
+    EXPECT_EQ(Game().CurrentMonth, 12);
+    EXPECT_EQ(Game().CurrentDay, 27);
+    // Later reads on the spot: the server's time advanced by the steady clock, with no new query.
+    const auto taken = GameManager::UtcTime{std::chrono::seconds{int64_t{LateMorning} - platform::SntpClient::EpochOffsetSeconds}};
+    const GameManager::UtcTime first = GameManager::GetNetworkTime();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const GameManager::UtcTime second = GameManager::GetNetworkTime();
+    EXPECT_GE(first, taken);
+    EXPECT_LT(first, taken + std::chrono::seconds{30});
+    EXPECT_GE(second - first, std::chrono::milliseconds{20});
+    EXPECT_TRUE(Game().checkHotTime());
+    Step(5);
+    EXPECT_EQ(server->requests(), 1);
+    EXPECT_FALSE(Game().NetworkTimeBusy());
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("RetentionCount", 0), 1);
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("RetentionDay", 0), 27);
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("RetentionMonth", 0), 12);
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("HotTimeDay", 0), 27);
+    EXPECT_TRUE(SecurityPlayerPrefs::GetBool("HotTimeHour2", false));
+    EXPECT_TRUE(Game().dailyrewardchk);
+    // The game's open ends are wired: the world's stage count, the timers' state source.
+    EXPECT_EQ(GameData::WorldStageCount(), Game().m_WorldData->m_DicMissionType.Count());
+    EXPECT_GT(GameData::WorldStageCount(), 0);
+    int collectionEvents = 0;
+    for (const AnalyticsEvent& e : FirebaseManager::Instance().SentEvents()) collectionEvents += e.name == "collection";
+    EXPECT_EQ(collectionEvents, 3) << "the save model's load reports the move, gold and score levels";
+    EXPECT_FALSE(TableDataManager::Instance()->m_achivement.empty());
+    EXPECT_EQ(platform::GamesService::LoginCount(), 1);
+    EXPECT_FALSE(Loading::Instance()->m_isShow);
+}
+
+TEST_F(StartUp, ALaterLaunchEndsOnTheWorldMapAndKeepsTheFirstLanguage) {
+    platform::Device::SetLanguage("ko");
+    Launch();
+    EXPECT_TRUE(Game().kovalinkEnabled);
+    SecurityPlayerPrefs::SetInt("MyGold", 345);
+    GameManager::ForgetNetworkTime();
+    platform::Device::SetLanguage("en");
+
+    Launch();
+    EXPECT_EQ(Game().GetGameState(), GAMESTATE::WorldMap);
+    EXPECT_TRUE(Shown(UI_WorldMap::Instance()));
+    EXPECT_FALSE(Shown(UI_Main::Instance()));
+    EXPECT_FALSE(Shown(UI_ThreeMatch::Instance));
+    EXPECT_TRUE(Game().m_WorldMap->activeInHierarchy());
+    EXPECT_EQ(UI_WorldMap::Instance()->MyGold->text(), "345");
+    EXPECT_EQ(UI_WorldMap::Instance()->NextStage->text(), "1");
+    EXPECT_TRUE(Game().kovalinkEnabled) << "the language stored at the first launch decides";
+    EXPECT_EQ(server->requests(), 2);
+    // Same day, same window: no second reward, so no greeting popup.
+    EXPECT_FALSE(Game().dailyrewardchk);
+    EXPECT_TRUE(Popup_Manager::INSTANCE->OpenSlots.empty());
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("RetentionCount", 0), 1);
+    EXPECT_EQ(platform::Commerce::Calls(), (std::vector<std::string>{"ShowBanner false", "CheckPendingPurchases"}));
+    int overlays = 0;
+    for (platform::Transform* t : platform::Scene::Current().Roots())
+        if (t->gameObject()->GetComponent<Loading>()) ++overlays;
+    EXPECT_EQ(overlays, 1) << "the overlay outlives the scene load and never doubles";
+}
+
+TEST_F(StartUp, ANewSaveWithAPendingPurchaseGoesToTheMap) {
+    platform::Commerce::SetPendingPurchase(true);
+    Launch();
+    EXPECT_EQ(Game().GetGameState(), GAMESTATE::WorldMap);
+    EXPECT_EQ(platform::Commerce::Calls().back(), "CheckPendingPurchases");
+}
+
+TEST_F(StartUp, WithoutAnAnsweringServerTheDeviceClockStandsIn) {
+    server = std::make_unique<SntpTestServer>(SntpTestServer::Reply::ZeroTransmit);
+    const std::string override = std::string(TL_BINARY_DIR) + "/startup-test-settings.json";
+    std::ofstream(override) << R"({"sntp": {"host": "127.0.0.1", "port": )" << server->port() << "}}";
+    platform::Settings::LoadFrom(Packaged, override);
+    GameManager::DeviceClock = [] {
+        return GameManager::UtcTime{std::chrono::sys_days{std::chrono::year{2027} / 3 / 1}} + std::chrono::hours{5};
+    };
+    Launch();
+    GameManager::DeviceClock = nullptr;
+    EXPECT_FALSE(GameManager::HasNetworkTime());
+    EXPECT_EQ(Game().CurrentMonth, 3);
+    EXPECT_EQ(Game().CurrentDay, 1);
+    EXPECT_FALSE(Game().dailyrewardchk) << "05:00 is in no window";
+}
+
+TEST_F(StartUp, TheScreenSwitchShowsOneRootAndStartsItOnce) {
+    Launch();
+    struct Case {
+        GAMESTATE to;
+        bool title, map, stage, scenery;
+        GAMESTATE after;
+    };
+    const Case cases[] = {
+        {GAMESTATE::WorldMap, false, true, false, true, GAMESTATE::WorldMap},
+        {GAMESTATE::WorldMap, false, true, false, true, GAMESTATE::WorldMap},
+        {GAMESTATE::CarPort, false, true, false, false, GAMESTATE::CarPort},  // no car-port root yet; the map stays
+        {GAMESTATE::ThreeMatch, false, false, true, false, GAMESTATE::ThreeMatch},
+        {GAMESTATE::Main, true, false, false, false, GAMESTATE::Main},
+        {GAMESTATE::Main, true, false, false, false, GAMESTATE::Main},
+        {GAMESTATE::WorldMap, false, true, false, true, GAMESTATE::WorldMap},
+    };
+    platform::Commerce::Reset();
+    int mapEntries = 0;
+    GAMESTATE before = Game().GetGameState();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.to));
+        Loading::Instance()->SetShow(true, LoadingType::Text, "wait");
+        Game().SetGameState(c.to);
+        if (c.to == GAMESTATE::WorldMap && before != GAMESTATE::WorldMap) ++mapEntries;
+        EXPECT_FALSE(Loading::Instance()->m_isShow);
+        EXPECT_EQ(Shown(UI_Main::Instance()), c.title);
+        EXPECT_EQ(Shown(UI_WorldMap::Instance()), c.map);
+        EXPECT_EQ(Shown(UI_ThreeMatch::Instance), c.stage);
+        EXPECT_EQ(Game().m_WorldMap->activeInHierarchy(), c.scenery);
+        EXPECT_EQ(Game().GetGameState(), c.after);
+        EXPECT_EQ(static_cast<int>(platform::Commerce::Calls().size()), mapEntries) << "one map entry per switch";
+        before = c.after;
+    }
+}
+
+TEST_F(StartUp, PlayedFromTheEditorTheLoadingEndsOnTheStageScreenWithoutThePlayAction) {
+    ASSERT_TRUE(platform::SceneManager::LoadScene("Threematch"));
+    Step();
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    Game().isPlayFromEditor = true;
+    ASSERT_TRUE(StepUntil([] {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        return GameManager::Instance()->GetGameState() == GAMESTATE::ThreeMatch;
+    }, 3000));
+    Step(10);
+    EXPECT_FALSE(Game().isInit);
+    EXPECT_EQ(UI_Main::Instance()->m_Process, GameManager::LoadingTicks);
+    EXPECT_EQ(MatchManager::Instance()->m_CSD, nullptr) << "which stage to play is not the start-up's to say";
+    EXPECT_FALSE(SecurityPlayerPrefs::GetBool("GamePalyFirst", true));
+}
+
+TEST_F(StartUp, TheOverlayShowsTheIndicatorsOfItsType) {
+    Launch();
+    Loading& overlay = *Loading::Instance();
+    struct Case {
+        LoadingType type;
+        bool one, two, three;
+    };
+    for (const Case& c : {Case{LoadingType::Circle, true, false, false}, Case{LoadingType::Icon, false, true, false},
+                          Case{LoadingType::Text, true, false, true}}) {
+        overlay.SetShow(true, c.type, "Saving");
+        EXPECT_TRUE(overlay.root->activeSelf());
+        EXPECT_EQ(overlay.loading1->activeSelf(), c.one);
+        EXPECT_EQ(overlay.loading2->activeSelf(), c.two);
+        EXPECT_EQ(overlay.loading3->activeSelf(), c.three);
+    }
+    EXPECT_EQ(overlay.label_text->text(), "Saving");
+    overlay.SetShow(false);
+    EXPECT_FALSE(overlay.root->activeSelf());
+    EXPECT_FALSE(overlay.m_isShow);
+}
+
+}  // namespace

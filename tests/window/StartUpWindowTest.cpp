@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "WindowTestSupport.h"
+#include "XServer.h"
+#include "app/Scenes.h"
+#include "platform/object/SceneManager.h"
+#include "platform/object/Templates.h"
+#include "platform/object/World.h"
+#include "platform/render/sdl/SdlBackend.h"
+#include "platform/sdk/Device.h"
+#include "platform/store/PlayerPrefs.h"
+#include "ui/GameManager.h"
+#include "ui/flow/UI_Main.h"
+
+using namespace platform;
+
+namespace {
+
+class StartUpWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const std::string why = StartWindowWorld(backend); !why.empty()) GTEST_SKIP() << why;
+        PlayerPrefs::DeleteAll();
+        Device::Reset();
+        RegisterScenes(0);
+    }
+    void TearDown() override {
+        if (backend) World::Shutdown();
+        Templates::Clear();
+    }
+    template <class Pred>
+    bool StepUntil(Pred pred, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (pred()) return true;
+            if (!World::Step()) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return pred();
+    }
+    std::string Shot(const char* name) {
+        const std::string path = (std::filesystem::path(TL_BINARY_DIR) / name).string();
+        EXPECT_TRUE(backend->SaveScreenshot(path));
+        return path;
+    }
+    SdlBackend* backend = nullptr;
+};
+
+// The logo, the title while it loads, and the world map, each drawn in the window.
+TEST_F(StartUpWindow, TheLogoTitleAndWorldMapAreDrawn) {
+    ASSERT_TRUE(SceneManager::LoadScene("logo"));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(StepUntil([&] { return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(500); },
+                          2000));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "logo");
+    Shot("startup_logo.png");
+    ASSERT_TRUE(StepUntil([] { return UI_Main::Instance() && UI_Main::Instance()->m_Process >= 1; }, 2000));
+    Shot("startup_title.png");
+    ASSERT_TRUE(StepUntil([] { return GameManager::Instance() && GameManager::Instance()->isInit; }, 2000));
+    GameManager::Instance()->SetGameState(GAMESTATE::WorldMap);
+    ASSERT_TRUE(World::Step());
+    ASSERT_TRUE(World::Step());
+    Shot("startup_worldmap.png");
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "ui/flow/UI_WorldMap.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/prefs/SecurityPlayerPrefs.h"
+#include "core/save/GameData.h"
+#include "core/sound/SoundManager.h"
+#include "platform/object/GameObject.h"
+#include "platform/log/Log.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UILayout.h"
+#include "platform/widgets/UISprite.h"
+#include "platform/sdk/Commerce.h"
+#include "platform/time/WaitFor.h"
+#include "services/FirebaseManager.h"
+#include "ui/GameManager.h"
+#include "ui/StageItemManager.h"
+#include "ui/popups/Popup_Manager.h"
+
+namespace {
+
+constexpr const char* ScreenName = "WorldMap Screen";
+constexpr const char* TitleMusic = "intro_bgm";
+constexpr const char* OfferCountKey = "Addfreepopupcnt";
+
+void Show(const platform::Ref<platform::GameObject>& o, bool on) {
+    if (platform::GameObject* g = o.Get()) g->SetActive(on);
+}
+
+void Open(int slot) {
+    if (Popup_Manager* popups = Popup_Manager::INSTANCE) {
+        popups->popup_index = slot;
+        popups->Popup_Push();
+    }
+}
+
+}  // namespace
+
+bool UI_WorldMap::Bind(platform::GameObject* layoutRoot) {
+    platform::UIBinder b(layoutRoot, LayoutName);
+    notice = b.Get<platform::UISprite>("notice");
+    carporticon = b.Get<platform::UISprite>("carporticon");
+    MyGold = b.Get<platform::UILabel>("MyGold");
+    MyStar = b.Get<platform::UILabel>("MyStar");
+    NextStage = b.Get<platform::UILabel>("NextStage");
+    missionicon = b.Object("missionicon");
+    package1 = b.Object("package1");
+    package2 = b.Object("package2");
+    leftUIList = b.Object("leftUIList");
+    Share_icon = b.Object("Share_icon");
+    MyStarGroup = b.Object("MyStarGroup");
+    MySteminaGroup = b.Object("MySteminaGroup");
+    if (!b.ok()) platform::Log::Error(b.error());
+    return b.ok();
+}
+
+void UI_WorldMap::Awake() {
+    m_Instance = this;
+    m_GameState = GAMESTATE::WorldMap;
+}
+
+void UI_WorldMap::OnDestroy() {
+    UI_Base::OnDestroy();
+    if (m_Instance == this) m_Instance = nullptr;
+}
+
+void UI_WorldMap::StartUI() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    GameData& data = *gm->m_GameData;
+    platform::Commerce::ShowBanner(false);
+    Show(leftUIList, true);
+    gm->m_specialmissionchk = false;
+    gm->m_specialmissionstart = false;
+    gm->m_adsRewardchk = false;
+    Popup_Manager* popups = Popup_Manager::INSTANCE;
+    if (popups) popups->Init();
+    FirebaseManager::Instance().LogScreen(ScreenName, -1);
+    Show(Share_icon, false);
+
+    const StageItemManager* map = StageItemManager::Instance;
+    const int frontier = map ? map->TotalnowStage : 0;
+    if (gm->dailyrewardchk) {
+        Open(SlotDailyReward);
+    } else {
+        if (popups && popups->add_displaychk) popups->add_displaychk = false;
+        if (popups && popups->addfree_popupchk) {
+            SecurityPlayerPrefs::SetInt(OfferCountKey, data.AdsFreeDisplayCnt);
+            ++data.AdsFreeDisplayCnt;
+            Open(SlotRemoveAdverts);
+        } else if (!data.RateRecodeChk && std::ranges::find(RatingStages, frontier) != std::end(RatingStages)) {
+            gm->m_ratepopchk = true;
+            Open(SlotRating);
+        }
+    }
+    MyDataSetting();
+    Show(MyStarGroup, true);
+    Show(MySteminaGroup, false);
+}
+
+void UI_WorldMap::MyDataSetting() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    const GameData& data = *gm->m_GameData;
+    const StageItemManager* map = StageItemManager::Instance;
+    const int frontier = map ? map->TotalnowStage : 0;
+    if (platform::UILabel* t = MyGold.Get()) t->SetText(std::to_string(data.MyGold));
+    if (platform::UILabel* t = MyStar.Get()) t->SetText(std::to_string(data.MyStar));
+    if (platform::UILabel* t = NextStage.Get()) t->SetText(std::to_string(frontier + 1));
+
+    if (platform::UISprite* icon = carporticon.Get()) icon->gameObject()->SetActive(false);
+    Show(missionicon, false);
+    Show(package1, false);
+    Show(package2, false);
+    const bool allBought = data.Packageitem5buychk && data.Packageitem6buychk && data.Packageitem7buychk &&
+                           data.Packageitem8buychk;
+    if (frontier > PackageOfferStage && !allBought) Show(package2, true);
+
+    const bool straightOn = map && map->nextplaychk && !map->playExitchk;
+    if (!straightOn)
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(TitleMusic, true, true, 1.f);
+
+    const Popup_Manager* popups = Popup_Manager::INSTANCE;
+    const bool offerDue = popups && popups->addfree_popupchk;
+    if (frontier == SpecialNoticeStage && !gm->dailyrewardchk && !offerDue && !gm->m_specialPopchk)
+        StartCoroutine(Co_SpecialNotice());
+}
+
+platform::Routine UI_WorldMap::Co_SpecialNotice() {
+    co_await platform::WaitSeconds(SpecialNoticeDelay);
+    Open(SlotNotice);
+}

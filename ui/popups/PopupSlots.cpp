@@ -1,0 +1,126 @@
+#include "ui/popups/PopupSlots.h"
+
+#include <functional>
+
+#include "platform/object/GameObject.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UILayout.h"
+#include "ui/menu/GameinfoPop.h"
+#include "ui/menu/GateWayPop.h"
+#include "ui/menu/LanguagePop.h"
+#include "ui/menu/OptionPop.h"
+#include "ui/menu/Rate.h"
+#include "ui/menu/SharePop.h"
+#include "ui/popups/DailyRewardPop.h"
+#include "ui/popups/GameContinuePop.h"
+#include "ui/popups/MissionPop.h"
+#include "ui/popups/NoticePop.h"
+#include "ui/popups/OneButtonPopup.h"
+#include "ui/popups/PopupAnimations.h"
+#include "ui/popups/PopupSlotRules.h"
+#include "ui/popups/Popup_Manager.h"
+#include "ui/popups/SlotHolderPop.h"
+
+using platform::GameObject;
+using platform::UIBinder;
+
+namespace {
+// A slot's class: adds it to the slot object and binds its children.
+using Maker = std::function<void(GameObject*, UIBinder&)>;
+
+template <class T>
+Maker Bound() {
+    return [](GameObject* o, UIBinder& b) { o->AddComponent<T>()->Bind(b); };
+}
+
+// A class of a later screen, or a scene slot: the holder closes by the close button.
+template <class T>
+Maker Held(bool child) {
+    return [child](GameObject* o, UIBinder& b) {
+        BackClickPop* pop = nullptr;
+        if constexpr (std::is_same_v<T, SlotHolderPop>) {
+            auto* holder = o->AddComponent<SlotHolderPop>();
+            holder->childClose = child;
+            pop = holder;
+            if (auto* close = b.Get<platform::UIButton>("CloseButton")) close->onClick.push_back([holder] { holder->ExitClick(); });
+            return;
+        } else {
+            pop = o->AddComponent<T>();
+        }
+        if (auto* close = b.Get<platform::UIButton>("CloseButton")) close->onClick.push_back([pop] { pop->BackButtonClick(); });
+    };
+}
+
+struct Entry {
+    const char* layout;
+    Maker make;
+};
+
+Entry EntryOf(int slot) {
+    switch (slot) {
+        case OptionPop::Slot: return {"Popup_Option", Bound<OptionPop>()};
+        case GameinfoPop::Slot: return {"Popup_Gameinfo", Bound<GameinfoPop>()};
+        case Rate::Slot: return {"Popup_Rate", Bound<Rate>()};
+        case GateWayPop::Slot: return {"Popup_GateWay", Bound<GateWayPop>()};
+        case LanguagePop::Slot: return {"Popup_Language", Bound<LanguagePop>()};
+        case Popup_Manager::SlotNotice: return {"Popup_Notice", Bound<NoticePop>()};
+        case SharePop::Slot: return {"Popup_Share", Bound<SharePop>()};
+        case OneButtonPopup::Slot: return {"Popup_OneButton", Bound<OneButtonPopup>()};
+        case TwoButtonPopup::Slot: return {"Popup_TwoButton", Bound<TwoButtonPopup>()};
+        case OneImageButtonPopup::Slot: return {"Popup_OneImageButton", Bound<OneImageButtonPopup>()};
+        case TwoImageButtonPopup::Slot: return {"Popup_TwoImageButton", Bound<TwoImageButtonPopup>()};
+        case Popup_Manager::SlotPurchaseNotice: return {"Popup_PurchaseNotice", Bound<GPP_NoticePop>()};
+        case Popup_Manager::SlotDailyReward: return {"Popup_Holder", Held<DailyRewardPop>(false)};
+        case Popup_Manager::SlotContinue: return {"Popup_Holder", Held<GameContinuePop>(true)};
+        case Popup_Manager::SlotMission: return {"Popup_Holder", Held<MissionPop>(true)};
+        case Popup_Manager::SlotShop: return {"Popup_Shop", Held<SlotHolderPop>(false)};
+        default: break;
+    }
+    return {"Popup_Holder", Held<SlotHolderPop>(PopupSlotRules::Of(slot).kind == PopupSlotRule::Kind::Child)};
+}
+
+// Slots whose popup answers no back key.
+bool NoBackKey(int slot) {
+    switch (slot) {
+        case 3: case 16: case 23: case 25: case 28: case 29: case 30: case 31: case 39: case 40: case 47: case 48:
+        case 49: case 51: case 53: case 54: case 55: case 56: case 58: return true;
+        default: return false;
+    }
+}
+}  // namespace
+
+std::string PopupSlots::LayoutOf(int slot) { return EntryOf(slot).layout; }
+
+bool PopupSlots::Build(Popup_Manager* manager, platform::Transform* parent, std::string* error) {
+    const platform::UILayout::Result dimmer = platform::UILayout::Load("Popup_Dimmer", parent);
+    if (!dimmer) {
+        if (error) *error = dimmer.error;
+        return false;
+    }
+    manager->popup_bg = dimmer.root;
+    // The dimmer takes the touches meant for the screen under the popups, without a pressed look.
+    if (auto* veil = dimmer.root->GetComponentInChildren<platform::UIButton>(true)) veil->pressedTint = {1, 1, 1, 1};
+    manager->popup_list.clear();
+    for (int slot = 0; slot < Popup_Manager::SlotCount; ++slot) {
+        const Entry entry = EntryOf(slot);
+        const platform::UILayout::Result r = platform::UILayout::Load(entry.layout, parent);
+        if (!r) {
+            if (error) *error = r.error;
+            return false;
+        }
+        GameObject* popup = r.root;
+        popup->SetName("Popup_" + std::to_string(slot));
+        PopupAnimations::Install(popup);
+        UIBinder binder(popup, entry.layout);
+        entry.make(popup, binder);
+        if (auto* holder = popup->GetComponent<SlotHolderPop>()) holder->backKey = !NoBackKey(slot);
+        if (!binder.ok()) {
+            if (error) *error = binder.error();
+            return false;
+        }
+        popup->SetActive(false);
+        manager->popup_list.emplace_back(popup);
+    }
+    manager->Init();
+    return true;
+}
