@@ -1,5 +1,5 @@
 # The two commands: `make play` builds and starts the game, `make test` builds and passes the tests.
-.PHONY: play test deps bench fuzz fuzz-build soak
+.PHONY: play test deps bench fuzz fuzz-build soak tsan
 
 ARGS ?=
 # Seconds each fuzz target runs: `make fuzz`, and the short run of `make test`.
@@ -18,8 +18,15 @@ play: deps
 
 test: deps
 	cmake --workflow --preset test
+	$(MAKE) tsan
 	$(MAKE) fuzz-build
 	FUZZ_SEED=1 bash scripts/fuzz.sh $(FUZZ_SMOKE_SECONDS)
+
+# The TCP client's tests (socket threads, lock-free queues) under ThreadSanitizer.
+tsan: deps
+	cmake --preset tsan
+	cmake --build --preset tsan
+	ctest --preset tsan
 
 fuzz-build: deps
 	cmake --preset fuzz

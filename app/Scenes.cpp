@@ -3,10 +3,14 @@
 #include "app/StartUpScreens.h"
 #include "engine/StageScene.h"
 #include "platform/input/Collider2D.h"
+#include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
 #include "platform/render/RenderGroup.h"
+#include "platform/widgets/UILayout.h"
+#include "services/tcp/NetworkManager.h"
+#include "services/tcp/TcpChatManager.h"
 #include "ui/GameManager.h"
 #include "ui/StagePlayer.h"
 #include "ui/StageStatusText.h"
@@ -39,6 +43,21 @@ void BuildThreematch(platform::Scene& scene, int stage) {
     if (UI_ThreeMatch* screen = UI_ThreeMatch::Instance; screen && stage > 0) screen->StartUI();
 }
 
+// The developer chat screen's interface root: keeps the whole 620 × 820 screen in view.
+constexpr const char* ChatRoot =
+    R"({"name": "TcpChatRoot", "type": "root", "manualWidth": 620, "manualHeight": 820, "fitWidth": true, "fitHeight": true})";
+
+// The developer chat screen with its connection manager.
+void BuildTcpChat(platform::Scene& scene) {
+    scene.BeginBuild();
+    platform::GameObject::Create("NetworkManager")->AddComponent<TCPCLIENT::NetworkManager>();
+    const platform::UILayout::Result root = platform::UILayout::LoadText(ChatRoot, "TcpChatRoot");
+    std::string error = root.error;
+    if (root) TCPCLIENT::TcpChatManager::Create(root.root->transform(), nullptr, &error);
+    if (!error.empty()) platform::Log::Error("the chat screen does not load: " + error);
+    scene.EndBuild();
+}
+
 }  // namespace
 
 void RegisterScenes(int stage) {
@@ -48,4 +67,5 @@ void RegisterScenes(int stage) {
     }
     platform::SceneManager::Register("logo", [](platform::Scene& s) { StartUpScreens::BuildLogo(s); });
     platform::SceneManager::Register("Threematch", [stage](platform::Scene& s) { BuildThreematch(s, stage); });
+    platform::SceneManager::Register("TcpChatManager", BuildTcpChat);
 }

@@ -11,3 +11,8 @@ pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(PUGIXML QUIET IMPORTED_TARGET pugixml)
+# Standalone asio (header-only). Every user must see the same configuration, or its inline allocator functions
+# differ between translation units; aligned allocation is switched off for all.
+add_library(tl_asio INTERFACE)
+target_compile_definitions(tl_asio INTERFACE ASIO_STANDALONE ASIO_DISABLE_STD_ALIGNED_ALLOC)
+target_link_libraries(tl_asio INTERFACE Threads::Threads)

@@ -21,7 +21,7 @@ function(tl_platform_library)
   target_include_directories(platform_core PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(platform_core PUBLIC
     OpenSSL::Crypto OpenSSL::SSL ZLIB::ZLIB nlohmann_json::nlohmann_json CURL::libcurl Threads::Threads
-    PkgConfig::CAIRO)
+    PkgConfig::CAIRO tl_asio)
   if(PUGIXML_FOUND)
     target_link_libraries(platform_core PUBLIC PkgConfig::PUGIXML)
   endif()

@@ -136,4 +136,7 @@ protected:
     void OnDestroy() override;
 
     static inline AbilityManager* m_Instance = nullptr;
+
+private:
+    platform::Routine Co_BigSweep(ColorType color, Complete complete, bool diagonal);
 };

@@ -130,45 +130,16 @@ platform::Routine AbilityManager::Co_Ability_CrossLine() {
 // ---- bomb with a line or a cross ----------------------------------------------------------------------------------
 
 platform::Routine AbilityManager::Co_Ability_BombLine(ColorType color, Complete complete) {
-    SetFreeze(this, true);
-    Board* a = CellA();
-    Board* b = CellB();
-    co_await platform::WaitSeconds(SweepLead);
-    if (!b) {
-        if (complete) complete();
-        SetFreeze(this, false);
-        co_return;
-    }
-    const platform::Vector3 pos = b->GetBoardPos();
-    Parts::Play("line_ready");
-    // One line effect plays the whole charge and both shots; it returns 3 s after the second shot.
-    platform::Ref<LineEffect> charge;
-    if (EffectManager* fx = Parts::Fx(this)) charge = fx->GetLineEffect();
-    if (LineEffect* line = charge.Get()) line->CombineBrust_Sprite1(pos, color, false);
-    co_await platform::WaitSeconds(SweepGather);
-
-    if (LineEffect* line = charge.Get()) line->LineShotBigEffect(pos, color, LineType::LineX);
-    Parts::Play("bigshot");
-    Consume(a, b);
-    if (complete) complete();
-    const bool jam = b->m_IsJamBoard;
-    for (Ray r : {Ray{b->Top(), SQR_DIR::RIGHT}, Ray{b->Right(), SQR_DIR::RIGHT}, Ray{b->Bottom(), SQR_DIR::RIGHT},
-                  Ray{b->Top(), SQR_DIR::LEFT}, Ray{b->Left(), SQR_DIR::LEFT}, Ray{b->Bottom(), SQR_DIR::LEFT}})
-        StartCoroutine(BigShot_Dir(r.first, r.dir, jam));
-    if (LineEffect* line = charge.Get()) line->CombineBrust_Sprite2(pos, color, false);
-    co_await platform::WaitSeconds(SweepBetween);
-
-    if (LineEffect* line = charge.Get()) line->LineShotBigEffect(pos, color, LineType::LineY);
-    Parts::Play("bigshot");
-    for (Ray r : {Ray{b->Left(), SQR_DIR::TOP}, Ray{b->Top(), SQR_DIR::TOP}, Ray{b->Right(), SQR_DIR::TOP},
-                  Ray{b->Left(), SQR_DIR::BOTTOM}, Ray{b->Bottom(), SQR_DIR::BOTTOM}, Ray{b->Right(), SQR_DIR::BOTTOM}})
-        StartCoroutine(BigShot_Dir(r.first, r.dir, jam));
-    co_await platform::WaitSeconds(SweepTail);
-    SetFreeze(this, false);
-    co_await platform::WaitFrame();
+    return Co_BigSweep(color, std::move(complete), false);
 }
 
 platform::Routine AbilityManager::Co_Ability_BombCross(ColorType color, Complete complete) {
+    return Co_BigSweep(color, std::move(complete), true);
+}
+
+// The wide sweep of a bomb swapped with a line (three rows, then three columns) or with a cross (three lines along
+// one diagonal, then along the other), each ray running both ways from cell B.
+platform::Routine AbilityManager::Co_BigSweep(ColorType color, Complete complete, bool diagonal) {
     SetFreeze(this, true);
     Board* a = CellA();
     Board* b = CellB();
@@ -183,27 +154,35 @@ platform::Routine AbilityManager::Co_Ability_BombCross(ColorType color, Complete
     // One line effect plays the whole charge and both shots; it returns 3 s after the second shot.
     platform::Ref<LineEffect> charge;
     if (EffectManager* fx = Parts::Fx(this)) charge = fx->GetLineEffect();
-    if (LineEffect* line = charge.Get()) line->CombineBrust_Sprite1(pos, color, true);
+    if (LineEffect* line = charge.Get()) line->CombineBrust_Sprite1(pos, color, diagonal);
     co_await platform::WaitSeconds(SweepGather);
 
-    if (LineEffect* line = charge.Get()) line->LineShotBigEffect(pos, color, LineType::CrossRT);
+    if (LineEffect* line = charge.Get())
+        line->LineShotBigEffect(pos, color, diagonal ? LineType::CrossRT : LineType::LineX);
     Parts::Play("bigshot");
     Consume(a, b);
     if (complete) complete();
     const bool jam = b->m_IsJamBoard;
-    for (Ray r : {Ray{b->Top(), SQR_DIR::TOPRIGHT}, Ray{b->Right(), SQR_DIR::TOPRIGHT},
-                  Ray{b->TopRight(), SQR_DIR::TOPRIGHT}, Ray{b->Bottom(), SQR_DIR::BOTTOMLEFT},
-                  Ray{b->Left(), SQR_DIR::BOTTOMLEFT}, Ray{b->BottomLeft(), SQR_DIR::BOTTOMLEFT}})
-        StartCoroutine(BigShot_Dir(r.first, r.dir, jam));
-    if (LineEffect* line = charge.Get()) line->CombineBrust_Sprite2(pos, color, true);
+    const std::vector<Ray> first =
+        diagonal ? std::vector<Ray>{{b->Top(), SQR_DIR::TOPRIGHT},       {b->Right(), SQR_DIR::TOPRIGHT},
+                                    {b->TopRight(), SQR_DIR::TOPRIGHT},  {b->Bottom(), SQR_DIR::BOTTOMLEFT},
+                                    {b->Left(), SQR_DIR::BOTTOMLEFT},    {b->BottomLeft(), SQR_DIR::BOTTOMLEFT}}
+                 : std::vector<Ray>{{b->Top(), SQR_DIR::RIGHT}, {b->Right(), SQR_DIR::RIGHT}, {b->Bottom(), SQR_DIR::RIGHT},
+                                    {b->Top(), SQR_DIR::LEFT},  {b->Left(), SQR_DIR::LEFT},   {b->Bottom(), SQR_DIR::LEFT}};
+    for (const Ray& r : first) StartCoroutine(BigShot_Dir(r.first, r.dir, jam));
+    if (LineEffect* line = charge.Get()) line->CombineBrust_Sprite2(pos, color, diagonal);
     co_await platform::WaitSeconds(SweepBetween);
 
-    if (LineEffect* line = charge.Get()) line->LineShotBigEffect(pos, color, LineType::CrossLT);
+    if (LineEffect* line = charge.Get())
+        line->LineShotBigEffect(pos, color, diagonal ? LineType::CrossLT : LineType::LineY);
     Parts::Play("bigshot");
-    for (Ray r : {Ray{b->Top(), SQR_DIR::TOPLEFT}, Ray{b->Left(), SQR_DIR::TOPLEFT}, Ray{b->TopLeft(), SQR_DIR::TOPLEFT},
-                  Ray{b->Bottom(), SQR_DIR::BOTTOMRIGHT}, Ray{b->Right(), SQR_DIR::BOTTOMRIGHT},
-                  Ray{b->BottomRight(), SQR_DIR::BOTTOMRIGHT}})
-        StartCoroutine(BigShot_Dir(r.first, r.dir, jam));
+    const std::vector<Ray> second =
+        diagonal ? std::vector<Ray>{{b->Top(), SQR_DIR::TOPLEFT},          {b->Left(), SQR_DIR::TOPLEFT},
+                                    {b->TopLeft(), SQR_DIR::TOPLEFT},      {b->Bottom(), SQR_DIR::BOTTOMRIGHT},
+                                    {b->Right(), SQR_DIR::BOTTOMRIGHT},    {b->BottomRight(), SQR_DIR::BOTTOMRIGHT}}
+                 : std::vector<Ray>{{b->Left(), SQR_DIR::TOP},    {b->Top(), SQR_DIR::TOP},       {b->Right(), SQR_DIR::TOP},
+                                    {b->Left(), SQR_DIR::BOTTOM}, {b->Bottom(), SQR_DIR::BOTTOM}, {b->Right(), SQR_DIR::BOTTOM}};
+    for (const Ray& r : second) StartCoroutine(BigShot_Dir(r.first, r.dir, jam));
     co_await platform::WaitSeconds(SweepTail);
     SetFreeze(this, false);
     co_await platform::WaitFrame();

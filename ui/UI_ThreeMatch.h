@@ -226,6 +226,9 @@ private:
     void Punch(platform::Transform* t, float to, float up, float down);
     void SetDepthsUnder(platform::GameObject* obj, bool raise);
     platform::GameObject* Pooled(const char* name);
+    platform::Routine Co_BlastScene(const char* picture, Board* board, std::function<void()> ability);
+    bool FlightStep(platform::Transform* t, const platform::Vector3& from, const platform::Vector3& cam, int index,
+                    float& speed, float& progress);
     int64_t ScoreStar3() const;
 
     platform::GameObject* layoutRoot = nullptr;

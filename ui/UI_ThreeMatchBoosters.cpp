@@ -1,5 +1,8 @@
 // The in-stage screen's buttons: pause, the booster bar and its use on a cell, the covers, the cheats.
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "board/Board.h"
 #include "board/items/Item.h"
@@ -164,9 +167,39 @@ void UI_ThreeMatch::CashItemUpdate(int index) {
     }
 }
 
+namespace {
+
+// Holds the matching pass (and so keeps the driver out of the waiting step) while it lives; released when it ends
+// or its routine is stopped with the screen.
+struct BoardHold {
+    BoardHold() { Set(true); }
+    ~BoardHold() { Set(false); }
+    BoardHold(const BoardHold&) = delete;
+    BoardHold& operator=(const BoardHold&) = delete;
+    static void Set(bool on) {
+        if (MatchManager* mm = MatchManager::Instance()) mm->SpecialEffect = on;
+    }
+};
+
+// Runs the strike with the board held (the thunder picks its pieces long before it bursts them, and no fall or
+// refill may move them meanwhile).
+platform::Routine HoldingTheBoard(platform::Routine strike) {
+    BoardHold hold;
+    co_await std::move(strike);
+}
+
+}  // namespace
+
 platform::Routine UI_ThreeMatch::C0_CashItemUse(Board* board, CashItem item) {
     platform::Ref<Board> cell(board);
-    auto ability = [this, cell, item] {
+    // From the press to the strike the driver leaves the waiting step and holds: no swap may start meanwhile (one
+    // could end the stage before the strike, or move the pieces it is about to hit). The matching step then sees
+    // the strike's bursts through, falls, matches and waits again.
+    auto hold = std::make_shared<std::optional<BoardHold>>(std::in_place);
+    if (MatchManager* mm = MatchManager::Instance(); mm && mm->m_StepType == StepType::Wait)
+        mm->SetStep(StepType::Matching);
+    auto ability = [this, cell, item, hold] {
+        hold->reset();
         if (cell) UseAbility(item, cell.Get());
     };
     switch (item) {
@@ -187,7 +220,7 @@ void UI_ThreeMatch::UseAbility(CashItem item, Board* board) {
     switch (item) {
         case CashItem::Hammer: StartCoroutine(am->Hammer(board, none)); break;
         case CashItem::Bomb: StartCoroutine(am->CrossBomb(board, none)); break;
-        case CashItem::Lightning: StartCoroutine(am->ColorThunder(board, none)); break;
+        case CashItem::Lightning: StartCoroutine(HoldingTheBoard(am->ColorThunder(board, none))); break;
         case CashItem::None: break;
     }
 }
@@ -210,20 +243,16 @@ platform::Routine UI_ThreeMatch::Co_Hammer_Scene(Board* board, std::function<voi
 }
 
 platform::Routine UI_ThreeMatch::Co_Bomb_Scene(Board* board, std::function<void()> ability) {
-    platform::GameObject* o = Pooled(PF_Cash_Bomb);
-    platform::Ref<platform::GameObject> self(o);
-    if (o) {
-        o->transform()->SetPosition(BoardToInterface(board->transform()->position()));
-        platform::Vector3 p = o->transform()->localPosition();
-        o->transform()->SetLocalPosition({p.x, p.y + BlastLift, 0});
-    }
-    co_await platform::WaitSeconds(BlastWait);
-    if (ability) ability();
-    if (self && ObjectPool::Instance) ObjectPool::Instance->Restore(self.Get());
+    return Co_BlastScene(PF_Cash_Bomb, board, std::move(ability));
 }
 
 platform::Routine UI_ThreeMatch::Co_Thunder_Scene(Board* board, std::function<void()> ability) {
-    platform::GameObject* o = Pooled(PF_Cash_Thunder);
+    return Co_BlastScene(PF_Cash_Thunder, board, std::move(ability));
+}
+
+// The cross bomb's and the colour thunder's scene: the booster's picture over the cell, a wait, then the strike.
+platform::Routine UI_ThreeMatch::Co_BlastScene(const char* picture, Board* board, std::function<void()> ability) {
+    platform::GameObject* o = Pooled(picture);
     platform::Ref<platform::GameObject> self(o);
     if (o) {
         o->transform()->SetPosition(BoardToInterface(board->transform()->position()));

@@ -58,6 +58,22 @@ void UI_ThreeMatch::MissionUpdate(int index, const MissionInfo& info) {
     Punch(g->transform(), 1.4f, 0.1f, 0.05f);
 }
 
+// One frame of a goal picture's flight: along a curve from `from` past the screen's side to goal `index`, turning
+// once on the way and speeding up; false once it has arrived.
+bool UI_ThreeMatch::FlightStep(platform::Transform* t, const platform::Vector3& from, const platform::Vector3& cam,
+                               int index, float& speed, float& progress) {
+    const platform::Vector3 to = m_ListGoalItem[static_cast<size_t>(index)]->transform()->position();
+    const platform::Vector3 mid{cam.x + MiddleOffsetX, (to.y + from.y) * 0.5f + cam.y, 0};
+    speed += platform::Time::deltaTime() * Acceleration;
+    progress += speed;
+    if (progress > 1) return false;
+    const float u = 1 - progress;
+    t->SetLocalEulerZ(progress * 360.f);
+    t->SetPosition({u * u * from.x + 2 * u * progress * mid.x + progress * progress * to.x,
+                    u * u * from.y + 2 * u * progress * mid.y + progress * progress * to.y, 0});
+    return true;
+}
+
 platform::Routine UI_ThreeMatch::GetMissionItemAnim(platform::Ref<platform::GameObject> target, int index,
                                                     MissionKind kind, int sequence, bool scale,
                                                     std::function<void()> action) {
@@ -84,20 +100,7 @@ platform::Routine UI_ThreeMatch::GetMissionItemAnim(platform::Ref<platform::Game
     const platform::Vector3 cam = UiCameraPosition();
     float speed = std::max(0.f, StartSpeed - SpeedPerSequence * static_cast<float>(sequence));
     float progress = 0;
-    for (;;) {
-        if (!self) break;
-        GoalItem* goal = m_ListGoalItem[static_cast<size_t>(index)];
-        const platform::Vector3 to = goal->transform()->position();
-        const platform::Vector3 mid{cam.x + MiddleOffsetX, (to.y + from.y) * 0.5f + cam.y, 0};
-        speed += platform::Time::deltaTime() * Acceleration;
-        progress += speed;
-        if (progress > 1) break;
-        const float u = 1 - progress;
-        t->SetLocalEulerZ(progress * 360.f);
-        t->SetPosition({u * u * from.x + 2 * u * progress * mid.x + progress * progress * to.x,
-                        u * u * from.y + 2 * u * progress * mid.y + progress * progress * to.y, 0});
-        co_await platform::WaitFrame();
-    }
+    while (self && FlightStep(t, from, cam, index, speed, progress)) co_await platform::WaitFrame();
     if (self && ObjectPool::Instance) ObjectPool::Instance->Restore(self.Get());
     if (action) action();
 }
@@ -136,19 +139,7 @@ platform::Routine UI_ThreeMatch::GetMissionItemAnim_Stele(platform::Ref<platform
     const platform::Vector3 cam = UiCameraPosition();
     float speed = std::max(0.f, StartSpeed - SpeedPerSequence * static_cast<float>(sequence));
     float progress = 0;
-    for (;;) {
-        if (!self) break;
-        const platform::Vector3 to = m_ListGoalItem[static_cast<size_t>(index)]->transform()->position();
-        const platform::Vector3 mid{cam.x + MiddleOffsetX, (to.y + from.y) * 0.5f + cam.y, 0};
-        speed += platform::Time::deltaTime() * Acceleration;
-        progress += speed;
-        if (progress > 1) break;
-        const float u = 1 - progress;
-        t->SetLocalEulerZ(progress * 360.f);
-        t->SetPosition({u * u * from.x + 2 * u * progress * mid.x + progress * progress * to.x,
-                        u * u * from.y + 2 * u * progress * mid.y + progress * progress * to.y, 0});
-        co_await platform::WaitFrame();
-    }
+    while (self && FlightStep(t, from, cam, index, speed, progress)) co_await platform::WaitFrame();
     if (self && ObjectPool::Instance) ObjectPool::Instance->Restore(self.Get());
     if (action) action();
 }

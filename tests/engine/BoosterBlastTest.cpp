@@ -278,3 +278,47 @@ TEST_F(BoosterAndBlast, ColourThunderStopsWhenItsScreenIsHiddenAndLeavesNoCellBu
         EXPECT_FALSE(b->m_PanelBrusting) << b->X << "," << b->Y;
     }
 }
+
+// From the press until a booster's strike has played out the driver is not waiting for a move: a swap could
+// otherwise start on a cell being burst (the burst piece stays hidden where the swap left it), or spend the last
+// move and end the stage before the strike lands.
+TEST_F(BoosterAndBlast, NoCellBurstsWhileTheDriverWaitsForAMove) {
+    for (const int booster :
+         {UI_ThreeMatch::BoosterHammer, UI_ThreeMatch::BoosterCrossBomb, UI_ThreeMatch::BoosterColorThunder}) {
+        SCOPED_TRACE(booster);
+        Stage stage = StageFromText(GridWith({}, "Y"));
+        for (CellXY r : {CellXY{4, 4}, CellXY{0, 8}, CellXY{7, 2}})
+            PutPiece(stage, r.first, r.second, ItemType::Normal, ColorType::RED);
+        PutPiece(stage, 8, 8, ItemType::Rainbow);  // a move left, so the waiting board is never shuffled
+        Load(stage);
+        Driver().SpecialEffect = false;
+        Driver().SetStep(StepType::Wait);
+        game->m_GameData->MyItemCnt = {1, 1, 1};
+        screen->CashItemSelect(booster);
+        ASSERT_EQ(Driver().m_TouchState, TouchState::CashItemUse);
+        screen->CashItemUse(Cell(4, 4));
+        std::vector<const ReportingPiece*> red;
+        for (CellXY r : {CellXY{4, 4}, CellXY{0, 8}, CellXY{7, 2}})
+            red.push_back(dynamic_cast<const ReportingPiece*>(ItemAt(r.first, r.second)));
+        int burstFrames = 0, waitingBurstFrames = 0, waitingBeforeStrike = 0;
+        for (int f = 0; f < FramesFor(10.f); ++f) {
+            if (burstFrames == 0 && Driver().m_StepType == StepType::Wait) ++waitingBeforeStrike;
+            Step();
+            for (const Board* b : Driver().m_ListBoard)
+                if (b->m_ItemBrusting) {
+                    ++burstFrames;
+                    if (Driver().m_StepType == StepType::Wait) ++waitingBurstFrames;
+                    break;
+                }
+        }
+        EXPECT_EQ(waitingBeforeStrike, 0) << "frames between the press and the strike with the driver waiting";
+        int struck = 0;
+        for (const ReportingPiece* p : red) struck += p ? p->brusts : 0;
+        EXPECT_GT(struck, 0);
+        EXPECT_GT(burstFrames, 0);
+        EXPECT_EQ(waitingBurstFrames, 0) << "frames with a cell bursting while the driver waits for a move";
+        EXPECT_FALSE(Driver().SpecialEffect);
+        TearDown();
+        SetUp();
+    }
+}

@@ -210,9 +210,9 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
         return r;
     };
 
-    // Faults the game is known to have today (a combination leaving a piece drawn on its partner's cell):
-    // reported once per run and played on; SOAK_STRICT=1 ends the run on them.
-    static const bool strict = std::getenv("SOAK_STRICT") && *std::getenv("SOAK_STRICT") == '1';
+    // A piece drawn away from its cell or hidden ends the run; SOAK_STRICT=0 only reports each kind once per run
+    // and plays on (to see what else a run meets).
+    static const bool strict = !(std::getenv("SOAK_STRICT") && std::string(std::getenv("SOAK_STRICT")) == "0");
     std::set<std::string> reported;
     auto known = [&](const std::string& what) {
         if (strict) return true;

@@ -14,8 +14,8 @@
 //   SOAK_RUNS   runs per stage (default 3)
 //   SOAK_BASE   the seed family (default 1); run i of stage n uses seed BASE * 100000 + n * 1000 + i
 //   SOAK_SEED   plays only this seed (once per selected stage), to replay a reported run
-//   SOAK_STRICT 1 ends a run on the faults reported as KNOWN (pool copies kept after the end, a piece drawn
-//               away from its cell) instead of reporting them and playing on
+//   SOAK_STRICT 0 reports a piece drawn away from its cell or hidden once per run as KNOWN and plays on; by
+//               default such a piece ends the run as stuck
 
 namespace {
 

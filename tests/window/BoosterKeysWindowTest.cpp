@@ -100,7 +100,10 @@ TEST_F(BoosterKeys, HammerAndColourThunderStrikeTheClickedCell) {
     const std::string path = dir + "/booster_thunder.png";
     ASSERT_TRUE(backend->SaveScreenshot(path));
     if (!keep) std::filesystem::remove(path);
-    ASSERT_TRUE(StepUntilIdle(900));
+    // The board holds until the thunder has played out; its bursts may meet the stage's goals (bonus time).
+    ASSERT_TRUE(StepUntilIdle(900) || Driver().m_MatchState == MatchState::BonusTime ||
+                Driver().m_MatchState == MatchState::GameClear);
+    EXPECT_FALSE(Driver().SpecialEffect);
 }
 
 }  // namespace

@@ -208,8 +208,9 @@ std::optional<SoundBook> SoundBook::Parse(std::string_view text, std::string* er
                 for (size_t i = 2; i < w.size(); ++i) {
                     const auto [key, value] = KeyValue(w[i]);
                     if (clip && key == "like") {
+                        const std::string_view wanted = value;
                         auto it = std::find_if(book.clips.begin(), book.clips.end() - 1,
-                                               [&](const Clip& c) { return c.name == value; });
+                                               [wanted](const Clip& c) { return c.name == wanted; });
                         if (it == book.clips.end() - 1)
                             throw Fault{"like names no earlier clip: \"" + std::string(value) + "\""};
                         const std::string name = clip->name;
