@@ -151,13 +151,14 @@ platform::Routine AbilityManager::Co_BigSweep(ColorType color, Complete complete
     }
     const platform::Vector3 pos = b->GetBoardPos();
     Parts::Play("line_ready");
-    if (EffectManager* fx = Parts::Fx(this))
-        if (LineEffect* line = fx->GetLineEffect()) line->CombineBrust_Sprite1(pos, color, diagonal);
+    // One line effect plays the whole charge and both shots; it returns 3 s after the second shot.
+    platform::Ref<LineEffect> charge;
+    if (EffectManager* fx = Parts::Fx(this)) charge = fx->GetLineEffect();
+    if (LineEffect* line = charge.Get()) line->CombineBrust_Sprite1(pos, color, diagonal);
     co_await platform::WaitSeconds(SweepGather);
 
-    if (EffectManager* fx = Parts::Fx(this))
-        if (LineEffect* line = fx->GetLineEffect())
-            line->LineShotBigEffect(pos, color, diagonal ? LineType::CrossRT : LineType::LineX);
+    if (LineEffect* line = charge.Get())
+        line->LineShotBigEffect(pos, color, diagonal ? LineType::CrossRT : LineType::LineX);
     Parts::Play("bigshot");
     Consume(a, b);
     if (complete) complete();
@@ -169,13 +170,11 @@ platform::Routine AbilityManager::Co_BigSweep(ColorType color, Complete complete
                  : std::vector<Ray>{{b->Top(), SQR_DIR::RIGHT}, {b->Right(), SQR_DIR::RIGHT}, {b->Bottom(), SQR_DIR::RIGHT},
                                     {b->Top(), SQR_DIR::LEFT},  {b->Left(), SQR_DIR::LEFT},   {b->Bottom(), SQR_DIR::LEFT}};
     for (const Ray& r : first) StartCoroutine(BigShot_Dir(r.first, r.dir, jam));
-    if (EffectManager* fx = Parts::Fx(this))
-        if (LineEffect* line = fx->GetLineEffect()) line->CombineBrust_Sprite2(pos, color, diagonal);
+    if (LineEffect* line = charge.Get()) line->CombineBrust_Sprite2(pos, color, diagonal);
     co_await platform::WaitSeconds(SweepBetween);
 
-    if (EffectManager* fx = Parts::Fx(this))
-        if (LineEffect* line = fx->GetLineEffect())
-            line->LineShotBigEffect(pos, color, diagonal ? LineType::CrossLT : LineType::LineY);
+    if (LineEffect* line = charge.Get())
+        line->LineShotBigEffect(pos, color, diagonal ? LineType::CrossLT : LineType::LineY);
     Parts::Play("bigshot");
     const std::vector<Ray> second =
         diagonal ? std::vector<Ray>{{b->Top(), SQR_DIR::TOPLEFT},          {b->Left(), SQR_DIR::TOPLEFT},

@@ -8,6 +8,8 @@
 #include "board/Border.h"
 #include "board/GravityDisplayer.h"
 #include "board/effects/EffectManager.h"
+#include "board/effects/EffectTemplates.h"
+#include "board/effects/FollowEffect.h"
 #include "board/effects/LineEffect.h"
 #include "board/items/BombItem.h"
 #include "board/items/BonusBombItem.h"
@@ -132,17 +134,6 @@ void DefinePiece(ItemType type, std::vector<std::string> sprites,
     });
 }
 
-// A particle effect: a pooled copy with a glow that returns itself after its time.
-void DefineEffect(const std::string& name, const std::string& sprite, float size) {
-    platform::Templates::Register(name, [sprite, size](platform::GameObject& root) {
-        root.AddComponent<BaseRestore>();
-        auto* look = platform::GameObject::Create("Sprite", root.transform())->AddComponent<platform::SpriteRenderer>();
-        look->SetSprite(sprite);
-        look->SetSize({size, size});
-        look->SetSortingLayer(StageScene::EffectLayer);
-    });
-}
-
 const ItemType kPieceKinds[] = {
     ItemType::Normal,   ItemType::Butterfly, ItemType::Line_X,     ItemType::Line_Y,     ItemType::Line_C,
     ItemType::Bomb,     ItemType::Rainbow,   ItemType::JellyBear,  ItemType::Mystery,    ItemType::BonusCross,
@@ -200,32 +191,7 @@ void StageScene::RegisterTemplates() {
 
     PanelTemplates::Register();
 
-    const EffectManager defaults;  // the template names the effect manager asks for
-    for (const std::string* name : {&defaults.PF_WaferEffect, &defaults.PF_WaferEffect2, &defaults.PF_BreadEffect,
-                                    &defaults.PF_BreadEffect2, &defaults.PF_LollyCageEffect,
-                                    &defaults.PF_LollyCageEffect2, &defaults.PF_IceCageEffect,
-                                    &defaults.PF_IceCreamEffect, &defaults.PF_CrackerEffect, &defaults.PF_JamEffect,
-                                    &defaults.PF_SignEffect, &defaults.PF_ItemChangeEffect,
-                                    &defaults.PF_BonusItemChangeEffect, &defaults.PF_BlockEffect})
-        DefineEffect(*name, "Effect_Glow", 0.9f * MatchDefine::BoardWidth);
-    DefineEffect(defaults.PF_BombEffect, "Effect_Glow", 3 * MatchDefine::BoardWidth);
-    // Stage-object pieces.
-    for (const std::string* name : {&defaults.PF_DonutEffect, &defaults.PF_SpiralEffect, &defaults.PF_BrustEffect,
-                                    &defaults.PF_BrustEffet_NotPiece})
-        DefineEffect(*name, "Effect_Glow", 0.9f * MatchDefine::BoardWidth);
-    DefineEffect(defaults.PF_ButterflyEffect, "Effect_Glow", MatchDefine::BoardWidth);
-    // Combinations, boosters and blasts.
-    for (const std::string* name : {&defaults.PF_BombBigEffect, &defaults.PF_RainbowX2Effect, &defaults.PF_SmokeEffect})
-        DefineEffect(*name, "Effect_Glow", 5 * MatchDefine::BoardWidth);
-    for (const std::string* name : {&defaults.PF_RainBombEffect, &defaults.PF_RainbowEffect, &defaults.PF_CashItemEffect,
-                                    &defaults.PF_LightningEffect, &defaults.PF_LightningEffect2})
-        DefineEffect(*name, "Effect_Glow", 0.9f * MatchDefine::BoardWidth);
-    // Multi-cell, generating and key-opened layers.
-    for (const std::string* name : {&defaults.PF_CakeEffect, &defaults.PF_JewelTreeEffect, &defaults.PF_SteleHideEffect,
-                                    &defaults.PF_S_TreeEffect, &defaults.PF_BottleEffect, &defaults.PF_BottleEffect2,
-                                    &defaults.PF_BottleEffect3, &defaults.PF_BottleShine})
-        DefineEffect(*name, "Effect_Glow", 0.9f * MatchDefine::BoardWidth);
-    platform::Templates::Register(defaults.PF_LineEffect, [](platform::GameObject& root) { root.AddComponent<LineEffect>(); });
+    EffectTemplates::Register(EffectManager{});
 }
 
 StageScene::Parts StageScene::Build(platform::Scene& scene, const Hooks& hooks) {
@@ -273,7 +239,14 @@ StageScene::Parts StageScene::Build(platform::Scene& scene, const Hooks& hooks) 
     }
 
     GameObject* field = GameObject::Create("GameField");
-    parts.border = GameObject::Create("Border")->AddComponent<Border>();
+    // The outline follows the field, flipped so its rows grow downward like the cells'.
+    GameObject* outline = GameObject::Create("Border");
+    outline->transform()->SetLocalScale({1, -1, 1});
+    outline->AddComponent<FollowEffect>()->m_Target = field;
+    parts.border = outline->AddComponent<Border>();
+    parts.border->BlockPixel = MatchDefine::BoardWidth * 100;
+    parts.border->sortingLayer = FloorLayer;
+    parts.border->sortingOrder = 100;  // over the floor tiles, under everything on them
     GameObject* driverObject = GameObject::Create("MatchManager");
     parts.driver = hooks.driver ? hooks.driver(driverObject) : driverObject->AddComponent<MatchManager>();
     parts.driver->GameField = field;

@@ -1,57 +1,78 @@
 #include "board/effects/EffectManager.h"
 
-#include <algorithm>
-
-#include "board/effects/LineEffect.h"
+#include "board/effects/EffectTemplates.h"
+#include "board/effects/ParticleManager.h"
 #include "core/pool/BaseRestore.h"
 #include "core/pool/ObjectPool.h"
+#include "core/util/Debug.h"
 #include "engine/MatchManager.h"
 #include "platform/object/GameObject.h"
-#include "platform/object/Templates.h"
 #include "platform/object/Transform.h"
-#include "platform/render/SpriteRenderer.h"
 
 namespace {
-constexpr float TowardViewer = 2.0f;  // particle effects play this far in front of their position
+constexpr const char* UnknownColour = "여기를 타는건 문제 있음!!";
 
-platform::Transform* FieldOf(MatchManager* mm) {
-    platform::GameObject* field = mm ? mm->GameField.Get() : nullptr;
-    return field ? field->transform() : nullptr;
-}
-
-// The copy's own return (added to copies whose template has none).
-BaseRestore* RestoreOf(platform::GameObject* object) {
-    BaseRestore* restore = object->GetComponent<BaseRestore>();
-    return restore ? restore : object->AddComponent<BaseRestore>();
-}
+platform::Color Rgb255(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f, 1.f}; }
 }  // namespace
 
 void EffectManager::Awake() {
     Instance = this;
-    // Without art the templates are plain objects; a scene that sets its own keeps them.
-    for (const std::string* name :
-         {&PF_BombEffect, &PF_ButterflyEffect, &PF_SignEffect, &PF_ItemChangeEffect, &PF_BonusItemChangeEffect,
-          &PF_BombBigEffect, &PF_RainbowX2Effect, &PF_RainBombEffect, &PF_RainbowEffect, &PF_LightningEffect,
-          &PF_LightningEffect2, &PF_CashItemEffect, &PF_SmokeEffect})
-        if (!platform::Templates::Has(*name))
-            platform::Templates::Register(*name, [](platform::GameObject& root) { root.AddComponent<BaseRestore>(); });
-    if (!platform::Templates::Has(PF_LineEffect))
-        platform::Templates::Register(PF_LineEffect, [](platform::GameObject& root) { root.AddComponent<LineEffect>(); });
+    EffectTemplates::RegisterMissing(*this);
 }
 
-void EffectManager::Start() { matchMgr = MatchManager::Instance(); }
+void EffectManager::Start() {
+    matchMgr = MatchManager::Instance();
+    if (ObjectPool* pool = ObjectPool::Instance) pool->CreatePool(PF_DefaultEffect, DefaultEffectPool);
+}
+
+void EffectManager::Update() {
+    if (m_ReturnLater.empty()) return;
+    std::vector<platform::Ref<platform::GameObject>> due;
+    due.swap(m_ReturnLater);
+    for (const auto& ref : due)
+        if (platform::GameObject* copy = ref.Get(); copy && copy->activeSelf()) {
+            if (ObjectPool::Instance) ObjectPool::Instance->Restore(copy);
+            else copy->SetActive(false);
+        }
+}
+
+void EffectManager::ReturnLater(platform::GameObject* copy) {
+    if (copy) m_ReturnLater.emplace_back(copy);
+}
+
+platform::Transform* EffectManager::Field() const {
+    MatchManager* mm = matchMgr ? matchMgr : MatchManager::Instance();
+    platform::GameObject* field = mm ? mm->GameField.Get() : nullptr;
+    return field ? field->transform() : nullptr;
+}
+
+platform::GameObject* EffectManager::Lend(std::string_view templateName) {
+    ObjectPool* pool = ObjectPool::Instance;
+    return pool ? pool->GetObject(templateName, Field()) : nullptr;
+}
 
 void EffectManager::Play(std::string_view templateName, platform::Vector3 pos, int index) {
-    Record(templateName, pos, ColorType::None, index, ParticleTime);
-    ObjectPool* pool = ObjectPool::Instance;
-    if (!pool) return;
-    platform::GameObject* effect = pool->GetObject(templateName, FieldOf(matchMgr ? matchMgr : MatchManager::Instance()));
+    Record(templateName, pos, ColorType::None, index, 0);
+    platform::GameObject* effect = Lend(templateName);
     if (!effect) return;
-    effect->transform()->SetPosition(pos);
-    RestoreOf(effect)->SetRestoreTime(ParticleTime);
+    if (ParticleManager* pm = effect->GetComponent<ParticleManager>()) {
+        pm->Play(pos, index, -TowardViewer);
+        return;
+    }
+    // A template without particles (a scene's own) shows for a fixed time.
+    effect->transform()->SetPosition({pos.x, pos.y, pos.z - TowardViewer});
+    BaseRestore* restore = effect->GetComponent<BaseRestore>();
+    if (!restore) restore = effect->AddComponent<BaseRestore>();
+    restore->SetRestoreTime(ParticleTime);
 }
 
-// ---- special-piece and bonus effects ----------------------------------------------------------------------------
+ParticleManager* EffectManager::PlayTinted(std::string_view templateName, platform::Vector3 pos,
+                                           platform::Color color) {
+    platform::GameObject* effect = Lend(templateName);
+    ParticleManager* pm = effect ? effect->GetComponent<ParticleManager>() : nullptr;
+    if (pm) pm->Play(pos, color, -TowardViewer);
+    return pm;
+}
 
 std::vector<EffectManager::Request> EffectManager::RequestsOf(std::string_view effect) const {
     std::vector<Request> out;
@@ -64,79 +85,28 @@ void EffectManager::Record(std::string_view effect, platform::Vector3 pos, Color
     Requests.push_back(Request{std::string(effect), pos, color, index, time});
 }
 
-platform::GameObject* EffectManager::PlayFor(std::string_view templateName, platform::Vector3 pos, ColorType color,
-                                             float time) {
-    Record(templateName, pos, color, 0, time);
-    ObjectPool* pool = ObjectPool::Instance;
-    if (!pool) return nullptr;
-    platform::GameObject* effect = pool->GetObject(templateName, FieldOf(matchMgr ? matchMgr : MatchManager::Instance()));
-    if (!effect) return nullptr;
-    effect->transform()->SetPosition({pos.x, pos.y, pos.z - TowardViewer});
-    RestoreOf(effect)->SetRestoreTime(time);
-    return effect;
-}
-
-void EffectManager::BombEffect(platform::Vector3 pos, ColorType color) { PlayFor(PF_BombEffect, pos, color, ParticleTime); }
-
-platform::GameObject* EffectManager::ButterflyEffect(platform::Transform* parent, ColorType color) {
-    Record(PF_ButterflyEffect, parent ? parent->position() : platform::Vector3{}, color, 0, 0);
-    ObjectPool* pool = ObjectPool::Instance;
-    if (!pool || !parent) return nullptr;
-    platform::GameObject* effect = pool->GetObject(PF_ButterflyEffect, parent);
-    if (effect) effect->transform()->SetLocalPosition({0, 0, 0});
-    return effect;
-}
-
-LineEffect* EffectManager::GetLineEffect() {
-    ObjectPool* pool = ObjectPool::Instance;
-    if (!pool) return nullptr;
-    return pool->GetObject<LineEffect>(PF_LineEffect, FieldOf(matchMgr ? matchMgr : MatchManager::Instance()));
-}
-
-void EffectManager::SignEffect(platform::SpriteRenderer* sprite, float /*brightness*/, float time) {
-    platform::Transform* on = sprite ? sprite->transform() : nullptr;
-    Record(PF_SignEffect, on ? on->position() : platform::Vector3{}, ColorType::None, 0, time);
-    ObjectPool* pool = ObjectPool::Instance;
-    if (!pool || !on) return;
-    if (platform::GameObject* effect = pool->GetObject(PF_SignEffect, on)) {
-        effect->transform()->SetLocalPosition({0, 0, 0});
-        RestoreOf(effect)->SetRestoreTime(time);
+platform::Color EffectManager::GetColor(ColorType color) {
+    switch (color) {
+        case ColorType::None: return Rgb255(255, 255, 255);
+        case ColorType::RED: return Rgb255(253, 98, 101);
+        case ColorType::YELLOW: return Rgb255(250, 209, 36);
+        case ColorType::GREEN: return Rgb255(89, 223, 40);
+        case ColorType::BLUE: return Rgb255(0, 185, 227);
+        case ColorType::PURPLE: return Rgb255(243, 97, 239);
+        case ColorType::ORANGE: return Rgb255(255, 167, 9);
+        default: Debug::LogError(UnknownColour); return Rgb255(255, 255, 255);
     }
 }
 
-// ---- combination, booster and blast effects ---------------------------------------------------------------------
-
-platform::GameObject* EffectManager::GetRainbowEffect(platform::Transform* piece) {
-    Record(PF_RainbowEffect, piece ? piece->position() : platform::Vector3{}, ColorType::None, 0, 0);
-    ObjectPool* pool = ObjectPool::Instance;
-    if (!pool || !piece) return nullptr;
-    platform::GameObject* marker = pool->GetObject(PF_RainbowEffect, piece);
-    if (marker) marker->transform()->SetLocalPosition({0, 0, -TowardViewer});
-    return marker;
-}
-
-platform::GameObject* EffectManager::GetLightningEffect2(platform::Vector3 pos, float depth) {
-    Record(PF_LightningEffect2, pos, ColorType::None, 0, 0);
-    ObjectPool* pool = ObjectPool::Instance;
-    if (!pool) return nullptr;
-    platform::GameObject* sparks = pool->GetObject(PF_LightningEffect2, FieldOf(matchMgr ? matchMgr : MatchManager::Instance()));
-    if (sparks) sparks->transform()->SetPosition({pos.x, pos.y, pos.z + depth});
-    return sparks;
-}
-
-void EffectManager::GetLightningEffect(platform::Transform* from, platform::Transform* to, float distance, float time,
-                                       float depth) {
-    if (!from || !to) return;
-    const platform::Vector3 a = from->position();
-    const platform::Vector3 b = to->position();
-    // The bolt is drawn as one stretched glow halfway between its ends.
-    const platform::Vector3 mid{(a.x + b.x) / 2, (a.y + b.y) / 2, std::min(a.z, b.z) - depth};
-    Record(PF_LightningEffect, b, ColorType::None, 0, time);
-    ObjectPool* pool = ObjectPool::Instance;
-    if (!pool) return;
-    platform::GameObject* bolt = pool->GetObject(PF_LightningEffect, FieldOf(matchMgr ? matchMgr : MatchManager::Instance()));
-    if (!bolt) return;
-    bolt->transform()->SetPosition(mid);
-    bolt->transform()->SetLocalScale({1, distance > 0 ? distance : 1, 1});
-    RestoreOf(bolt)->SetRestoreTime(time);
+platform::Color EffectManager::BombColor(ColorType color) {
+    switch (color) {
+        case ColorType::RED: return Rgb255(250, 100, 100);
+        case ColorType::YELLOW: return Rgb255(200, 200, 50);
+        case ColorType::GREEN: return Rgb255(100, 250, 100);
+        case ColorType::BLUE: return Rgb255(100, 100, 250);
+        case ColorType::PURPLE: return Rgb255(150, 100, 200);
+        case ColorType::ORANGE: return Rgb255(250, 150, 50);
+        case ColorType::None: return Rgb255(255, 255, 255);
+        default: Debug::LogError(UnknownColour); return Rgb255(255, 255, 255);
+    }
 }

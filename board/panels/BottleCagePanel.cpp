@@ -4,6 +4,7 @@
 
 #include "board/Board.h"
 #include "board/effects/EffectManager.h"
+#include "board/effects/ParticleManager.h"
 #include "board/items/Item.h"
 #include "board/items/KeyItem.h"
 #include "engine/MatchManager.h"
@@ -53,7 +54,8 @@ platform::Routine BottleCagePanel::Co_BottleBurst(platform::Ref<Board> from, Col
         at.z -= TowardViewer;
         t->SetPosition(at);
         platform::GameObject* shine = nullptr;
-        if (EffectManager* fx = EffectManager::Instance) shine = fx->BottleShine(at, color);
+        if (EffectManager* fx = EffectManager::Instance)
+            if (ParticleManager* pm = fx->BottleShine(at, color)) shine = pm->gameObject();
         if (shine) shine->transform()->SetParent(t, true);
         const platform::Ref<platform::GameObject> shineRef(shine);
         const platform::Ref<Item> key(flying);

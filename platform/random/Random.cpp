@@ -3,6 +3,7 @@
 namespace platform {
 namespace {
 uint32_t g_seed = 5489u;
+uint64_t g_seedings = 0;
 }
 
 std::mt19937& Random::Engine() {
@@ -12,10 +13,13 @@ std::mt19937& Random::Engine() {
 
 void Random::SetSeed(uint32_t seed) {
     g_seed = seed;
+    ++g_seedings;
     Engine().seed(seed);
 }
 
 uint32_t Random::Seed() { return g_seed; }
+
+uint64_t Random::Seedings() { return g_seedings; }
 
 uint32_t Random::Next() { return static_cast<uint32_t>(Engine()()); }
 

@@ -10,6 +10,8 @@ class Random {
 public:
     static void SetSeed(uint32_t seed);
     static uint32_t Seed();
+    // How many times SetSeed has been called (streams derived from the seed restart when it changes).
+    static uint64_t Seedings();
     // Uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);
     // Uniform integer in [a, b], both ends included.

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "ComboStage.h"
+#include "board/effects/RainbowEffect.h"
 #include "board/items/GhostItem.h"
 #include "board/items/RainbowItem.h"
+#include "core/pool/ObjectPool.h"
 #include "core/save/GameData.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -225,8 +227,10 @@ TEST_F(BoosterAndBlast, GhostTurnsUpToThreePlainPiecesIntoBombsThatGoOff) {
 // Markers of a colour burst riding on the piece, still shown.
 int ShownMarkers(const Item* piece) {
     int n = 0;
-    for (const platform::Transform* child : piece->transform()->Children())
-        if (child->gameObject()->name() == "PF_RainbowEffect" && child->gameObject()->activeSelf()) ++n;
+    for (const auto& copy : ObjectPool::Instance->objectPools["PF_RainbowEffect"])
+        if (const platform::GameObject* marker = copy.Get(); marker && marker->activeSelf())
+            if (const RainbowEffect* ride = marker->GetComponent<RainbowEffect>(); ride && ride->m_item.Get() == piece->gameObject())
+                ++n;
     return n;
 }
 

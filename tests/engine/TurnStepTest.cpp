@@ -218,6 +218,7 @@ TEST_F(TurnSteps, TheIdleStepReplaysTheDropArrowsEveryEightSeconds) {
     StepSeconds(8.1f);
     EXPECT_EQ(arrow->PlayCount - shown, 3);
 
+    StepSeconds(2.f);  // the wave runs out first: arrows fed from a side clear the flag as they play
     GravityDisplayer::useDefaultGravity = true;
     StepSeconds(9.f);
     EXPECT_EQ(arrow->PlayCount - shown, 3);

@@ -149,7 +149,7 @@ TEST_F(StageWindow, AScriptedDragPlaysAMoveAndTheScreenshotShowsTheEngineBoard) 
     // The burst sparks glow over the refilled cells for a moment; the board is read once they are back in the pool.
     auto sparks = [] {
         int n = 0;
-        if (auto it = ObjectPool::Instance->objectPools.find("PF_BrustEffect"); it != ObjectPool::Instance->objectPools.end())
+        if (auto it = ObjectPool::Instance->objectPools.find("PF_DefaultEffect"); it != ObjectPool::Instance->objectPools.end())
             for (const auto& copy : it->second) n += copy.Get() && copy->activeSelf();
         return n;
     };
