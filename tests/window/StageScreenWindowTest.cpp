@@ -179,7 +179,7 @@ TEST_F(StageScreenWindow, StageOnePlayedToItsClearWithTheHammerArmedOnce) {
     EXPECT_EQ(Driver().m_TouchState, TouchState::Switching);
     for (int i = 0; i < 60; ++i) World::Step();
     EXPECT_EQ(Screen().CashUseCnt[0], 1);
-    ASSERT_TRUE(StepUntilIdle(900));
+    ASSERT_TRUE(StepUntilIdle(3000));
 
     for (int n = 0; n < 20 && !Ended(); ++n) {
         const auto d = ChooseSwap();
@@ -187,7 +187,8 @@ TEST_F(StageScreenWindow, StageOnePlayedToItsClearWithTheHammerArmedOnce) {
         Drag(*d);
         ASSERT_TRUE(StepUntilIdle(1200));
     }
-    for (int i = 0; i < 1200 && Driver().m_MatchState != MatchState::GameClear; ++i) ASSERT_TRUE(World::Step());
+    // Bonus time spends every move left, one burst after another, in real time.
+    for (int i = 0; i < 6000 && Driver().m_MatchState != MatchState::GameClear; ++i) ASSERT_TRUE(World::Step());
     EXPECT_EQ(Driver().m_MatchState, MatchState::GameClear);
     EXPECT_TRUE(Screen().m_ListGoalItem[0]->m_Check->gameObject()->activeSelf()) << "the met goal shows its check";
 }
