@@ -65,29 +65,21 @@ void LineEffect::Beam(platform::SpriteRenderer* sr, ColorType color) {
 }
 
 void LineEffect::LineXEffect(platform::Vector3 pos, ColorType color) {
-    Played("LineXEffect", pos, color);
-    Reset({pos.x, pos.y, BeamDepth});
-    Beam(LineX, color);
-    if (LineX) {
-        platform::SpriteRenderer* sr = LineX;
-        TweenManager::CreateSequence(this)
-            .Insert(0, TransformTweens::ScaleY(sr->transform(), scale_y, scale_time).SetEase(Ease::Linear))
-            .Insert(scale_time / 2, Alpha(sr, 0, scale_time / 2))
-            .OnComplete([sr] {
-                sr->transform()->SetLocalScale({0, 0, 0});
-                Hide(sr);
-            });
-    }
-    LineShotEffect(color, LineType::LineX, false);
-    SetRestoreTime(PlayTime);
+    LineBeamEffect("LineXEffect", pos, color, LineX, LineType::LineX);
 }
 
 void LineEffect::LineYEffect(platform::Vector3 pos, ColorType color) {
-    Played("LineYEffect", pos, color);
+    LineBeamEffect("LineYEffect", pos, color, LineY, LineType::LineY);
+}
+
+// One line piece's beam: it stretches along its axis and fades in its second half, then hides; the shots fly out.
+void LineEffect::LineBeamEffect(const char* name, platform::Vector3 pos, ColorType color, platform::SpriteRenderer* beam,
+                                LineType type) {
+    Played(name, pos, color);
     Reset({pos.x, pos.y, BeamDepth});
-    Beam(LineY, color);
-    if (LineY) {
-        platform::SpriteRenderer* sr = LineY;
+    Beam(beam, color);
+    if (beam) {
+        platform::SpriteRenderer* sr = beam;
         TweenManager::CreateSequence(this)
             .Insert(0, TransformTweens::ScaleY(sr->transform(), scale_y, scale_time).SetEase(Ease::Linear))
             .Insert(scale_time / 2, Alpha(sr, 0, scale_time / 2))
@@ -96,7 +88,7 @@ void LineEffect::LineYEffect(platform::Vector3 pos, ColorType color) {
                 Hide(sr);
             });
     }
-    LineShotEffect(color, LineType::LineY, false);
+    LineShotEffect(color, type, false);
     SetRestoreTime(PlayTime);
 }
 

@@ -64,6 +64,8 @@ protected:
 private:
     void Played(const char* name, platform::Vector3 pos, ColorType color);
     void Beam(platform::SpriteRenderer* sr, ColorType color);
+    void LineBeamEffect(const char* name, platform::Vector3 pos, ColorType color, platform::SpriteRenderer* beam,
+                        LineType type);
     void Shot(platform::SpriteRenderer* sr, platform::Vector3 at, float turn, platform::Vector3 to, float time);
     void BigShot(platform::SpriteRenderer* sr, float turn, platform::Vector3 to);
 };
