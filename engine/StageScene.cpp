@@ -38,6 +38,8 @@
 #include "core/pool/ObjectPool.h"
 #include "core/sound/GameClips.h"
 #include "core/sound/SoundManager.h"
+#include "economy/ads/AdManager.h"
+#include "economy/ads/LocalAdProvider.h"
 #include "engine/AbilityManager.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
@@ -209,6 +211,14 @@ StageScene::Parts StageScene::Build(platform::Scene& scene, const Hooks& hooks) 
     parts.game = GameObject::Create("GameManager")->AddComponent<GameManager>();
     parts.game->UICamera = uiCamera;
     parts.game->MatchCamera = matchCamera;
+    {
+        // The desktop build's advert provider answers every rewarded and interstitial request.
+        GameObject* ads = GameObject::Create("AdManager");
+        auto* provider = GameObject::Create("LocalAdProvider", ads->transform())->AddComponent<LocalAdProvider>();
+        auto* facade = ads->AddComponent<AdManager>();
+        facade->AdManagers = {provider};
+        facade->InterAdManagers = {provider};
+    }
 
     auto* items = GameObject::Create("ItemManager")->AddComponent<ItemManager>();
     for (ItemType t : kPieceKinds) items->List_Item.push_back({t, TemplateOf(t)});
