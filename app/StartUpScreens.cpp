@@ -14,10 +14,12 @@
 #include "platform/log/Log.h"
 #include "platform/widgets/UILayout.h"
 #include "platform/widgets/tweeners/TweenAlpha.h"
+#include "platform/widgets/tweeners/TweenScale.h"
 #include "ui/GameManager.h"
 #include "ui/StageItemManager.h"
 #include "ui/UI_ThreeMatch.h"
 #include "ui/flow/Loading.h"
+#include "ui/flow/GoogleLogo.h"
 #include "ui/flow/Splash.h"
 #include "ui/flow/Timechk.h"
 #include "ui/flow/UI_Main.h"
@@ -33,6 +35,8 @@ using platform::Transform;
 constexpr float ScreenWidth = 7.4f;
 constexpr float ScreenHeight = 13.2f;
 constexpr float LogoFadeTime = 0.4f;
+constexpr float MovieGrowTime = 1.2f;
+constexpr float MovieStartScale = 0.55f;
 constexpr uint32_t LogoBackdrop = 0xffffff;
 constexpr uint32_t TitleBackdrop = 0x2b3a67;
 constexpr uint32_t TitleText = 0xffe08a;
@@ -146,6 +150,31 @@ Loading* BuildOverlay() {
 }
 
 }  // namespace
+
+void StartUpScreens::BuildMovie(platform::Scene& scene) {
+    scene.BeginBuild();
+    GameObject* camObject = GameObject::Create("Main Camera");
+    camObject->transform()->SetPosition({0, 0, -10});
+    auto* cam = camObject->AddComponent<platform::Camera>();
+    cam->SetOrthographicSize(StageScene::ViewHalfHeight);
+    cam->SetCullingMask(platform::RenderGroup::Interface);
+    cam->SetClears(true);
+    cam->SetBackgroundColor(Color::white());
+    // The opening picture: the title plate growing in on white.
+    GameObject* card = At("Movie", nullptr, 0, 0.4f);
+    Sprite(card, "UI_Title", 5.6f, 2.2f, 0xffffff, 0);
+    Text(At("name", card->transform(), 0, 0.05f), "Tessaloom", 0.78f, TitleText);
+    Text(At("note", card->transform(), 0, -1.7f), "a puzzle journey", 0.34f, TitleBackdrop);
+    platform::TweenAlpha* fade = Fade(card);
+    fade->duration = MovieGrowTime;
+    fade->SetEnabled(true);
+    auto* grow = card->AddComponent<platform::TweenScale>();
+    grow->from = {MovieStartScale, MovieStartScale, 1};
+    grow->to = platform::Vector3::one();
+    grow->duration = MovieGrowTime;
+    GameObject::Create("GoogleLogo")->AddComponent<GoogleLogo>();
+    scene.EndBuild();
+}
 
 void StartUpScreens::BuildLogo(platform::Scene& scene) {
     scene.BeginBuild();

@@ -8,6 +8,7 @@
 #include "core/util/CustomStopWatch.h"
 #include "engine/MatchManager.h"
 #include "platform/net/SntpClient.h"
+#include "platform/object/Application.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/time/WaitFor.h"
@@ -15,6 +16,7 @@
 #include "ui/GamePlayConfig.h"
 #include "ui/flow/Loading.h"
 #include "ui/flow/UI_Base.h"
+#include "ui/popups/Popup_Manager.h"
 
 GameManager::GameManager() : m_GameData(std::make_unique<GameData>()) {}
 GameManager::~GameManager() = default;
@@ -46,6 +48,17 @@ void GameManager::Awake() {
         else if (kind == "score") type = FB_EVENT_PARAM_NAME::score;
         if (type != FB_EVENT_PARAM_NAME::NONE) FirebaseManager::Instance().LogEvent_Collection(type, level);
     };
+    pauseListener = platform::Application::AddPauseListener([](bool paused) { OnApplicationPause(paused); });
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    // Nothing is saved on pause; the analytics session ends and a new one starts on return.
+    if (paused) {
+        FirebaseManager::Instance().endSessionTime();
+        return;
+    }
+    FirebaseManager::Instance().startSessionTime();
+    if (Popup_Manager* popups = Popup_Manager::INSTANCE) popups->OnResumePauseChk();
 }
 
 void GameManager::Start() {
@@ -60,6 +73,7 @@ void GameManager::Start() {
 void GameManager::OnDisable() { GamePlayConfig::GameMode = GameMode::Stage; }
 
 void GameManager::OnDestroy() {
+    platform::Application::RemovePauseListener(pauseListener);
     if (m_Instance != this) return;
     m_Instance = nullptr;
     CustomStopWatch::SetGameStateSource(nullptr);
