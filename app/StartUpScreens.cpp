@@ -149,17 +149,23 @@ Loading* BuildOverlay() {
     return overlay;
 }
 
-}  // namespace
-
-void StartUpScreens::BuildMovie(platform::Scene& scene) {
-    scene.BeginBuild();
+// The camera of the movie and logo scenes: the interface over a plain background.
+platform::Camera* IntroCamera(Color background) {
     GameObject* camObject = GameObject::Create("Main Camera");
     camObject->transform()->SetPosition({0, 0, -10});
     auto* cam = camObject->AddComponent<platform::Camera>();
     cam->SetOrthographicSize(StageScene::ViewHalfHeight);
     cam->SetCullingMask(platform::RenderGroup::Interface);
     cam->SetClears(true);
-    cam->SetBackgroundColor(Color::white());
+    cam->SetBackgroundColor(background);
+    return cam;
+}
+
+}  // namespace
+
+void StartUpScreens::BuildMovie(platform::Scene& scene) {
+    scene.BeginBuild();
+    IntroCamera(Color::white());
     // The opening picture: the title plate growing in on white.
     GameObject* card = At("Movie", nullptr, 0, 0.4f);
     Sprite(card, "UI_Title", 5.6f, 2.2f, 0xffffff, 0);
@@ -178,13 +184,7 @@ void StartUpScreens::BuildMovie(platform::Scene& scene) {
 
 void StartUpScreens::BuildLogo(platform::Scene& scene) {
     scene.BeginBuild();
-    GameObject* camObject = GameObject::Create("Main Camera");
-    camObject->transform()->SetPosition({0, 0, -10});
-    auto* cam = camObject->AddComponent<platform::Camera>();
-    cam->SetOrthographicSize(StageScene::ViewHalfHeight);
-    cam->SetCullingMask(platform::RenderGroup::Interface);
-    cam->SetClears(true);
-    cam->SetBackgroundColor(Color::FromRgb(LogoBackdrop));
+    platform::Camera* cam = IntroCamera(Color::FromRgb(LogoBackdrop));
     GameObject::Create("Timechk")->AddComponent<Timechk>();
     GameObject* publisher = At("QuorvaneLogo", nullptr, 0, 0.3f);
     Sprite(publisher, "UI_Panel_Logo", 4.2f, 1.6f, 0x26304a, 0);
