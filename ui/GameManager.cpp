@@ -15,6 +15,7 @@
 #include "ui/GamePlayConfig.h"
 #include "ui/flow/Loading.h"
 #include "ui/flow/UI_Base.h"
+#include "ui/map/WorldMapUI.h"
 
 GameManager::GameManager() : m_GameData(std::make_unique<GameData>()) {}
 GameManager::~GameManager() = default;
@@ -75,6 +76,8 @@ GAMESTATE GameManager::GetGameState() const {
 
 void GameManager::SetGameState(GAMESTATE state) {
     if (Loading* overlay = Loading::Instance()) overlay->Hide();
+    WorldMapUI* controls = WorldMapUI::instance;
+    if (controls) controls->showUICheat(state == GAMESTATE::WorldMap);
     platform::Camera* world = WorldCamera.Get();
     platform::GameObject* map = m_WorldMap.Get();
     UI_Base* current = m_CrruntUI.Get();
@@ -97,6 +100,7 @@ void GameManager::SetGameState(GAMESTATE state) {
     m_CrruntUI = next;
     GamePlayConfig::GameState = state;
     if (next) next->StartUI();
+    if (controls && state == GAMESTATE::WorldMap) controls->MyTruckPostionClick();
 }
 
 void GameManager::GameStart(int stage, int set) { StartCoroutine(Co_GameStart(stage, set)); }
