@@ -123,4 +123,27 @@ TEST_F(WorldMapWindow, ADragScrollsIntoTheSecondPartAndAClickStartsTheStage) {
     EXPECT_TRUE(map->nextplaychk);
 }
 
+// Far along the map every part is open: each is drawn with its own ground, backdrop and scenery, and no
+// clouds cover them.
+TEST_F(WorldMapWindow, EveryOpenPartIsDrawnWithoutClouds) {
+    SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
+    SecurityPlayerPrefs::SetInt("CurrenPart", 5);
+    SecurityPlayerPrefs::SetInt("CurrentStage", 3);
+    SecurityPlayerPrefs::SetString("BestStartData", std::string(46, '3'));
+    ASSERT_TRUE(SceneManager::LoadScene("Threematch"));
+    ASSERT_TRUE(StepUntil([] { return GameManager::Instance() && GameManager::Instance()->isInit; }, 3000));
+    StageItemManager* map = StageItemManager::Instance;
+    ASSERT_EQ(map->part.size(), 6u);
+    EXPECT_EQ(map->TotalnowStage, 46);
+    for (size_t i = 0; i < map->part.size(); ++i) {
+        const float bottom = map->part[i]->transform()->position().y;
+        Transform* cam = GameManager::Instance()->WorldCamera->transform();
+        cam->SetPosition({0, bottom + 8.f, cam->position().z});
+        Steps(15);
+        EXPECT_TRUE(map->part[i]->activeSelf()) << i;
+        EXPECT_FALSE(map->partClouds[i]->activeSelf()) << i;
+        Shot(("worldmap_open_part" + std::to_string(i + 1) + ".png").c_str());
+    }
+}
+
 }  // namespace
