@@ -121,6 +121,20 @@ TEST_F(WorldMapWindow, ADragScrollsIntoTheSecondPartAndAClickStartsTheStage) {
     }, 120));
     EXPECT_EQ(GameManager::Instance()->GetGameState(), GAMESTATE::ThreeMatch);
     EXPECT_TRUE(map->nextplaychk);
+
+    // Back on the map with that stage still waiting for its first move, a click on a cleared node plays it.
+    MatchManager::Instance()->EndGame();
+    Steps(10);
+    ASSERT_EQ(GameManager::Instance()->GetGameState(), GAMESTATE::WorldMap);
+    const SDL_Point fifth = ScreenOf(map->Node(4));
+    ASSERT_GT(fifth.y, 0);
+    ASSERT_LT(fifth.y, Screen::height());
+    Click(fifth);
+    ASSERT_TRUE(StepUntil([] {
+        const MatchManager* mm = MatchManager::Instance();
+        return mm && mm->m_CSD && mm->m_StageIndex == 5;
+    }, 120));
+    EXPECT_TRUE(map->stageclickchk);
 }
 
 // Far along the map every part is open: each is drawn with its own ground, backdrop and scenery, and no
