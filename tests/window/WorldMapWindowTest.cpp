@@ -82,13 +82,13 @@ protected:
     SdlBackend* backend = nullptr;
 };
 
-// A later launch with six stages cleared: the map opens on the first part, a drag takes it into the second,
-// the truck button brings it back and a click on the frontier node starts that stage.
+// A later launch with four stages cleared (the fifth carries a gold box): the map opens on the first part, a
+// drag takes it into the second, the truck button brings it back and a click on the frontier node starts it.
 TEST_F(WorldMapWindow, ADragScrollsIntoTheSecondPartAndAClickStartsTheStage) {
     SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
     SecurityPlayerPrefs::SetInt("CurrenPart", 0);
-    SecurityPlayerPrefs::SetInt("CurrentStage", 6);
-    SecurityPlayerPrefs::SetString("BestStartData", "321332");
+    SecurityPlayerPrefs::SetInt("CurrentStage", 4);
+    SecurityPlayerPrefs::SetString("BestStartData", "3213");
     SecurityPlayerPrefs::SetInt("MyGold", 1250);
     SecurityPlayerPrefs::SetInt("MyStar", 14);
     ASSERT_TRUE(SceneManager::LoadScene("Threematch"));
@@ -96,7 +96,9 @@ TEST_F(WorldMapWindow, ADragScrollsIntoTheSecondPartAndAClickStartsTheStage) {
     ASSERT_EQ(GameManager::Instance()->GetGameState(), GAMESTATE::WorldMap);
     StageItemManager* map = StageItemManager::Instance;
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->TotalnowStage, 6);
+    EXPECT_EQ(map->TotalnowStage, 4);
+    ASSERT_FALSE(map->GoldBoxStage.empty());
+    EXPECT_EQ(map->GoldBoxStage.front()->StageNumber(), 4);
     Steps(20);
     const float secondPart = map->part[1]->transform()->position().y;
     EXPECT_LT(CameraY(), secondPart);
@@ -114,10 +116,10 @@ TEST_F(WorldMapWindow, ADragScrollsIntoTheSecondPartAndAClickStartsTheStage) {
     WorldMapUI::instance->MyTruckPostionClick();
     Steps(20);
     EXPECT_LT(CameraY(), secondPart);
-    Click(ScreenOf(map->Node(6)));
+    Click(ScreenOf(map->Node(4)));
     ASSERT_TRUE(StepUntil([] {
         const MatchManager* mm = MatchManager::Instance();
-        return mm && mm->m_CSD && mm->m_StageIndex == 7;
+        return mm && mm->m_CSD && mm->m_StageIndex == 5;
     }, 120));
     EXPECT_EQ(GameManager::Instance()->GetGameState(), GAMESTATE::ThreeMatch);
     EXPECT_TRUE(map->nextplaychk);
@@ -126,13 +128,13 @@ TEST_F(WorldMapWindow, ADragScrollsIntoTheSecondPartAndAClickStartsTheStage) {
     MatchManager::Instance()->EndGame();
     Steps(10);
     ASSERT_EQ(GameManager::Instance()->GetGameState(), GAMESTATE::WorldMap);
-    const SDL_Point fifth = ScreenOf(map->Node(4));
-    ASSERT_GT(fifth.y, 0);
-    ASSERT_LT(fifth.y, Screen::height());
-    Click(fifth);
+    const SDL_Point fourth = ScreenOf(map->Node(3));
+    ASSERT_GT(fourth.y, 0);
+    ASSERT_LT(fourth.y, Screen::height());
+    Click(fourth);
     ASSERT_TRUE(StepUntil([] {
         const MatchManager* mm = MatchManager::Instance();
-        return mm && mm->m_CSD && mm->m_StageIndex == 5;
+        return mm && mm->m_CSD && mm->m_StageIndex == 4;
     }, 120));
     EXPECT_TRUE(map->stageclickchk);
 }

@@ -15,8 +15,8 @@ constexpr int Cloud = -30;
 constexpr int DragArea = -1000;
 // Node sizes in map units.
 constexpr float NodeSize = 112.f;
-constexpr float StarSize = 40.f;
-constexpr float StarRise = 74.f;
+constexpr float StarSize = 42.f;
+constexpr float StarDrop = 66.f;
 constexpr float GoldBoxSize = 84.f;
 constexpr float TruckSize = 120.f;
 constexpr float TruckRise = 62.f;

@@ -65,7 +65,8 @@ void StageItem::BuildTemplate(GameObject& root) {
     item->stageNumberLabel = text;
     for (int i = 0; i < Stars; ++i) {
         const float x = (static_cast<float>(i) - 1.f) * StarSpacing;
-        const float y = MapLook::StarRise + (i == 1 ? 8.f : 0.f);
+        // A shallow smile of stars under the node.
+        const float y = -MapLook::StarDrop - (i == 1 ? 8.f : 0.f);
         GameObject* back = GameObject::Create("StarBG_" + std::to_string(i + 1), root.transform());
         back->transform()->SetLocalPosition({x, y, 0});
         item->starbg[i] = Sprite(back, "UI_Star_Off", MapLook::StarSize, MapLook::StarSize, MapLook::Stars);
