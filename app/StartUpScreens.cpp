@@ -1,7 +1,5 @@
 #include "app/StartUpScreens.h"
 
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "engine/StageScene.h"
@@ -24,6 +22,9 @@
 #include "ui/flow/Timechk.h"
 #include "ui/flow/UI_Main.h"
 #include "ui/flow/UI_WorldMap.h"
+#include "ui/map/MapPartData.h"
+#include "ui/map/WorldMapBuilder.h"
+#include "ui/map/WorldMapUI.h"
 
 namespace {
 
@@ -40,15 +41,10 @@ constexpr float MovieStartScale = 0.55f;
 constexpr uint32_t LogoBackdrop = 0xffffff;
 constexpr uint32_t TitleBackdrop = 0x2b3a67;
 constexpr uint32_t TitleText = 0xffe08a;
-constexpr uint32_t MapBackdrop = 0x3f7d4a;
-constexpr uint32_t MapPath = 0xd8c18a;
-constexpr uint32_t NodeColour = 0xf0a030;
 constexpr uint32_t LabelColour = 0xffffff;
 constexpr uint32_t DimColour = 0x000000;
 constexpr float DimAlpha = 0.5f;
 constexpr int BackdropLayer = -10;
-constexpr int SceneryLayer = -30;
-constexpr uint32_t MapText = 0x5a4a2a;
 constexpr int OverLayer = 5;
 constexpr int OverlayLayer = 20;
 
@@ -105,32 +101,6 @@ Root* BuildRoot(const char* layout) {
     Root* root = built.root->AddComponent<Root>();
     root->Bind(built.root);
     return root;
-}
-
-// The map's scenery: a winding road of stage nodes, drawn under the screens' roots.
-GameObject* BuildScenery() {
-    GameObject* scenery = GameObject::Create("WorldMap");
-    Sprite(At("Map_BG", scenery->transform(), 0, 0), "square", ScreenWidth, ScreenHeight, MapBackdrop, SceneryLayer);
-    constexpr int Nodes = 7;
-    float px = 0, py = 0;
-    for (int i = 0; i < Nodes; ++i) {
-        const float y = -3.2f + 1.25f * static_cast<float>(i);
-        const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (0.6f + 0.3f * static_cast<float>(i % 3));
-        if (i > 0) {
-            // The road from the previous node to this one.
-            const float dx = x - px, dy = y - py;
-            GameObject* road = At("Road_" + std::to_string(i), scenery->transform(), (x + px) / 2, (y + py) / 2);
-            road->transform()->SetLocalEulerZ(std::atan2(dy, dx) * 180.f / std::numbers::pi_v<float>);
-            Sprite(road, "square", std::hypot(dx, dy), 0.28f, MapPath, SceneryLayer + 1);
-        }
-        GameObject* node = At("Node_" + std::to_string(i + 1), scenery->transform(), x, y);
-        Sprite(node, "circle", 0.95f, 0.95f, i == 0 ? NodeColour : MapPath, SceneryLayer + 2);
-        Text(At("number", node->transform(), 0, 0), std::to_string(i + 1), 0.36f, i == 0 ? LabelColour : MapText,
-             SceneryLayer + 3);
-        px = x;
-        py = y;
-    }
-    return scenery;
 }
 
 Loading* BuildOverlay() {
@@ -204,13 +174,16 @@ void StartUpScreens::BuildLogo(platform::Scene& scene) {
 }
 
 void StartUpScreens::BuildMain(GameManager* gm, UI_ThreeMatch* stage) {
-    GameObject::Create("StageItemManager")->AddComponent<StageItemManager>();
+    auto* nodes = GameObject::Create("StageItemManager")->AddComponent<StageItemManager>();
     BuildOverlay();
-    GameObject* scenery = BuildScenery();
+    std::string mapError;
+    const std::vector<MapPartData> parts = MapPartData::LoadAll(&mapError);
+    if (!mapError.empty()) platform::Log::Error(mapError);
+    WorldMapBuilder::Build(parts, nodes, gm);
     UI_WorldMap* map = BuildRoot<UI_WorldMap>(UI_WorldMap::LayoutName);
+    if (map) map->gameObject()->AddComponent<WorldMapUI>()->Bind(map->gameObject());
     UI_Main* title = BuildRoot<UI_Main>(UI_Main::LayoutName);
     if (!gm) return;
-    gm->m_WorldMap = scenery;
     gm->m_UIRootInfo.clear();
     for (UI_Base* root : {static_cast<UI_Base*>(title), static_cast<UI_Base*>(map)})
         if (root) gm->m_UIRootInfo.push_back(root);

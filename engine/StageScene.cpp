@@ -201,7 +201,7 @@ StageScene::Parts StageScene::Build(platform::Scene& scene, const Hooks& hooks) 
     Parts parts;
     scene.BeginBuild();
     platform::Camera* matchCamera =
-        MakeCamera("Main Camera", 0, platform::RenderGroup::World | platform::RenderGroup::Board, true);
+        MakeCamera("Main Camera", 0, platform::RenderGroup::Board, true);
     platform::Camera* uiCamera = MakeCamera("UI Camera", 1, platform::RenderGroup::Interface, false);
 
     GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();

@@ -16,6 +16,7 @@
 #include "ui/GamePlayConfig.h"
 #include "ui/flow/Loading.h"
 #include "ui/flow/UI_Base.h"
+#include "ui/map/WorldMapUI.h"
 #include "ui/popups/Popup_Manager.h"
 
 GameManager::GameManager() : m_GameData(std::make_unique<GameData>()) {}
@@ -89,6 +90,8 @@ GAMESTATE GameManager::GetGameState() const {
 
 void GameManager::SetGameState(GAMESTATE state) {
     if (Loading* overlay = Loading::Instance()) overlay->Hide();
+    WorldMapUI* controls = WorldMapUI::instance;
+    if (controls) controls->showUICheat(state == GAMESTATE::WorldMap);
     platform::Camera* world = WorldCamera.Get();
     platform::GameObject* map = m_WorldMap.Get();
     UI_Base* current = m_CrruntUI.Get();
@@ -111,6 +114,7 @@ void GameManager::SetGameState(GAMESTATE state) {
     m_CrruntUI = next;
     GamePlayConfig::GameState = state;
     if (next) next->StartUI();
+    if (controls && state == GAMESTATE::WorldMap) controls->MyTruckPostionClick();
 }
 
 void GameManager::GameStart(int stage, int set) { StartCoroutine(Co_GameStart(stage, set)); }
