@@ -33,14 +33,18 @@ void Board::MyGravityDropItemRow_Auto() {
     std::unordered_set<const Board*> walked;
     Board* cur = this;
     Board* next = Upstream(this);
-    while (cur && !cur->IsPanelFixed() && cur->m_DefaultPanel && walked.insert(cur).second) {
-        if (cur->PossibleDrop_Dirs.size() > 1) {
-            if (!cur->IsNowItemEmpty()) return;
-            cur->ChangeDropDir(nullptr);
-        }
-        if (cur->IsNowItemEmpty()) {
-            DropVisits visits;
-            cur->ItemDrop_Auto(visits);
+    // A cell without floor (a gap, where a chain may start below the playing field) takes no piece; the walk
+    // goes on through it as the falling pieces do.
+    while (cur && !cur->IsPanelFixed() && walked.insert(cur).second) {
+        if (cur->m_DefaultPanel) {
+            if (cur->PossibleDrop_Dirs.size() > 1) {
+                if (!cur->IsNowItemEmpty()) return;
+                cur->ChangeDropDir(nullptr);
+            }
+            if (cur->IsNowItemEmpty()) {
+                DropVisits visits;
+                cur->ItemDrop_Auto(visits);
+            }
         }
         cur = cur->m_IsWarpOutBoard ? cur->m_WarpInBoard : next;
         next = cur ? Upstream(cur) : nullptr;

@@ -35,6 +35,7 @@ protected:
         }
         std::vector<int> board;
         for (const Board* b : Driver().m_ListBoard) {
+            EXPECT_FALSE(b->m_DefaultPanel && b->IsNowItemEmpty()) << "a hole left at " << b->X << "," << b->Y;
             const Item* piece = b->m_Item.Get();
             board.push_back(piece ? static_cast<int>(piece->m_ItemType) * 16 + static_cast<int>(piece->m_Color) : -1);
         }
@@ -52,10 +53,10 @@ TEST_F(AutoStage, TheSceneRunsOnTheTwins) {
               nullptr);
 }
 
-// Packaged stages of different kinds, each played to its end by random legal moves; the same seed replays the
-// same run.
+// Packaged stages of different kinds (colours; special-piece orders; food; bears; ice cream; jam on a field framed
+// by gaps), each played to its end by random legal moves with no hole left; the same seed replays the same run.
 TEST_F(AutoStage, APackagedStageIsPlayedToItsEndAndReplaysWithTheSameSeed) {
-    for (int stage : {1, 4}) {
+    for (int stage : {1, 4, 17, 19, 22, 23}) {
         SCOPED_TRACE(stage);
         Rebuild(true);
         const Outcome first = Run(stage);
