@@ -34,6 +34,8 @@ public:
     // Drops the piece reference of the first cell (in index order) whose piece names another cell; true when every
     // link agrees.
     bool LinkCheck();
+    // The order of the drop-start cells in the last pass.
+    const std::vector<Board*>& DropOrder() const { return m_DropOrder; }
 
 private:
     // The board is still moving: a cell bursts, has layer hits pending or a drop running.
