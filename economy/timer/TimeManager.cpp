@@ -34,4 +34,5 @@ void TimeManager::Reset() {
     timemanagerInitchk = false;
     freecoinchk = false;
     m_freecointime = 0;
+    Clock = nullptr;
 }

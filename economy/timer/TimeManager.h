@@ -22,6 +22,6 @@ public:
     static int64_t NowTicks();
     // The time left until `endTicks` as "mm:ss" ("00:00" once passed).
     static std::string RefreshTimer(int64_t endTicks, int kind);
-    // Forgets the state (a new world, tests).
+    // Forgets the state and the replaced clock (a new world, tests).
     static void Reset();
 };

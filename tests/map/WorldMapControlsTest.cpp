@@ -107,6 +107,26 @@ TEST_F(WorldMapControls, TheFreeCoinButtonFollowsTheAdvertAndTheCoolDown) {
     EXPECT_GE(SecurityPlayerPrefs::GetLong("FreeCoinTime", 0), before + 900 * TimeManager::TicksPerSecond);
 }
 
+TEST_F(WorldMapControls, TheCountdownRunsOnTheClockAndItsEndReadiesTheButton) {
+    int64_t now = int64_t{63'900'000'000} * TimeManager::TicksPerSecond;
+    TimeManager::Clock = [&now] { return now; };
+    SetRows({{0, 90, 0, 0, 50}});
+    LocalAdProvider::Configure({.rewardReady = true});
+    controls->VideoRewardResultSetting();
+    controls->AdsRewardResult();
+    EXPECT_EQ(controls->freecointime->text(), "01:30");
+    now += 61 * TimeManager::TicksPerSecond;
+    Step(70);
+    EXPECT_EQ(controls->freecointime->text(), "00:29");
+    EXPECT_TRUE(CountdownShown());
+    now += 30 * TimeManager::TicksPerSecond;
+    Step(70);
+    EXPECT_FALSE(TimeManager::freecoinchk);
+    EXPECT_FALSE(CountdownShown());
+    EXPECT_FALSE(Shown(controls->freecoin_cover));
+    TimeManager::Clock = nullptr;
+}
+
 TEST_F(WorldMapControls, TheMissionButtonOpensByLevel) {
     struct Case {
         int level, slot;
