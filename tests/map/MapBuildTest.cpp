@@ -10,6 +10,8 @@
 #include "ui/StageItemManager.h"
 #include "ui/map/MotionPath.h"
 #include "ui/map/StageItem.h"
+#include "ui/map/WorldMapUI.h"
+#include "platform/render/Camera.h"
 
 namespace {
 
@@ -102,6 +104,33 @@ TEST_F(MapBuild, AClearedLastNodeOfAPartMovesTheFrontierIntoTheNextPart) {
     StartAt(2, 1, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
     EXPECT_EQ(map->TotalnowStage, 9);
     EXPECT_EQ(map->CurrentPart, 2);
+}
+
+TEST_F(MapBuild, TheCameraStaysLowOverTheFirstStagesThenFollowsTheTruck) {
+    StartAt(0, 2);
+    EnterMap();
+    platform::Transform* cam = game->WorldCamera->transform();
+    platform::Transform* truck = map->Character->transform();
+    EXPECT_FLOAT_EQ(cam->position().y, StageItemManager::CameraStartY);
+    EXPECT_NEAR(truck->position().x, Node(2)->transform()->position().x + StageItemManager::TruckRecentreX, 1e-4f);
+    EXPECT_NEAR(truck->position().y, Node(2)->transform()->position().y + StageItemManager::TruckOffset.y, 1e-4f);
+
+    StartAt(1, 1);
+    controls->MyTruckPostionClick();
+    EXPECT_NEAR(truck->position().y, Node(4)->transform()->position().y + StageItemManager::TruckOffset.y, 1e-4f);
+    EXPECT_NEAR(cam->position().y, truck->position().y + StageItemManager::CameraAboveTruck, 1e-4f);
+    // Only the sections next to the camera's show.
+    Step(15);
+    EXPECT_TRUE(map->part[0]->activeSelf());
+    EXPECT_TRUE(map->part[1]->activeSelf());
+    // The truck button shows once the view is more than 600 map units from the truck.
+    EXPECT_FALSE(controls->mytruckpostion->activeSelf());
+    cam->SetPosition({0, truck->position().y + 6.2f, cam->position().z});
+    Step(15);
+    EXPECT_TRUE(controls->mytruckpostion->activeSelf());
+    cam->SetPosition({0, truck->position().y + 5.8f, cam->position().z});
+    Step(15);
+    EXPECT_FALSE(controls->mytruckpostion->activeSelf());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "MapFixture.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
@@ -106,6 +108,27 @@ TEST_F(WorldMapControls, TheFreeCoinButtonFollowsTheAdvertAndTheCoolDown) {
     EXPECT_EQ(popups->popup_index, WorldMapUI::SlotDailyReward);
     EXPECT_EQ(game->m_GameData->MyGold, 300);
     EXPECT_GE(SecurityPlayerPrefs::GetLong("FreeCoinTime", 0), before + 900 * DeviceTime::TicksPerSecond);
+}
+
+TEST_F(WorldMapControls, TheCountdownRunsOnTheClockAndItsEndReadiesTheButton) {
+    int64_t now = 1798372800;
+    DeviceTime::clock = [&now] { return std::chrono::sys_seconds{std::chrono::seconds{now}}; };
+    SetRows({{0, 90, 0, 0, 50}});
+    LocalAdProvider::Configure({.rewardReady = true});
+    controls->VideoRewardResultSetting();
+    controls->AdsRewardResult();
+    EXPECT_EQ(controls->freecointime->text(), "01:30");
+    now += 61;
+    Step(70);
+    EXPECT_EQ(controls->freecointime->text(), "00:29");
+    EXPECT_TRUE(CountdownShown());
+    now += 30;
+    Step(70);
+    EXPECT_FALSE(TimeManager::Instance()->freecoinchk);
+    EXPECT_FALSE(CountdownShown());
+    EXPECT_FALSE(Shown(controls->freecoin_cover));
+    const int64_t end = now;
+    DeviceTime::clock = [end] { return std::chrono::sys_seconds{std::chrono::seconds{end}}; };
 }
 
 TEST_F(WorldMapControls, TheMissionButtonOpensByLevel) {

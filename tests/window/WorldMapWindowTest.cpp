@@ -22,7 +22,9 @@
 #include "platform/store/PlayerPrefs.h"
 #include "ui/GameManager.h"
 #include "ui/StageItemManager.h"
+#include "ui/map/OpenGoldBox.h"
 #include "ui/map/StageItem.h"
+#include "ui/popups/Popup_Manager.h"
 #include "ui/map/WorldMapUI.h"
 
 using namespace platform;
@@ -160,6 +162,46 @@ TEST_F(WorldMapWindow, EveryOpenPartIsDrawnWithoutClouds) {
         EXPECT_FALSE(map->partClouds[i]->activeSelf()) << i;
         Shot(("worldmap_open_part" + std::to_string(i + 1) + ".png").c_str());
     }
+}
+
+// Stage 5 (with a gold box) played from its node and cleared: back on the map its stars light, the box opens into
+// the gold gift, the truck drives to stage 6, and stage 6 starts.
+TEST_F(WorldMapWindow, TheAdvanceAfterAClearPlaysOutOnTheMap) {
+    SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
+    SecurityPlayerPrefs::SetInt("CurrentStage", 4);
+    SecurityPlayerPrefs::SetString("BestStartData", "3213");
+    SecurityPlayerPrefs::SetInt("MyGold", 500);
+    ASSERT_TRUE(SceneManager::LoadScene("Threematch"));
+    ASSERT_TRUE(StepUntil([] { return GameManager::Instance() && GameManager::Instance()->isInit; }, 3000));
+    GameManager* gm = GameManager::Instance();
+    StageItemManager* map = StageItemManager::Instance;
+    Steps(10);
+    Click(ScreenOf(map->Node(4)));
+    ASSERT_TRUE(StepUntil([] {
+        const MatchManager* mm = MatchManager::Instance();
+        return mm && mm->m_CSD && mm->m_StageIndex == 5;
+    }, 120));
+    // What the stage result leaves behind after a three-star clear.
+    gm->newstageclear = true;
+    map->rewardstar = 3;
+    MatchManager::Instance()->EndGame();
+    StageItem* node = map->Node(4);
+    ASSERT_TRUE(StepUntil([&] { return node->m_MaxStar == 3; }, 300));
+    EXPECT_FALSE(gm->m_isTouch);
+    ASSERT_TRUE(StepUntil([&] { return node->ogoldbox->activeSelf(); }, 300));
+    Shot("worldmap_goldbox.png");
+    Popup_Manager* popups = Popup_Manager::INSTANCE;
+    ASSERT_TRUE(StepUntil([&] { return popups->IsOpen(OpenGoldBox::SlotGoldGift); }, 300));
+    Steps(20);
+    popups->Popup_Pop(-1);
+    ASSERT_TRUE(StepUntil([&] { return map->TotalnowStage == 5; }, 600));
+    ASSERT_TRUE(StepUntil([] {
+        const MatchManager* mm = MatchManager::Instance();
+        return mm && mm->m_CSD && mm->m_StageIndex == 6;
+    }, 300));
+    EXPECT_EQ(gm->GetGameState(), GAMESTATE::ThreeMatch);
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("CurrentStage", -1), 5);
+    EXPECT_TRUE(map->GoldBoxStage.empty() || map->GoldBoxStage.front()->StageNumber() != 4);
 }
 
 }  // namespace

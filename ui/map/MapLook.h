@@ -15,9 +15,9 @@ constexpr int Cloud = -30;
 constexpr int DragArea = -1000;
 // Node sizes in map units.
 constexpr float NodeSize = 112.f;
-constexpr float StarSize = 42.f;
-constexpr float StarDrop = 66.f;
-constexpr float GoldBoxSize = 84.f;
+constexpr float StarSize = 38.f;
+constexpr float StarDrop = 60.f;
+constexpr float GoldBoxSize = 72.f;
 constexpr float TruckSize = 120.f;
 constexpr float TruckRise = 62.f;
 }  // namespace MapLook

@@ -24,7 +24,7 @@ using platform::GameObject;
 
 namespace {
 
-constexpr float StarSpacing = 42.f;
+constexpr float StarSpacing = 38.f;
 constexpr float LabelSize = 44.f;
 constexpr float LabelDrop = -4.f;
 
