@@ -14,7 +14,9 @@
 #include "ui/GameManager.h"
 #include "ui/StagePlayer.h"
 #include "ui/StageStatusText.h"
+#include "ui/TutorialManager.h"
 #include "ui/UI_ThreeMatch.h"
+#include "ui/tutorial/TutorialSetUp.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ void BuildThreematch(platform::Scene& scene, int stage) {
     platform::GameObject::Create("StageStatus", statusParent)->AddComponent<StageStatusText>()->Player = player;
     if (stage == 0) StartUpScreens::BuildMain(parts.game, parts.screen);
     scene.EndBuild();
+    TutorialSetUp::Build(parts.screen);
     // A stage played at once shows its screen now; the start-up brings it to the front itself.
     if (UI_ThreeMatch* screen = UI_ThreeMatch::Instance; screen && stage > 0) screen->StartUI();
 }
