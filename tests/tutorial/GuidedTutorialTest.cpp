@@ -75,6 +75,7 @@ TEST_F(GuidedTutorial, StageOneTeachesTheSwapThroughItsWindows) {
 
     StepSeconds(1.1f);
     Drag(Cell(4, 6), Cell(4, 5));
+    StepSeconds(0.6f);
     EXPECT_EQ(MovesLeft(), moves - 1) << "the taught swap goes through";
     ASSERT_TRUE(StepUntil([] { return TutorialManager::Instance->PageIndex == 2; }, 1200));
     EXPECT_TRUE(Tutorial().List_Mask.empty() == false || Tutorial().TouchPoints.empty());
