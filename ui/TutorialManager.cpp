@@ -37,6 +37,7 @@
 #include "ui/tutorial/TutorialBook.h"
 #include "ui/tutorial/TutorialDim.h"
 #include "ui/tutorial/TutorialInfos.h"
+#include "ui/tutorial/TutorialManagerEditor.h"
 #include "ui/tutorial/UIMask.h"
 
 using platform::GameObject;
@@ -152,6 +153,12 @@ void TutorialManager::StartTutorial(int stage) {
             Begin(infos);
             return;
         }
+    }
+    // Without a guided tutorial, a stage that brings something new shows its how-to-play once; the collection
+    // sequence follows when it closes.
+    if (TutorialManagerEditor* player = TutorialManagerEditor::Instance; player && player->ShowOnce(stage)) {
+        player->CloseAction = StartCollection;
+        return;
     }
     StartCollection();
 }
