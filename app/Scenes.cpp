@@ -11,6 +11,7 @@
 #include "platform/widgets/UILayout.h"
 #include "services/tcp/NetworkManager.h"
 #include "services/tcp/TcpChatManager.h"
+#include "tools/tutorial/TutorialEditorScene.h"
 #include "ui/GameManager.h"
 #include "ui/StagePlayer.h"
 #include "ui/StageStatusText.h"
@@ -72,4 +73,6 @@ void RegisterScenes(int stage) {
     platform::SceneManager::Register("logo", [](platform::Scene& s) { StartUpScreens::BuildLogo(s); });
     platform::SceneManager::Register("Threematch", [stage](platform::Scene& s) { BuildThreematch(s, stage); });
     platform::SceneManager::Register("TcpChatManager", BuildTcpChat);
+    platform::SceneManager::Register("TutorialEditorManager",
+                                     [stage](platform::Scene& s) { TutorialEditorScene::Build(s, stage); });
 }

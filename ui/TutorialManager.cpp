@@ -516,7 +516,11 @@ void TutorialManager::TutorialEnd() {
     isTutorial = m_IsClear = IsPlay = false;
     if (UI_ThreeMatch::Instance && isStageStartTuto) {
         isStageStartTuto = false;
-        StartCollection();
+        // The stage's how-to-play follows its guided tutorial, once; the collection sequence waits for it.
+        MatchManager* mm = MatchManager::Instance();
+        TutorialManagerEditor* player = TutorialManagerEditor::Instance;
+        if (mm && player && player->ShowOnce(mm->m_StageIndex)) player->CloseAction = StartCollection;
+        else StartCollection();
     }
     if (EndAction) EndAction();
 }

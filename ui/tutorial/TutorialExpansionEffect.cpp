@@ -7,6 +7,12 @@
 #include "platform/object/GameObject.h"
 #include "platform/time/WaitFor.h"
 
+int TutorialExpansionEffect::SheetGroup(const ParticleManager& bundle, ColorType color) {
+    const int groups = bundle.m_ImageBundleCnt > 0 ? bundle.m_ImageTotalCnt / bundle.m_ImageBundleCnt : 0;
+    const int group = static_cast<int>(color) - 1;
+    return group >= 0 && group < groups ? group : 0;
+}
+
 platform::GameObject* TutorialExpansionEffect::Lend(const std::string& name) {
     ObjectPool* pool = ObjectPool::Instance;
     platform::GameObject* copy = pool ? pool->GetObject(name, transform()) : nullptr;
@@ -19,7 +25,7 @@ void TutorialExpansionEffect::Play(platform::Vector3 pos, ColorType color) {
         if (platform::GameObject* o = Lend(ItemEffect))
             if (auto* e = o->GetComponent<::ItemEffect>()) e->BurstEffect(pos, color);
         if (platform::GameObject* o = Lend(ParticleEffect))
-            if (auto* pm = o->GetComponent<ParticleManager>()) pm->Play(pos, static_cast<int>(color) - 1, BurstDepth);
+            if (auto* pm = o->GetComponent<ParticleManager>()) pm->Play(pos, SheetGroup(*pm, color), BurstDepth);
         return;
     }
     if (isBombItem) {

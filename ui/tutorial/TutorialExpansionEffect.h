@@ -9,6 +9,7 @@
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
 
+class ParticleManager;
 namespace platform {
 class GameObject;
 }
@@ -33,6 +34,8 @@ public:
     // Gives back every effect still in use and stops a running sequence.
     void ResetOrder();
     int InUse() const;
+    // The frame group of a particle bundle for a colour; bundles with fewer groups show their first.
+    static int SheetGroup(const ParticleManager& bundle, ColorType color);
 
 private:
     platform::GameObject* Lend(const std::string& name);

@@ -79,6 +79,9 @@ public:
     TutorialPase* CurrentPase() const;
     static int PaseOf(int id) { return static_cast<int>(id * 0.001); }
 
+    // Shows the large panel for boards of more than three rows, else the small one, with the board root.
+    void ShowView(int panelY);
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -86,6 +89,5 @@ protected:
 private:
     bool Build(const TutorialSaveInfo& info);
     void EndPase();
-    void ShowView(int panelY);
     platform::Ref<platform::GameObject> shownPanel;
 };

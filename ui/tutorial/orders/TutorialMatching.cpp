@@ -25,7 +25,7 @@ std::string TutorialMatching::AddData() const {
 
 void TutorialMatching::Capture() {
     starts.clear();
-    for (TutorialItem* t : targets) starts.push_back(t->transform()->position());
+    for (TutorialItem* t : targets) starts.push_back(t->transform()->localPosition());
     captured = true;
 }
 
@@ -49,7 +49,7 @@ void TutorialMatching::ResetOrder() {
         platform::TweenManager::Kill(t->transform());
         if (!t->GetComponent<TutorialProduce>())
             if (platform::SpriteRenderer* sr = t->Sprite()) sr->SetEnabled(true);
-        if (i < starts.size()) t->transform()->SetPosition(starts[i]);
+        if (i < starts.size()) t->transform()->SetLocalPosition(starts[i]);
     }
     TutorialOrder::ResetOrder();
 }

@@ -11,7 +11,7 @@ constexpr float Smalling = 0.8f;
 }
 
 void TutorialMove::Capture() {
-    startPos = transform()->position();
+    startPos = transform()->localPosition();
     startScale = transform()->localScale();
     captured = true;
 }
@@ -43,7 +43,7 @@ void TutorialMove::Actor() {
 void TutorialMove::ResetOrder() {
     if (!captured) return;
     platform::TweenManager::Kill(transform());
-    transform()->SetPosition(startPos);
+    transform()->SetLocalPosition(startPos);
     // The shrink of UseSmalling is undone too, or every loop would start smaller.
     transform()->SetLocalScale(startScale);
     TutorialOrder::ResetOrder();

@@ -137,7 +137,7 @@ platform::GameObject* TutorialOrder::LendEffect() {
     particle = platform::Ref<platform::GameObject>(copy);
     const platform::Vector3 at = transform()->position();
     if (auto* pm = copy->GetComponent<ParticleManager>()) {
-        pm->Play(at, static_cast<int>(Color) - 1, EffectDepth);
+        pm->Play(at, TutorialExpansionEffect::SheetGroup(*pm, Color), EffectDepth);
     } else if (auto* anim = copy->GetComponent<TutorialAnimation>()) {
         copy->transform()->SetLocalPosition({0, 0, 0});
         anim->ResetToBeginning();

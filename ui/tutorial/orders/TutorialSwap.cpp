@@ -19,9 +19,9 @@ std::string TutorialSwap::AddData() const {
 }
 
 void TutorialSwap::Capture() {
-    startPos = transform()->position();
+    startPos = transform()->localPosition();
     startScale = transform()->localScale();
-    if (target) targetPos = target->transform()->position();
+    if (target) targetPos = target->transform()->localPosition();
     captured = true;
 }
 
@@ -47,11 +47,11 @@ void TutorialSwap::ResetOrder() {
     if (!captured) return;
     CancelInvoke("SizeDown");
     platform::TweenManager::Kill(transform());
-    transform()->SetPosition(startPos);
+    transform()->SetLocalPosition(startPos);
     transform()->SetLocalScale(startScale);
     if (target) {
         platform::TweenManager::Kill(target->transform());
-        target->transform()->SetPosition(targetPos);
+        target->transform()->SetLocalPosition(targetPos);
     }
     TutorialOrder::ResetOrder();
 }
