@@ -350,17 +350,19 @@ void TutorialManager::FingerSetting(const std::vector<Vector3>& points) {
     platform::Transform* t = finger->transform();
     fingerTap.Kill();
     fingerSeq.Kill();
-    t->SetLocalPosition(points[0]);
+    // The touch points stand in front of the layer; the finger is drawn on it.
+    const Vector3 p0{points[0].x, points[0].y, 0};
+    t->SetLocalPosition(p0);
     auto* sprite = finger->GetComponent<platform::UISprite>();
     if (points.size() == 1) {
         // The finger's own tap: a small press toward the cell and back.
         if (sprite) sprite->SetAlpha(1);
-        fingerTap = platform::TransformTweens::LocalMoveY(t, points[0].y - 12.f, 0.4f)
+        fingerTap = platform::TransformTweens::LocalMoveY(t, p0.y - 12.f, 0.4f)
                         .SetEase(platform::Ease::InOutQuad)
                         .SetLoops(-1, platform::LoopType::Yoyo);
         return;
     }
-    const Vector3 p0 = points[0], p1 = points[1];
+    const Vector3 p1{points[1].x, points[1].y, 0};
     fingerSeq = platform::TweenManager::CreateSequence(t);
     fingerSeq.AppendCallback([t, sprite, p0] {
         t->SetLocalPosition(p0);

@@ -44,6 +44,7 @@ protected:
     void SetUp() override {
         FrameDriver::SetUp();
         TutorialEditorScene::Build(scene(), 4);
+        Step();  // the tool builds and previews its demonstration on its first frame
         ASSERT_NE(TutorialEditorManager::Instance, nullptr);
         ASSERT_NE(TutorialManagerEditor::Instance, nullptr);
         work = fs::temp_directory_path() / ("tl_demo_" + std::to_string(::getpid()));

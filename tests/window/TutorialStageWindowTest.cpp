@@ -88,7 +88,7 @@ TEST_F(TutorialStageWindow, StageOneMaskAcceptsOnlyTheTaughtSwap) {
     Tutorial().OnClick_Next();
     for (int i = 0; i < 600 && Tutorial().PageIndex != 1; ++i) Frames(1);
     ASSERT_EQ(Tutorial().PageIndex, 1);
-    Frames(70);
+    Frames(40);
     Shoot("tutorial-stage1-swap.png");
 
     const int moves = Moves();

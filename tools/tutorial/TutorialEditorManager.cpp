@@ -29,6 +29,12 @@ void TutorialEditorManager::Awake() {
     TableDataManager::Load_LocalizingTable();
     TutorialTemplates::Register();
     if (Particles.empty()) Particles = TutorialTemplates::Particles();
+    Link();
+}
+
+void TutorialEditorManager::Link() {
+    if (TutorialManager && !InfoToBeCreated) InfoToBeCreated = TutorialManager->CurrentInfo;
+    if (TutorialManager && !RootObj.Get()) RootObj = TutorialManager->RootObj;
 }
 
 void TutorialEditorManager::OnDestroy() {
@@ -36,6 +42,7 @@ void TutorialEditorManager::OnDestroy() {
 }
 
 void TutorialEditorManager::Start() {
+    Link();
     if (!TutorialManager || !InfoToBeCreated) return;
     TutorialManager->CurrentInfo = InfoToBeCreated;
     TutorialManager->PaseIndex = PaseIndex;
@@ -62,6 +69,7 @@ int TutorialEditorManager::NextId(const TutorialPase* pase) {
 }
 
 TutorialPase* TutorialEditorManager::AddPase(const std::vector<Point>& cells, float x, float y, int caption) {
+    Link();
     platform::GameObject* root = RootObj.Get();
     if (!root || !InfoToBeCreated) return nullptr;
     platform::GameObject* copy = platform::Templates::Instantiate(PaseObj, root->transform());
@@ -133,6 +141,7 @@ void TutorialEditorManager::Clear() {
 }
 
 TutorialSaveInfo TutorialEditorManager::MakeSaveInfo() {
+    Link();
     if (TutorialManager) TutorialManager->CurrentInfo = InfoToBeCreated;
     TutorialSaveInfo info;
     info.Stage = Stage;
@@ -150,6 +159,7 @@ TutorialSaveInfo TutorialEditorManager::MakeSaveInfo() {
 }
 
 bool TutorialEditorManager::SaveTutorial() {
+    Link();
     if (!InfoToBeCreated) return false;
     // What is saved is the start state, not a moment of the preview.
     if (TutorialManager && !TutorialManager->isClose) TutorialManager->ResetTutorial();

@@ -66,6 +66,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Takes the info and the board root from the player when they are not set.
+    void Link();
     int NextId(const TutorialPase* pase);
     std::vector<int> counters;
 };

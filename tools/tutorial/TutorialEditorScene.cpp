@@ -25,6 +25,10 @@ public:
     int stage = 0;
 
 protected:
+    // The demonstration is built when everything has come up; the tool previews it on its own first frame.
+    void Start() override {
+        if (TutorialEditorManager* tool = TutorialEditorManager::Instance) Preview(*tool, stage, false);
+    }
     void Update() override {
         TutorialEditorManager* tool = TutorialEditorManager::Instance;
         if (!tool) return;
@@ -89,10 +93,7 @@ void TutorialEditorScene::Build(platform::Scene& scene, int stage) {
     auto* keys = toolObject->AddComponent<TutorialEditorKeys>();
     auto* tool = toolObject->AddComponent<TutorialEditorManager>();
     tool->TutorialManager = player;
-    tool->InfoToBeCreated = player->CurrentInfo;
-    tool->RootObj = player->RootObj;
     bool known = false;
     for (const auto& r : TutorialRecipes::All()) known = known || r.stage == stage;
     keys->stage = known ? stage : TutorialRecipes::All().front().stage;
-    TutorialEditorKeys::Preview(*tool, keys->stage, false);
 }

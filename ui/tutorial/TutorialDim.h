@@ -15,10 +15,10 @@ class UIMask;
 class TutorialDim : public platform::Component, public platform::Drawable, public platform::PointerHandler {
 public:
     // Half the covered square in layer units (beyond any screen's edge).
-    static constexpr float HalfExtent = 2000.f;
+    static constexpr float HalfExtent = 700.f;
     static constexpr int ColliderOrder = 1;
     static constexpr int DrawOrder = 1;
-    platform::Color color{0, 0, 0, 0.62f};
+    platform::Color color{0, 0, 0, 0.7f};
     std::vector<platform::Ref<UIMask>> windows;
 
     // The uncovered rectangles in layer units: min and max corners of each window.

@@ -16,7 +16,9 @@
 #include "platform/widgets/UILayout.h"
 #include "ui/tutorial/TutorialInfoEditor.h"
 #include "ui/tutorial/TutorialItem.h"
+#include "ui/UI_ThreeMatch.h"
 #include "ui/tutorial/TutorialPase.h"
+#include "ui/tutorial/TutorialSetUp.h"
 #include "ui/tutorial/TutorialTemplates.h"
 #include "ui/tutorial/orders/TutorialOrder.h"
 
@@ -43,6 +45,10 @@ void TutorialManagerEditor::Awake() {
     if (AnimationItems.empty()) AnimationItems = TutorialTemplates::AnimationItems();
     if (Panels.empty()) Panels = TutorialTemplates::Panels();
     if (Particles.empty()) Particles = TutorialTemplates::Particles();
+}
+
+void TutorialManagerEditor::Start() {
+    if (!UIRootObj.Get()) TutorialSetUp::EnsureLayers(UI_ThreeMatch::Instance);
 }
 
 void TutorialManagerEditor::OnDestroy() {
