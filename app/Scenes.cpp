@@ -12,10 +12,13 @@
 #include "services/tcp/NetworkManager.h"
 #include "services/tcp/TcpChatManager.h"
 #include "tools/autoplay/AutoScene.h"
+#include "tools/tutorial/TutorialEditorScene.h"
 #include "ui/GameManager.h"
 #include "ui/StagePlayer.h"
 #include "ui/StageStatusText.h"
+#include "ui/TutorialManager.h"
 #include "ui/UI_ThreeMatch.h"
+#include "ui/tutorial/TutorialSetUp.h"
 
 namespace {
 
@@ -40,6 +43,8 @@ void BuildThreematch(platform::Scene& scene, int stage) {
     platform::GameObject::Create("StageStatus", statusParent)->AddComponent<StageStatusText>()->Player = player;
     if (stage == 0) StartUpScreens::BuildMain(parts.game, parts.screen);
     scene.EndBuild();
+    // Tutorials come with the game's own start; a stage played at once (a developer's shortcut) goes without.
+    if (stage == 0) TutorialSetUp::Build(parts.screen);
     // A stage played at once shows its screen now; the start-up brings it to the front itself.
     if (UI_ThreeMatch* screen = UI_ThreeMatch::Instance; screen && stage > 0) screen->StartUI();
 }
@@ -81,4 +86,6 @@ void RegisterScenes(int stage) {
     platform::SceneManager::Register("Threematch", [stage](platform::Scene& s) { BuildThreematch(s, stage); });
     platform::SceneManager::Register("Threematch_Auto", [stage](platform::Scene& s) { BuildThreematchAuto(s, stage); });
     platform::SceneManager::Register("TcpChatManager", BuildTcpChat);
+    platform::SceneManager::Register("TutorialEditorManager",
+                                     [stage](platform::Scene& s) { TutorialEditorScene::Build(s, stage); });
 }

@@ -138,6 +138,10 @@ public:
 
     // Plays the drop arrows of every drop head when the stage shows them.
     void ShowGravity();
+    // Sets the board up for a guided tutorial's swap of a's piece onto b: the cells across b take a's colour so
+    // that the swap makes a line of `length` (3, 4 or 5) through b, and no line stands before it. Only plain
+    // pieces are recoloured; false (nothing changed) when the cells do not allow it.
+    bool TutorialForceMove(Board* a, Board* b, int length);
     bool getIsShowGravity() const { return is_show_gravity; }
     // The goal popup closed: starts the stage's tutorial (data set 0) and enters Playing.
     void TutorialCheck();
