@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,10 @@
 #include "core/data/Stage.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
+#include "engine/steps/ShufflingStep.h"
 #include "tools/autoplay/IceCreamStep_Auto.h"
+#include "ui/popups/MissionPop.h"
+#include "ui/popups/Popup_Manager.h"
 
 namespace {
 
@@ -118,6 +122,45 @@ TEST_F(StepTwins, AFullJellyMonsterSentToACellLandsThereWithoutFlight) {
     JellyMon::m_BurstJellyMon = dynamic_cast<JellyMon*>(ItemAt(6, 6));
     JellyMon::JellyMonDrop_Auto(Cell(6, 6));
     EXPECT_FALSE(JellyMon::JellyMon_Fly);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the entries of the recolouring step.
+class CountingShuffle : public ShufflingStep {
+public:
+    int* entries = nullptr;
+    void Step_Play() override {
+        ++*entries;
+        ShufflingStep::Step_Play();
+    }
+};
+
+TEST_F(StepTwins, AWaitEntryOnABoardWithoutMovesStartsOneRecolouring) {
+    Rebuild(true, false);
+    // Six colours laid out so that no swap makes a line, and nothing spawns.
+    Stage stage = StageFromText(GridWith({}));
+    stage.limit_Move = 5;
+    stage.missionInfo = {MissionInfo{MissionType::OrderN, MissionKind::Red, 30}};
+    stage.isOrderNMission = true;
+    LoadStage(stage);
+    int entries = 0;
+    auto counting = std::make_unique<CountingShuffle>();
+    counting->MatchMgr = &Driver();
+    counting->entries = &entries;
+    Driver().m_DicStep[static_cast<size_t>(StepType::Shuffling)] = std::move(counting);
+    // The stage start recolours a board without moves: the layout is put back afterwards.
+    for (Board* b : Driver().m_ListBoard) b->m_Item->SetColor(static_cast<ColorType>(1 + (b->X + 3 * b->Y) % 6));
+    ASSERT_TRUE(Driver().ShufflingCheck());
+    if (auto* pop = popups->SlotComponent<MissionPop>(6)) pop->Close();
+    ASSERT_TRUE(StepUntil([&] { return entries > 0; }, 60));
+    ASSERT_TRUE(StepUntilWaiting(600));
+    StepSeconds(1.0f);
+    EXPECT_EQ(entries, 1);
+    EXPECT_FALSE(Driver().ShufflingCheck()) << "the recoloured board offers a move";
+    EXPECT_TRUE(Waiting());
 }
 
 }  // namespace
