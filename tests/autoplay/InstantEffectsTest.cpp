@@ -170,4 +170,14 @@ TEST_F(InstantEffects, CornerBlastsBurstTheirExistingCells) {
     EXPECT_EQ(ItemAt(6, 6), beyond);
 }
 
+TEST_F(InstantEffects, TwoButterfliesReleaseThreeThatHitTheirTargetsInTheStartingFrame) {
+    Load({{4, 4, ItemType::Butterfly, ColorType::RED}, {4, 5, ItemType::Butterfly, ColorType::BLUE}});
+    Swap(4, 4, 4, 5);
+    Runner().Ability_ButterflyButterfly(Cell(4, 5), ColorType::RED);
+    int hit = 0;
+    for (const Board* b : Driver().m_ListBoard)
+        if ((b->X != 4 || (b->Y != 4 && b->Y != 5)) && Hit(b->X, b->Y)) ++hit;
+    EXPECT_EQ(hit, 3);
+}
+
 }  // namespace
