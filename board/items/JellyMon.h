@@ -69,6 +69,9 @@ public:
     // A tap in jelly-monster mode on the piece of `bd`: the selected monster flies there and blasts it; ignored
     // for a drag, while one flies, without a selection or when `bd` holds a jelly monster.
     static void JellyMonDrop(Board* bd);
+    // The auto-play tester's drop: the full monster goes to `target` without flight or sound and blasts it on the
+    // next tween update; ignored while a swap touch runs, while one flies, or when `target` holds a jelly monster.
+    static void JellyMonDrop_Auto(Board* target);
 
 protected:
     void Awake() override;

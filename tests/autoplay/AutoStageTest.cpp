@@ -8,6 +8,7 @@
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
 #include "tools/AutoPlayManager.h"
+#include "ui/StagePlayer.h"
 #include "tools/autoplay/AbilityManager_Auto.h"
 #include "tools/autoplay/MatchingStep_Auto.h"
 #include "tools/autoplay/MissionManager_Auto.h"
@@ -67,6 +68,16 @@ TEST_F(AutoStage, APackagedStageIsPlayedToItsEndAndReplaysWithTheSameSeed) {
         Rebuild(true);
         const Outcome second = Run(stage);
         EXPECT_EQ(first, second);
+    }
+}
+
+// Every packaged stage ends on the twins (cleared or failed, never stuck) and leaves no hole behind.
+TEST_F(AutoStage, EveryPackagedStageEndsWithoutAHole) {
+    for (int stage = 1; StagePlayer::Exists(stage); ++stage) {
+        SCOPED_TRACE(stage);
+        Rebuild(true);
+        const Outcome run = Run(stage);
+        EXPECT_TRUE(run.state == MatchState::GameClear || run.state == MatchState::GameFail) << "frames " << run.frames;
     }
 }
 

@@ -47,13 +47,25 @@ Board* CellB() { return Item::Swap_B ? Item::Swap_B->m_Board : nullptr; }
 
 // ---- rays ---------------------------------------------------------------------------------------------------------
 
+// The cells a ray runs over: from `board` on in `dir`, up to and including the first that stops it. The extent
+// is fixed when the ray starts: under the tester a cell's burst ends within the call, and its splash would take a
+// spiral next to it off the board before the ray got there.
+static std::vector<Board*> RayCells(Board* board, SQR_DIR dir) {
+    std::vector<Board*> ray = board->GetBoardDir(dir, 0);
+    for (size_t k = 0; k < ray.size(); ++k)
+        if (StopsRay(ray[k])) {
+            ray.resize(k + 1);
+            break;
+        }
+    return ray;
+}
+
 platform::Routine AbilityManager_Auto::Shot_Dir(Board* board, SQR_DIR dir, bool jam) {
     if (!board) co_return;
-    for (Board* b : board->GetBoardDir(dir, 0)) {
-        const bool stop = StopsRay(b);
-        RayBrust(b);
-        if (stop) break;
-        jam = b->JamPanelCreateCountinue(jam);
+    const std::vector<Board*> ray = RayCells(board, dir);
+    for (size_t k = 0; k < ray.size(); ++k) {
+        RayBrust(ray[k]);
+        if (k + 1 < ray.size() || !StopsRay(ray[k])) jam = ray[k]->JamPanelCreateCountinue(jam);
     }
     co_await platform::WaitFrame();
 }
@@ -61,12 +73,13 @@ platform::Routine AbilityManager_Auto::Shot_Dir(Board* board, SQR_DIR dir, bool 
 platform::Routine AbilityManager_Auto::BigShot_Dir(Board* board, SQR_DIR dir, bool jam) {
     const int d = static_cast<int>(dir);
     if (d < 1 || d > 8 || !board) co_return;
-    const std::vector<Board*> ray = board->GetBoardDir(dir, 0);
-    for (Board* b : ray) {
-        const bool stop = StopsRay(b);
-        RayBrust(b);
-        if (stop) co_return;
-        jam = b->JamPanelCreateCountinue(jam);
+    const std::vector<Board*> ray = RayCells(board, dir);
+    const size_t last = ray.size() - 1;
+    const bool stopped = StopsRay(ray[last]);
+    for (size_t k = 0; k < ray.size(); ++k) {
+        RayBrust(ray[k]);
+        if (k == last && stopped) co_return;
+        jam = ray[k]->JamPanelCreateCountinue(jam);
         co_await platform::WaitFrame();
     }
 }
