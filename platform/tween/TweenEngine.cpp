@@ -86,6 +86,7 @@ TweenHandle TweenEngine::Create(bool sequence, const void* target) {
     n.state = TweenNodeState::Alive;
     n.isSequence = sequence;
     n.target = target;
+    CountTarget(target, +1);
     n.ease = sequence ? Ease::Linear : Ease::OutQuad;
     active.push_back(index);
     TweenHandle h;
@@ -418,6 +419,7 @@ void TweenEngine::Kill(uint32_t index, bool complete) {
     --depth;
     if (!Alive(index, generation)) return;   // auto-killed on completion
     n.state = TweenNodeState::Dead;
+    CountTarget(n.target, -1);
     ++n.generation;
     pendingRelease.push_back(index);
     activeDirty = true;
@@ -579,8 +581,23 @@ std::vector<TweenHandle>& TweenEngine::TakeScratch() {
     return list;
 }
 
+void TweenEngine::CountTarget(const void* target, int delta) {
+    if (!target) return;
+    auto it = liveByTarget.try_emplace(target, 0).first;
+    it->second += delta;
+    if (it->second <= 0) liveByTarget.erase(it);
+}
+
+void TweenEngine::SetTarget(TweenNode& n, const void* target) {
+    if (n.state != TweenNodeState::Alive) return;
+    CountTarget(n.target, -1);
+    n.target = target;
+    CountTarget(target, +1);
+}
+
 int TweenEngine::ForTarget(const void* target, bool anyTarget, bool topLevelOnly, Action action) {
     EnsureReady();
+    if (!anyTarget && target && !liveByTarget.contains(target)) return 0;
     // Collected first: tweens that callbacks start during the action are left alone.
     std::vector<TweenHandle>& found = TakeScratch();
     CollectLive(target, anyTarget, topLevelOnly, found);
@@ -613,6 +630,7 @@ int TweenEngine::KillTarget(const void* target, bool complete) {
 int TweenEngine::CompleteTarget(const void* target) { return ForTarget(target, false, false, Action::Complete); }
 
 bool TweenEngine::IsTweening(const void* target) {
+    if (target && !liveByTarget.contains(target)) return false;
     std::vector<TweenHandle>& found = TakeScratch();
     CollectLive(target, false, false, found);
     bool any = false;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/tween/TweenNode.h"
@@ -27,6 +28,8 @@ public:
 
     // A new live slot with defaults; the handle identifies it.
     TweenHandle Create(bool sequence, const void* target);
+    // Changes a live slot's target.
+    void SetTarget(TweenNode& n, const void* target);
     TweenNode* Find(const TweenHandle& h);
     TweenNode* Find(uint32_t index, uint32_t generation);
 
@@ -85,6 +88,9 @@ private:
     std::vector<uint32_t> active;          // top-level slots in creation order
     std::vector<uint32_t> pendingRelease;  // killed slots, released after the update
     std::deque<std::vector<TweenHandle>> scratch;   // one list per nesting level of target operations
+    // Live slots per target, so asking about a target without tweens (the usual case) needs no walk.
+    std::unordered_map<const void*, int> liveByTarget;
+    void CountTarget(const void* target, int delta);
     size_t scratchInUse = 0;
     int tweenCapacity = DefaultTweens;
     int sequenceCapacity = DefaultSequences;

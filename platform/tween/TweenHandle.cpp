@@ -85,7 +85,7 @@ void TweenHandle::ApplyAutoKill(bool autoKill) {
 }
 
 void TweenHandle::ApplyTarget(const void* target) {
-    if (TweenNode* n = Live(*this)) n->target = target;
+    if (TweenNode* n = Live(*this)) TweenEngine::Get().SetTarget(*n, target);
 }
 
 void TweenHandle::ApplyUnscaled(bool unscaled) {
