@@ -94,7 +94,8 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR    folder of the player's data (default $XDG_DATA_HOME/tessaloom)\n"
            "  --assets DIR      folder of the packaged text assets\n"
            "  --scene NAME      first scene (default movie): movie, logo, Threematch, Threematch_Auto, EditorMode,\n"
-           "                    UserEditorMode, TcpChatManager (the developer chat screen)\n"
+           "                    UserEditorMode, TutorialEditorManager (the demonstration tool), TcpChatManager\n"
+           "                    (the developer chat screen)\n"
            "  --stage N         play stage N at once instead of the start-up\n"
            "  --help            show this text\n"
            "  --version         show the version\n";
