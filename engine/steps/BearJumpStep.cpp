@@ -17,10 +17,10 @@
 namespace {
 bool IsBear(const Board* cell) { return cell->IsItemExist() && dynamic_cast<JellyBearItem*>(cell->m_Item.Get()); }
 
-void BearLeaves(Board* cell) {
+void BearLeaves(Board* cell, bool quiet) {
     const ColorType color = cell->m_Item->m_Color;
     cell->GenItem(ItemType::Normal, color, 0, false, false, false);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("bear_goal");
+    if (SoundManager* sound = SoundManager::Instance(); sound && !quiet) sound->PlayEffect("bear_goal");
 }
 }  // namespace
 
@@ -37,7 +37,7 @@ void BearJumpStep::Step_Play() {
                          MissionMgr->GetMissionLeftCnt(MissionType::Bear, MissionKind::Bear) <= 0;
     if (goalMet && JellyBearItem::m_Count >= 1) {
         for (Board* cell : MatchMgr->m_ListBoard)
-            if (IsBear(cell)) BearLeaves(cell);
+            if (IsBear(cell)) BearLeaves(cell, quiet);
         return;
     }
     for (Board* cell : MatchMgr->m_ListBoard) {
@@ -46,7 +46,7 @@ void BearJumpStep::Step_Play() {
         Board* top = cell->GetDropBoard();
         top_board = top;
         if (!top || cell->m_IsWarpOutBoard) {
-            if (!cell->m_IsConveyerBeltBoard) BearLeaves(cell);
+            if (!cell->m_IsConveyerBeltBoard) BearLeaves(cell, quiet);
             continue;
         }
         Item* bear = cell->m_Item.Get();

@@ -22,10 +22,14 @@ public:
     void Step_Process() override;
     // The bear of `board` and the piece of `top` change cells at once; the hop is then animated and `complete`
     // runs with both cells marked for matching.
-    void JellyBearJump(Board* board, Board* top, Complete complete);
+    virtual void JellyBearJump(Board* board, Board* top, Complete complete);
 
     std::vector<Item*> Bears;
     int JumpCnt = 0;
     Board* board = nullptr;
     Board* top_board = nullptr;
+
+protected:
+    // The auto-play tester's twin plays no sounds.
+    bool quiet = false;
 };

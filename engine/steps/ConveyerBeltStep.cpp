@@ -6,14 +6,12 @@
 #include "board/panels/ConveyerBeltPanel.h"
 #include "engine/MatchManager.h"
 
-namespace {
-std::vector<ConveyerBeltPanel*> Belts() {
+std::vector<ConveyerBeltPanel*> ConveyerBeltStep::Belts() {
     std::vector<ConveyerBeltPanel*> out;
     for (const auto& b : Board::m_ListConveyerBeltPanel)
         if (ConveyerBeltPanel* belt = b.Get()) out.push_back(belt);
     return out;
 }
-}  // namespace
 
 void ConveyerBeltStep::Step_Play() {
     if (Board::m_ListConveyerBeltPanel.empty()) {

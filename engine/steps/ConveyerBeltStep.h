@@ -1,5 +1,9 @@
 #pragma once
+#include <vector>
+
 #include "engine/steps/BaseStep.h"
+
+class ConveyerBeltPanel;
 
 // Once per player move: every conveyer belt turns once; the step waits for all belt moves to end.
 class ConveyerBeltStep : public BaseStep {
@@ -11,4 +15,8 @@ public:
     void Step_Process() override;
 
     int MoveCnt = 0;
+
+protected:
+    // The belts still on the board, as a copy (a belt's move may change the board's list).
+    static std::vector<ConveyerBeltPanel*> Belts();
 };

@@ -13,42 +13,6 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
 
-namespace {
-bool IsBear(const Board* cell) { return cell->IsItemExist() && dynamic_cast<JellyBearItem*>(cell->m_Item.Get()); }
-
-void BearLeaves(Board* cell) { cell->GenItem(ItemType::Normal, cell->m_Item->m_Color, 0, false, false, false); }
-}  // namespace
-
-void BearJumpStep_Auto::Step_Play() {
-    Bears.clear();
-    JumpCnt = 0;
-    const Stage* stage = MatchMgr->m_CSD.get();
-    const bool goalMet = stage && stage->isBearMission && MissionMgr &&
-                         MissionMgr->GetMissionLeftCnt(MissionType::Bear, MissionKind::Bear) < 1;
-    if (goalMet && JellyBearItem::m_Count >= 1) {
-        for (Board* cell : MatchMgr->m_ListBoard)
-            if (IsBear(cell)) BearLeaves(cell);
-        return;
-    }
-    for (Board* cell : MatchMgr->m_ListBoard) {
-        board = cell;
-        if (!IsBear(cell) || !cell->IsPanelItemDrop()) continue;
-        Board* top = cell->GetDropBoard();
-        top_board = top;
-        if (!top || cell->m_IsWarpOutBoard) {
-            if (!cell->m_IsConveyerBeltBoard) BearLeaves(cell);
-            continue;
-        }
-        Item* bear = cell->m_Item.Get();
-        if (top->IsItemExist() && top->IsPanelItemDrop() && !dynamic_cast<JellyBearItem*>(top->m_Item.Get()) &&
-            std::find(Bears.begin(), Bears.end(), bear) == Bears.end()) {
-            Bears.push_back(bear);
-            ++JumpCnt;
-            JellyBearJump(cell, top, WhileAlive([this] { --JumpCnt; }));
-        }
-    }
-}
-
 void BearJumpStep_Auto::JellyBearJump(Board* from, Board* top, Complete complete) {
     Item* bear = from->m_Item.Get();
     Item* other = top->m_Item.Get();

@@ -6,15 +6,6 @@
 #include "board/panels/ConveyerBeltPanel.h"
 #include "engine/MatchManager.h"
 
-namespace {
-std::vector<ConveyerBeltPanel*> Belts() {
-    std::vector<ConveyerBeltPanel*> out;
-    for (const auto& b : Board::m_ListConveyerBeltPanel)
-        if (ConveyerBeltPanel* belt = b.Get()) out.push_back(belt);
-    return out;
-}
-}  // namespace
-
 void ConveyerBeltStep_Auto::Step_Play() {
     if (Board::m_ListConveyerBeltPanel.empty()) {
         MatchMgr->SetStep(StepType::Chameleon);
@@ -23,11 +14,7 @@ void ConveyerBeltStep_Auto::Step_Play() {
     // Over a copy: the moves may change the belt list.
     const std::vector<ConveyerBeltPanel*> belts = Belts();
     for (ConveyerBeltPanel* belt : belts) belt->ConveyerBeltInItSetting(AutoBeltSpeed);
+    // Nothing is waited for: the belts are stopped on the next frame.
+    MoveCnt = 0;
     for (ConveyerBeltPanel* belt : belts) belt->ConveyerBeltMove([] {});
-}
-
-void ConveyerBeltStep_Auto::Step_Process() {
-    if (MoveCnt > 0) return;
-    for (ConveyerBeltPanel* belt : Belts()) belt->ConveyerBeltStop();
-    MatchMgr->SetStep(StepType::Chameleon);
 }

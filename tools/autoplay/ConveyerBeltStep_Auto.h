@@ -7,10 +7,6 @@ public:
     static constexpr float AutoBeltSpeed = 40.0f;
 
     void Step_Init() override {}
+    // Starts every belt's move without counting it, so the next frame stops them and hands on.
     void Step_Play() override;
-    // Stops every belt and hands on to the chameleons.
-    void Step_Process() override;
-
-    // Its own move counter, which nothing raises: the belts are never waited for.
-    int MoveCnt = 0;
 };
