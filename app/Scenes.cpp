@@ -11,10 +11,7 @@
 #include "platform/widgets/UILayout.h"
 #include "services/tcp/NetworkManager.h"
 #include "services/tcp/TcpChatManager.h"
-#include "tools/AutoPlayManager.h"
-#include "tools/autoplay/AutoPlayBatch.h"
-#include "tools/autoplay/MatchManager_Auto.h"
-#include "tools/autoplay/UI_AutoCover.h"
+#include "tools/autoplay/AutoPlayScene.h"
 #include "ui/GameManager.h"
 #include "ui/StagePlayer.h"
 #include "ui/StageStatusText.h"
@@ -47,28 +44,6 @@ void BuildThreematch(platform::Scene& scene, int stage) {
     if (UI_ThreeMatch* screen = UI_ThreeMatch::Instance; screen && stage > 0) screen->StartUI();
 }
 
-// The auto-play tester's scene: the stage scene with the auto-play driver, the move-choosing player, the progress
-// overlay and the batch that starts the first run (what it plays is AutoPlayBatch::Settings).
-void BuildThreematchAuto(platform::Scene& scene) {
-    StageScene::RegisterTemplates();
-    StageScene::Hooks hooks;
-    hooks.driver = [](platform::GameObject* o) -> MatchManager* { return o->AddComponent<MatchManager_Auto>(); };
-    const StageScene::Parts parts = StageScene::Build(scene, hooks);
-    if (parts.game) parts.game->runStartUp = false;
-    scene.BeginBuild();
-    platform::GameObject::Create("AutoPlayManager")->AddComponent<AutoPlayManager>();
-    std::string error;
-    UI_AutoCover* cover = UI_AutoCover::Create(nullptr, &error);
-    if (!cover) platform::Log::Error("the auto-play overlay does not load: " + error);
-    auto* driver = dynamic_cast<MatchManager_Auto*>(parts.driver);
-    if (driver) driver->AutoCover = cover;
-    auto* batch = platform::GameObject::Create("AutoPlayBatch")->AddComponent<AutoPlayBatch>();
-    batch->Driver = driver;
-    batch->config = AutoPlayBatch::Settings;
-    scene.EndBuild();
-    if (UI_ThreeMatch* screen = UI_ThreeMatch::Instance) screen->StartUI();
-}
-
 // The developer chat screen's interface root: keeps the whole 620 × 820 screen in view.
 constexpr const char* ChatRoot =
     R"({"name": "TcpChatRoot", "type": "root", "manualWidth": 620, "manualHeight": 820, "fitWidth": true, "fitHeight": true})";
@@ -91,7 +66,7 @@ void RegisterScenes(int stage) {
     for (const char* name : {"EditorMode", "UserEditorMode"}) {
         platform::SceneManager::Register(name, [](platform::Scene&) {});
     }
-    platform::SceneManager::Register("Threematch_Auto", BuildThreematchAuto);
+    platform::SceneManager::Register("Threematch_Auto", [](platform::Scene& s) { AutoPlayScene::Build(s); });
     platform::SceneManager::Register("logo", [](platform::Scene& s) { StartUpScreens::BuildLogo(s); });
     platform::SceneManager::Register("Threematch", [stage](platform::Scene& s) { BuildThreematch(s, stage); });
     platform::SceneManager::Register("TcpChatManager", BuildTcpChat);

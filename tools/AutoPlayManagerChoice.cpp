@@ -51,7 +51,9 @@ void AutoPlayManager::VirtualItemDestroy(AutoMatchData& c) {
         c.MatchingType == ItemType::CondItem_Last || !c.SwapA || !c.SwapA->m_Board)
         return;
     Board* cell = c.SwapA->m_Board;
-    m_Virtual.SetVirtualItem(cell, m_Virtual.VirtualCreateItem(cell, c.MatchingType, c.SwapA->m_Color));
+    // A rainbow has no colour of its own (its pieces would show no sprite for one).
+    const ColorType color = c.MatchingType == ItemType::Rainbow ? ColorType::None : c.SwapA->m_Color;
+    m_Virtual.SetVirtualItem(cell, m_Virtual.VirtualCreateItem(cell, c.MatchingType, color));
 }
 
 void AutoPlayManager::VirtualDrop(AutoMatchData& c) {

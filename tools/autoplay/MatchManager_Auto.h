@@ -32,7 +32,7 @@ public:
     // Frames without progress (score, moves, match state) after which a run is ended and counted as stuck.
     static inline int WatchdogFrames = 3600;
     // Game seconds a run frame stands for (the headless step), so run times do not depend on the machine.
-    static constexpr float FrameSeconds = 1.f / 60.f;
+    static constexpr double FrameSeconds = 1.0 / 60.0;
     // Seconds between a run's end and the next start.
     static constexpr float NextRunDelay = 0.1f;
     // The seed of run `run` (1 and up) of `stage` (a number, or the hash of a stage key) in batch `batch`.
