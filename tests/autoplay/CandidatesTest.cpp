@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "autoplay/AutoPlayFixture.h"
+#include "autoplay/CandidatesFixture.h"
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "board/items/TimeBombItem.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "autoplay/AutoPlayFixture.h"
+#include "autoplay/CandidatesFixture.h"
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "tools/AutoPlayManager.h"

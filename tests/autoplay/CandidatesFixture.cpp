@@ -1,4 +1,4 @@
-#include "autoplay/AutoPlayFixture.h"
+#include "autoplay/CandidatesFixture.h"
 
 #include "board/Board.h"
 #include "board/items/Item.h"
