@@ -26,6 +26,10 @@ void AutoPlayBatch::Start() {
     AutoPlayManager::LoopCount = config.runs;
     AutoPlayManager::PlayStage = config.stages;
     MatchManager_Auto::WatchdogFrames = config.watchdogFrames;
+    Driver->BeforeDestroy = [this] {
+        Flush();
+        Driver = nullptr;
+    };
     BeginSeed();
 }
 
@@ -49,6 +53,12 @@ void AutoPlayBatch::Update() {
 }
 
 void AutoPlayBatch::OnDestroy() {
+    Flush();
+    if (Driver) Driver->BeforeDestroy = nullptr;
+    Driver = nullptr;
+}
+
+void AutoPlayBatch::Flush() {
     if (written || !Driver) return;
     // Left part-way (the stop button, a quit): the batch in progress counts with the runs it finished.
     if (!done && seedIndex < config.seeds.size()) {

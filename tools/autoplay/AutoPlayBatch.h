@@ -42,6 +42,8 @@ protected:
 
 private:
     void BeginSeed();
+    // Left part-way (the driver or this object goes): adds the runs finished so far, then Finish.
+    void Flush();
     // Writes the report file and the summary (once).
     void Finish();
     AutoPlayReport report;

@@ -26,14 +26,16 @@ AutoPlayScene::Parts AutoPlayScene::Build(platform::Scene& scene) {
     parts.driver = dynamic_cast<MatchManager_Auto*>(stage.driver);
     scene.BeginBuild();
     platform::GameObject::Create("AutoPlayManager")->AddComponent<AutoPlayManager>();
-    std::string error;
-    UI_AutoCover* cover = UI_AutoCover::Create(nullptr, &error);
-    if (!cover) platform::Log::Error("the auto-play overlay does not load: " + error);
-    if (parts.driver) parts.driver->AutoCover = cover;
     parts.batch = platform::GameObject::Create("AutoPlayBatch")->AddComponent<AutoPlayBatch>();
     parts.batch->Driver = parts.driver;
     parts.batch->config = AutoPlayBatch::Settings;
     scene.EndBuild();
+    // The overlay is an interface root of its own, drawn over the stage screen; it comes up after the player,
+    // which it asks whether auto-play is on.
+    std::string error;
+    UI_AutoCover* cover = UI_AutoCover::Create(nullptr, &error);
+    if (!cover) platform::Log::Error("the auto-play overlay does not load: " + error);
+    if (parts.driver) parts.driver->AutoCover = cover;
     if (UI_ThreeMatch* screen = UI_ThreeMatch::Instance) screen->StartUI();
     return parts;
 }

@@ -91,6 +91,11 @@ void MatchManager_Auto::Update() {
     EndRun(RunEnd::Stuck);
 }
 
+void MatchManager_Auto::OnDestroy() {
+    if (auto hook = std::move(BeforeDestroy)) hook();
+    MatchManager::OnDestroy();
+}
+
 // ---- run start --------------------------------------------------------------------------------------------------
 
 void MatchManager_Auto::StartGame(std::optional<Stage> stage) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     // The seed of run `run` (1 and up) of `stage` (a number, or the hash of a stage key) in batch `batch`.
     static uint32_t RunSeed(uint32_t batch, uint32_t stage, int run);
 
+    // Called when the driver goes, before its records do (the batch writes what it has).
+    std::function<void()> BeforeDestroy;
     // The batch has played its stages (or stopped); nothing more starts.
     bool BatchEnded() const { return m_BatchEnded; }
     // Forgets every record so that the next StartGame opens a new batch.
@@ -77,6 +80,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     enum class RunEnd { Clear, Fail, Stuck };
