@@ -10,8 +10,17 @@
 #include "tools/autoplay/MatchManager_Auto.h"
 #include "ui/GamePlayConfig.h"
 
+void AutoPlayBatch::SetDriver(MatchManager_Auto* driver) {
+    Driver = driver;
+    if (!Driver) return;
+    Driver->BeforeDestroy = [this] {
+        Flush();
+        Driver = nullptr;
+    };
+}
+
 void AutoPlayBatch::Start() {
-    if (!Driver) Driver = dynamic_cast<MatchManager_Auto*>(MatchManager::Instance());
+    if (!Driver) SetDriver(dynamic_cast<MatchManager_Auto*>(MatchManager::Instance()));
     if (!Driver || config.seeds.empty()) {
         platform::Log::Error("auto-play: the scene has no auto-play driver or no seed");
         done = true;
@@ -26,10 +35,6 @@ void AutoPlayBatch::Start() {
     AutoPlayManager::LoopCount = config.runs;
     AutoPlayManager::PlayStage = config.stages;
     MatchManager_Auto::WatchdogFrames = config.watchdogFrames;
-    Driver->BeforeDestroy = [this] {
-        Flush();
-        Driver = nullptr;
-    };
     BeginSeed();
 }
 

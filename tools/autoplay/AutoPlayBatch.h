@@ -27,7 +27,9 @@ public:
     // What the next auto-play scene plays (set by the command line before the scene loads).
     static inline Config Settings;
 
+    // The driver whose batches this plays (null once it is gone).
     MatchManager_Auto* Driver = nullptr;
+    void SetDriver(MatchManager_Auto* driver);
     Config config;
 
     // The report so far (the finished batches).

@@ -27,7 +27,7 @@ AutoPlayScene::Parts AutoPlayScene::Build(platform::Scene& scene) {
     scene.BeginBuild();
     platform::GameObject::Create("AutoPlayManager")->AddComponent<AutoPlayManager>();
     parts.batch = platform::GameObject::Create("AutoPlayBatch")->AddComponent<AutoPlayBatch>();
-    parts.batch->Driver = parts.driver;
+    parts.batch->SetDriver(parts.driver);
     parts.batch->config = AutoPlayBatch::Settings;
     scene.EndBuild();
     // The overlay is an interface root of its own, drawn over the stage screen; it comes up after the player,
