@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/object/SceneManager.h"
 #include "platform/object/Templates.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/Settings.h"
@@ -146,6 +150,34 @@ TEST_F(Driver, ARunWithoutProgressIsCountedAsStuckAndTheBatchGoesOn) {
         EXPECT_EQ(r.Stuck, 2);
         EXPECT_EQ(r.Runs(), 2);
     }
+}
+
+TEST_F(Driver, StopLeavesForTheEditorAndTheReportKeepsTheFinishedRuns) {
+    platform::SceneManager::Register("UserEditorMode", [](platform::Scene&) {});
+    const std::string path = ::testing::TempDir() + "autoplay_stop_report.json";
+    std::remove(path.c_str());
+    AutoPlayBatchConfig config;
+    config.stage = 2;
+    config.runs = 50;
+    config.seeds = {5};
+    config.reportPath = path;
+    config.quitWhenDone = false;
+    AutoPlayBatch::Settings = config;
+    parts = AutoPlayScene::Build(scene());
+    ASSERT_TRUE(StepUntil([&] { return parts.driver->CurrentResultData && parts.driver->CurrentResultData->TotalCount == 3; }, 100000));
+    parts.driver->AutoCover->OnClickStop();
+    EXPECT_TRUE(MatchManager_Auto::IsAutoStop);
+    Step(2);
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto report = AutoPlayReport::FromJson(text.str());
+    ASSERT_TRUE(report.has_value()) << "the report is written when the scene goes";
+    ASSERT_EQ(report->stages.size(), 1u);
+    EXPECT_EQ(report->stages[0].stage, 2);
+    EXPECT_EQ(report->stages[0].runs, 2);
+    EXPECT_EQ(report->stages[0].notes, (std::vector<std::string>{"stopped before the series ended"}));
+    std::remove(path.c_str());
 }
 
 TEST_F(Driver, ARunCountBelowOneStartsNothing) {
