@@ -13,6 +13,7 @@
 #include "core/enums/ItemType.h"
 #include "core/enums/SQR_DIR.h"
 #include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 #include "tools/AutoMatchData.h"
 #include "tools/autoplay/BoardWeightData.h"
 #include "tools/autoplay/VirtualBoard.h"
@@ -61,7 +62,8 @@ public:
     // The goal keeper's own list (null while no goal keeper exists).
     std::vector<MissionInfo>* m_MissionInfos = nullptr;
     bool m_TreeInMission = false;
-    JellyMon* m_FullJellyMon = nullptr;
+    // The last jelly monster met by the weight pass (a handle: a drop may send it back to the pool).
+    platform::Ref<JellyMon> m_FullJellyMon;
     std::vector<Board*> m_TargetBoard_One;
     std::vector<Board*> m_TargetBoard_Two;
     bool isConDropFood = false;
@@ -170,6 +172,8 @@ private:
     int RandomPick() const;
     // Takes the picked candidate out of the list into m_Played.
     const AutoMatchData* TakePick(int index);
+    // The jelly monster of the last weight pass, when it is still that piece and full.
+    JellyMon* FullJellyMon() const;
     // Drops the full jelly monster onto the cell at board-list `index` with the instant landing.
     void DropFullJellyMon(int index);
     int BestBy(int32_t AutoMatchData::*field) const;

@@ -268,7 +268,7 @@ void AutoPlayManager::NextCombin() {
 }
 
 void AutoPlayManager::JellyMonFullToFood() {
-    if (!m_FullJellyMon || !m_FullJellyMon->m_IsFull() || !m_MissionInfos) return;
+    if (!FullJellyMon() || !m_MissionInfos) return;
     const bool foodGoal = std::any_of(m_MissionInfos->begin(), m_MissionInfos->end(),
                                       [](const MissionInfo& g) { return g.type == MissionType::Food; });
     if (!foodGoal) return;
@@ -276,7 +276,7 @@ void AutoPlayManager::JellyMonFullToFood() {
     const std::vector<AutoMatchData> snapshot = m_AutoMatchDatas;
     for (const AutoMatchData& d : snapshot) {
         for (const Item* piece : {d.SwapA, d.SwapB}) {
-            if (!m_FullJellyMon || !IsFood(piece) || !piece->m_Board) continue;
+            if (!IsFood(piece) || !piece->m_Board) continue;
             DropFullJellyMon(piece->m_Board->Index());
         }
     }
@@ -305,7 +305,7 @@ void AutoPlayManager::MissionMaching() {
 
 void AutoPlayManager::JellyMonFull() {
     MatchManager* mm = MatchManager::Instance();
-    if (!m_FullJellyMon || !m_FullJellyMon->m_IsFull() || !mm || !mm->m_CSD) return;
+    if (!FullJellyMon() || !mm || !mm->m_CSD) return;
     if (mm->m_CSD->limit_Move >= JellyMonMove) return;
     int best = 0;
     int bestIndex = -1;
@@ -386,8 +386,14 @@ bool AutoPlayManager::isFoodArrive() const {
     return food && arrival;
 }
 
+JellyMon* AutoPlayManager::FullJellyMon() const {
+    JellyMon* jelly = m_FullJellyMon.SameOccupant() ? m_FullJellyMon.Get() : nullptr;
+    return jelly && jelly->m_IsFull() ? jelly : nullptr;
+}
+
 void AutoPlayManager::DropFullJellyMon(int index) {
-    JellyMon* jelly = m_FullJellyMon;
+    // After a landing the monster may be gone or hungry again: later drops of the same choice do nothing.
+    JellyMon* jelly = FullJellyMon();
     MatchManager* mm = MatchManager::Instance();
     if (!jelly || !mm || index < 0 || index >= static_cast<int>(mm->m_ListBoard.size())) return;
     Item::Swap_A = jelly;

@@ -246,7 +246,7 @@ void AutoPlayManager::FindBoardWeightDatas() {
     m_TargetBoard_Two.clear();
     m_CheckBrustBoards.clear();
     m_CheckBrustAroundBoards.clear();
-    m_FullJellyMon = nullptr;
+    m_FullJellyMon.Reset();
     const std::vector<Board*>& cells = Cells();
     for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
         Board* bd = *it;

@@ -5,6 +5,7 @@
 #include "autoplay/CandidatesFixture.h"
 #include "board/Board.h"
 #include "board/items/Item.h"
+#include "board/items/JellyMon.h"
 #include "tools/AutoPlayManager.h"
 
 namespace {
@@ -126,6 +127,33 @@ TEST_F(Choice, CombinationGoalsRaiseThePairsAndTheMovesThatMakeTheirPieces) {
     player->CombinMissionMaching();
     EXPECT_EQ(d[0].MissionWeight, 3 + 10) << "offered twice without a rebuild, the bonuses add up";
     player->m_MissionInfos = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+using JellyChoice = AutoPlayFixture;
+
+TEST_F(JellyChoice, AFullJellyMonsterLandsOnTheBestGoalCellWhenFewMovesAreLeftAndAMoveIsStillChosen) {
+    struct Case {
+        int moves;
+        bool lands;
+    };
+    for (const Case c : {Case{5, true}, Case{10, false}}) {
+        SCOPED_TRACE("moves left " + std::to_string(c.moves));
+        StartWithPlayer(QuietGrid({{3, 4, "R"}, {5, 4, "R"}, {4, 3, "R"}}),
+                        {{MissionType::OrderN, MissionKind::Donut, 2}}, c.moves);
+        auto* jelly = dynamic_cast<JellyMon*>(Put(0, 0, ItemType::JellyMon, ColorType::GREEN));
+        ASSERT_NE(jelly, nullptr);
+        jelly->m_EatCnt = JellyMon::MaxEatCnt;
+        Put(6, 1, ItemType::Donut, ColorType::None);
+        player->MachDataClear();
+        player->FindMachDatas();
+        EXPECT_GT(player->m_BoardWeightDatas[6][1].MissionWeight, 0) << "the donut's cell carries goal weight";
+        EXPECT_NE(player->GetAutoMatchData(), nullptr) << "the choice goes on after the drop";
+        EXPECT_EQ(jelly->m_IsFull(), !c.lands);
+    }
 }
 
 }  // namespace
