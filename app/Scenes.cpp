@@ -66,8 +66,9 @@ void RegisterScenes(int stage) {
     for (const char* name : {"EditorMode", "UserEditorMode"}) {
         platform::SceneManager::Register(name, [](platform::Scene&) {});
     }
-    platform::SceneManager::Register("Threematch_Auto", [](platform::Scene& s) { AutoPlayScene::Build(s); });
+    platform::SceneManager::Register("movie", [](platform::Scene& s) { StartUpScreens::BuildMovie(s); });
     platform::SceneManager::Register("logo", [](platform::Scene& s) { StartUpScreens::BuildLogo(s); });
     platform::SceneManager::Register("Threematch", [stage](platform::Scene& s) { BuildThreematch(s, stage); });
+    platform::SceneManager::Register("Threematch_Auto", [](platform::Scene& s) { AutoPlayScene::Build(s); });
     platform::SceneManager::Register("TcpChatManager", BuildTcpChat);
 }

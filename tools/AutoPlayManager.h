@@ -71,8 +71,9 @@ public:
 
     // The calling contract: FindMachDatas, then GetAutoMatchData; after a kept swap or a combination the caller
     // calls MachDataClear. A swap the engine puts back is reported through MoveRefused.
-    // Builds the candidates of the current board unless candidates are pending.
-    void FindMachDatas();
+    // Builds the candidates of the current board unless candidates are pending (a stand-in player may offer its
+    // own).
+    virtual void FindMachDatas();
     // The move to play now, or null (a copy of the candidate stays valid until the next FindMachDatas).
     const AutoMatchData* GetAutoMatchData();
     // Forgets the pending candidates and the refused moves.

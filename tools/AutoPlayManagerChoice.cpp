@@ -96,7 +96,7 @@ int AutoPlayManager::RandomPick() const {
     std::vector<int> open;
     for (size_t i = 0; i < m_AutoMatchDatas.size(); ++i)
         if (!IsRefused(m_AutoMatchDatas[i])) open.push_back(static_cast<int>(i));
-    if (open.empty()) return -1;
+    if (open.size() <= 1) return open.empty() ? -1 : open.front();  // nothing to draw
     if (open.size() == m_AutoMatchDatas.size())
         return platform::Random::Range(0, static_cast<int>(m_AutoMatchDatas.size()));
     return open[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(open.size())))];

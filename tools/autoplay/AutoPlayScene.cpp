@@ -8,6 +8,7 @@
 #include "platform/object/Scene.h"
 #include "tools/AutoPlayManager.h"
 #include "tools/autoplay/AutoPlayBatch.h"
+#include "tools/autoplay/AutoScene.h"
 #include "tools/autoplay/MatchManager_Auto.h"
 #include "tools/autoplay/UI_AutoCover.h"
 #include "ui/GameManager.h"
@@ -20,7 +21,8 @@ AutoPlayScene::Parts AutoPlayScene::Build(platform::Scene& scene) {
     StageScene::RegisterTemplates();
     StageScene::Hooks hooks;
     hooks.driver = [](platform::GameObject* o) -> MatchManager* { return o->AddComponent<MatchManager_Auto>(); };
-    const StageScene::Parts stage = StageScene::Build(scene, hooks);
+    // The instant steps, goal keeper and effect runner of the tester.
+    const StageScene::Parts stage = StageScene::Build(scene, AutoScene::Substitutions(hooks));
     if (stage.game) stage.game->runStartUp = false;
     Parts parts;
     parts.driver = dynamic_cast<MatchManager_Auto*>(stage.driver);

@@ -64,7 +64,7 @@ public:
         std::function<bool()> tutorialPlaying;        // the guided tutorial is playing
         std::function<void()> skipTutorial;
         std::function<bool()> rewardPointReady;       // the reward-point client is initialised
-        std::function<void()> showInterstitial;
+        std::function<void()> showInterstitial;       // in place of the advert facade's interstitial
         std::function<void(int gold)> addMapGold;     // counts gold into the world map's gold label
         std::function<void()> dailySetting;           // moves the daily-reward date on
         std::function<void()> nextMove;               // the world map moves the truck on after a reward

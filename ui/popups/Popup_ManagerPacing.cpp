@@ -1,5 +1,6 @@
 // When the framework shows an interstitial and when it offers to remove adverts.
 #include "core/save/GameData.h"
+#include "economy/ads/AdManager.h"
 #include "engine/MatchManager.h"
 #include "ui/GameManager.h"
 #include "ui/StageItemManager.h"
@@ -19,6 +20,7 @@ bool AdsRemoved(const GameManager* gm) { return gm->m_GameData && gm->m_GameData
 void ShowInterstitial(GameManager* gm) {
     gm->m_fulladdisplaycnt += 1;
     if (Popup_Manager::services.showInterstitial) Popup_Manager::services.showInterstitial();
+    else AdManager::FullAd_Show();
 }
 }  // namespace
 
