@@ -1,10 +1,13 @@
+#include <chrono>
+
 #include "MapFixture.h"
 
 #include "core/data/WorldData.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
-#include "economy/timer/TimeManager.h"
+#include "economy/time/DeviceTime.h"
+#include "economy/time/TimeManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/widgets/UILayout.h"
 #include "ui/GameManager.h"
@@ -18,7 +21,8 @@
 
 void MapFixture::SetUp() {
     StageFixture::SetUp();
-    TimeManager::Reset();
+    // The device clock stands still, so countdowns read whole seconds.
+    DeviceTime::clock = [] { return std::chrono::sys_seconds{std::chrono::seconds{1798372800}}; };
     game->m_WorldData = std::make_unique<WorldData>();
     const MissionType families[] = {MissionType::OrderN, MissionType::Wafer,  MissionType::Food,
                                     MissionType::Bear,   MissionType::OrderS, MissionType::IceCream,
@@ -42,7 +46,8 @@ void MapFixture::SetUp() {
 
 void MapFixture::TearDown() {
     StageFixture::TearDown();
-    TimeManager::Reset();
+    DeviceTime::clock = nullptr;
+    TimeManager::labels = {};
 }
 
 MapPartData MapFixture::Part(int stagePoints) {

@@ -5,7 +5,8 @@
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
 #include "economy/ads/LocalAdProvider.h"
-#include "economy/timer/TimeManager.h"
+#include "economy/time/DeviceTime.h"
+#include "economy/time/TimeManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
@@ -82,14 +83,14 @@ TEST_F(WorldMapControls, TheFreeCoinButtonFollowsTheAdvertAndTheCoolDown) {
     EXPECT_FALSE(Shown(controls->freecoin_cover));
     EXPECT_TRUE(Shown(controls->freecoineffect));
     EXPECT_TRUE(controls->freecoinAnimator->GetBool(WorldMapUI::IdleAni));
-    const int64_t before = TimeManager::NowTicks();
+    const int64_t before = DeviceTime::NowTicks();
     controls->freecoinclick();
     Step(2);
-    EXPECT_TRUE(TimeManager::freecoinchk);
+    EXPECT_TRUE(TimeManager::Instance()->freecoinchk);
     EXPECT_TRUE(CountdownShown());
     EXPECT_EQ(game->m_GameData->MyGold, 300);
     const int64_t stored = SecurityPlayerPrefs::GetLong("FreeCoinTime", 0);
-    EXPECT_GE(stored, before + 600 * TimeManager::TicksPerSecond);
+    EXPECT_GE(stored, before + 600 * DeviceTime::TicksPerSecond);
     EXPECT_EQ(controls->freecointime->text(), "10:00");
     // While the countdown shows a tap does nothing.
     const size_t calls = LocalAdProvider::Calls().size();
@@ -104,7 +105,7 @@ TEST_F(WorldMapControls, TheFreeCoinButtonFollowsTheAdvertAndTheCoolDown) {
     EXPECT_TRUE(game->m_adsRewardchk);
     EXPECT_EQ(popups->popup_index, WorldMapUI::SlotDailyReward);
     EXPECT_EQ(game->m_GameData->MyGold, 300);
-    EXPECT_GE(SecurityPlayerPrefs::GetLong("FreeCoinTime", 0), before + 900 * TimeManager::TicksPerSecond);
+    EXPECT_GE(SecurityPlayerPrefs::GetLong("FreeCoinTime", 0), before + 900 * DeviceTime::TicksPerSecond);
 }
 
 TEST_F(WorldMapControls, TheMissionButtonOpensByLevel) {

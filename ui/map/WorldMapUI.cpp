@@ -7,7 +7,8 @@
 #include "core/sound/SoundManager.h"
 #include "core/table/TableDataManager.h"
 #include "economy/ads/AdManager.h"
-#include "economy/timer/TimeManager.h"
+#include "economy/time/DeviceTime.h"
+#include "economy/time/TimeManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
@@ -174,6 +175,9 @@ void WorldMapUI::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
     AdManager::SetWorldMapReward(nullptr);
+    TimeManager::labels.worldFreeCoin = nullptr;
+    TimeManager::labels.worldFreeCoinReady = nullptr;
+    TimeManager::labels.missionTime = nullptr;
     Popup_Manager::Services& s = Popup_Manager::services;
     s.addMapGold = nullptr;
     s.nextMove = s.stageStartSetting = s.showDailyGold = s.worldmapStart = s.nextStage = s.moveTruck =
@@ -182,25 +186,24 @@ void WorldMapUI::OnDestroy() {
 }
 
 void WorldMapUI::Start() {
-    if (!TimeManager::timemanagerInitchk) TimeManager::Init();
+    // The timers write the countdowns and ready the button when a cool-down ends.
+    TimeManager::labels.worldFreeCoin = [](const std::string& text) {
+        if (WorldMapUI* ui = WorldMapUI::instance)
+            if (platform::UILabel* t = ui->freecointime.Get()) t->SetText(text);
+    };
+    TimeManager::labels.worldFreeCoinReady = [] {
+        if (WorldMapUI* ui = WorldMapUI::instance) ui->freecoindisplay();
+    };
+    TimeManager::labels.missionTime = [](const std::string& text) {
+        if (WorldMapUI* ui = WorldMapUI::instance) ui->missiontimedisplay(text);
+    };
+    TimeManager* timers = TimeManager::Instance();
+    if (!timers->timemanagerInitchk) timers->Init();
     FreeCoinSetting();
     jpButtonSet();
 }
 
 void WorldMapUI::OnEnable() { SafeAreaSetting(); }
-
-// The free-coin countdown, refreshed once a second; its end readies the button.
-void WorldMapUI::Update() {
-    timerWait -= platform::Time::unscaledDeltaTime();
-    if (timerWait > 0.f || !TimeManager::freecoinchk) return;
-    timerWait = 1.f;
-    if (TimeManager::NowTicks() >= TimeManager::m_freecointime) {
-        TimeManager::freecoinchk = false;
-        FreeCoinSetting();
-        return;
-    }
-    if (platform::UILabel* t = freecointime.Get()) t->SetText(TimeManager::RefreshTimer(TimeManager::m_freecointime, TimeManager::FreeCoinTimer));
-}
 
 // ---- Gold and stars ---------------------------------------------------------------------------------------------
 
@@ -315,7 +318,7 @@ void WorldMapUI::WaitingState(bool countdown) {
 void WorldMapUI::FreeCoinSetting() {
     const AdManager* ads = AdManager::Instance;
     const bool ready = ads && ads->IsAdReady();
-    if (ready && !TimeManager::freecoinchk) {
+    if (ready && !TimeManager::Instance()->freecoinchk) {
         freecoindisplay();
         return;
     }
@@ -323,7 +326,7 @@ void WorldMapUI::FreeCoinSetting() {
 }
 
 void WorldMapUI::VideoRewardResultSetting() {
-    TimeManager::freecoinchk = true;
+    TimeManager::Instance()->freecoinchk = true;
     WaitingState(true);
 }
 
@@ -338,8 +341,9 @@ void WorldMapUI::AdsRewardResult() {
         return;
     }
     const FreeReward& row = tables->m_FreeRewardlist[static_cast<size_t>(index)];
-    TimeManager::m_freecointime = TimeManager::NowTicks() + int64_t{row.cooltime} * TimeManager::TicksPerSecond;
-    const std::string text = TimeManager::RefreshTimer(TimeManager::m_freecointime, TimeManager::FreeCoinTimer);
+    TimeManager* timers = TimeManager::Instance();
+    timers->m_freecointime = DeviceTime::NowTicks() + int64_t{row.cooltime} * DeviceTime::TicksPerSecond;
+    const std::string text = timers->RefreshTimer(timers->m_freecointime, TimeManager::FreeCoin).value_or("");
     if (platform::UILabel* t = freecointime.Get()) t->SetText(text);
     if (row.type == 1) {
         gm->m_adsRewardchk = true;
@@ -347,7 +351,7 @@ void WorldMapUI::AdsRewardResult() {
     } else if (row.type == 0) {
         GoldSetting(row.reward);
     }
-    SecurityPlayerPrefs::SetLong("FreeCoinTime", TimeManager::m_freecointime);
+    SecurityPlayerPrefs::SetLong("FreeCoinTime", timers->m_freecointime);
 }
 
 void WorldMapUI::freecoinclick() {

@@ -122,12 +122,10 @@ protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
-    void Update() override;
     void OnDestroy() override;
 
 private:
     void WaitingState(bool countdown);
     platform::Routine moneyadd();
     platform::Routine Co_RewardGold();
-    float timerWait = 0;
 };
