@@ -33,6 +33,7 @@ void BM_AutoPlayBatch(benchmark::State& state) {
         config.quitWhenDone = true;
         AutoPlayBatch::Settings = config;
         AutoPlayManager::ResetStatics();
+        AutoPlayBatch::ResetStatics();
         platform::World::Start(std::make_unique<platform::HeadlessBackend>());
         platform::SceneManager::LoadScene("Threematch_Auto");
         while (platform::World::Step()) {

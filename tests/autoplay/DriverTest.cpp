@@ -30,6 +30,8 @@ protected:
         platform::Settings::LoadFrom(platform::TextAssets::PathOf(platform::Settings::kAssetPath), "");
         platform::PlayerPrefs::DeleteAll();
         GamePlayConfig::Reset();
+        // Each seed of a batch plays in a fresh copy of the scene.
+        platform::SceneManager::Register("Threematch_Auto", [](platform::Scene& s) { AutoPlayScene::Build(s); });
     }
     void TearDown() override {
         FrameDriver::TearDown();
@@ -40,13 +42,14 @@ protected:
         MatchManager_Auto::BatchSeed = 0;
         MatchManager_Auto::WatchdogFrames = 3600;
         AutoPlayBatch::Settings = {};
+        AutoPlayBatch::ResetStatics();
     }
     // Builds the scene for `config` (it starts at once) and steps `frames` at most until every batch has ended.
     bool Play(AutoPlayBatchConfig config, int frames = 400000) {
         config.quitWhenDone = false;
         AutoPlayBatch::Settings = config;
         parts = AutoPlayScene::Build(scene());
-        return StepUntil([this] { return parts.batch->Done(); }, frames);
+        return StepUntil([this] { return AutoPlayBatch::Done(); }, frames);
     }
     std::string PlayText() const { return parts.driver->AutoCover->m_PlayText->text(); }
 
@@ -68,11 +71,11 @@ TEST_F(Driver, ABatchOfTwoStagesKeepsOneRecordPerStageThatAddsUpItsRuns) {
     EXPECT_EQ(parts.driver->AutoCover->m_FailureRateText->text(), "100.00%");
     ASSERT_TRUE(StepUntil([&] { return parts.driver->CurrentResultData && parts.driver->CurrentResultData->TotalCount == 2; }, 100000));
     EXPECT_EQ(PlayText(), "1 / 3") << "the overlay after the first run";
-    ASSERT_TRUE(StepUntil([this] { return parts.batch->Done(); }, 400000));
+    ASSERT_TRUE(StepUntil([this] { return AutoPlayBatch::Done(); }, 400000));
 
     const auto& records = parts.driver->AutoPlayResultDatas;
     ASSERT_EQ(records.size(), 2u);
-    const AutoPlayReport& report = parts.batch->Report();
+    const AutoPlayReport& report = AutoPlayBatch::Report();
     ASSERT_EQ(report.stages.size(), 2u);
     for (size_t i = 0; i < records.size(); ++i) {
         const AutoPlayResultData& r = records[i];
@@ -106,7 +109,7 @@ TEST_F(Driver, TheSameSeedWritesTheSameReportAndShardsMergeIntoOneProcessOfBoth)
     auto reportOf = [&](std::vector<uint32_t> seeds) {
         config.seeds = std::move(seeds);
         EXPECT_TRUE(Play(config));
-        const AutoPlayReport r = parts.batch->Report();
+        const AutoPlayReport r = AutoPlayBatch::Report();
         TearDown();
         SetUp();
         return r;
@@ -134,7 +137,7 @@ TEST_F(Driver, ABatchEndsWithANoteWhenTheNextStageHasNoRecord) {
     const auto& records = parts.driver->AutoPlayResultDatas;
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Note, "stage 53 has no stage record; the batch ends here");
-    ASSERT_EQ(parts.batch->Report().stages.at(0).notes.size(), 1u);
+    ASSERT_EQ(AutoPlayBatch::Report().stages.at(0).notes.size(), 1u);
 }
 
 TEST_F(Driver, ARunWithoutProgressIsCountedAsStuckAndTheBatchGoesOn) {
@@ -185,7 +188,7 @@ TEST_F(Driver, ARunCountBelowOneStartsNothing) {
     config.runs = 0;
     EXPECT_TRUE(Play(config, 10));
     EXPECT_FALSE(parts.driver->CurrentResultData.has_value());
-    EXPECT_TRUE(parts.batch->Report().stages.empty());
+    EXPECT_TRUE(AutoPlayBatch::Report().stages.empty());
 }
 
 }  // namespace

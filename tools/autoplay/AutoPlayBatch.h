@@ -19,8 +19,18 @@ struct AutoPlayBatchConfig {
     int watchdogFrames = 3600;
 };
 
-// Starts the auto-play scene's batches: the first run of the configured stage, then one batch per seed; when the
-// last batch ends (or the scene goes, as after the stop button) it writes the report and sums it up on stdout.
+// What the batches of one process have played so far; it outlives the scene copies they play in.
+struct AutoPlayBatchProgress {
+    AutoPlayReport report;
+    size_t seedIndex = 0;
+    int64_t startedAt = 0;  // steady-clock ticks when the first batch began (wall time goes to stdout only)
+    bool active = false;    // a batch of these settings is under way
+    bool finished = false;  // every batch has ended and the report is written
+};
+
+// Starts the auto-play scene's batches: the first run of the configured stage, one batch per seed, each in a fresh
+// copy of the scene (so a seed plays the same whatever was played before it in the process); when the last batch
+// ends (or the scene goes, as after the stop button) it writes the report and sums it up on stdout.
 class AutoPlayBatch : public platform::Component {
 public:
     using Config = AutoPlayBatchConfig;
@@ -32,10 +42,15 @@ public:
     void SetDriver(MatchManager_Auto* driver);
     Config config;
 
+    using Progress = AutoPlayBatchProgress;
+    static inline Progress State;
+    // Back to no batch (tests).
+    static void ResetStatics();
+
     // The report so far (the finished batches).
-    const AutoPlayReport& Report() const { return report; }
+    static const AutoPlayReport& Report() { return State.report; }
     // Every batch has ended.
-    bool Done() const { return done; }
+    static bool Done() { return State.finished; }
 
 protected:
     void Start() override;
@@ -48,9 +63,6 @@ private:
     void Flush();
     // Writes the report file and the summary (once).
     void Finish();
-    AutoPlayReport report;
-    size_t seedIndex = 0;
-    bool done = false;
-    bool written = false;
-    int64_t startedAt = 0;  // steady-clock ticks when the first batch began (the wall time goes to stdout only)
+    // This scene copy hands the next seed to a fresh one: its teardown writes nothing.
+    bool handingOver = false;
 };

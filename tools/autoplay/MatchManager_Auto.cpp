@@ -122,6 +122,8 @@ void MatchManager_Auto::StartGame(std::optional<Stage> stage) {
     platform::Random::SetSeed(RunSeed(BatchSeed, stageId, CurrentResultData->TotalCount));
 
     StopStageActivity();
+    // The player's candidates and refusals name the pieces of the last board.
+    if (AutoPlayManager* player = AutoPlayManager::Instance) player->MachDataClear();
     if (ObjectPool* pool = ObjectPool::Instance) pool->Restore_All();
     StageStatics::Reset();
     m_Step = nullptr;
