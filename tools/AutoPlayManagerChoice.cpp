@@ -61,16 +61,15 @@ void AutoPlayManager::VirtualDrop(AutoMatchData& c) {
 }
 
 AutoMatchData& AutoPlayManager::VirtualMatchCheck(AutoMatchData& c) {
-    // The four evaluations see the same board: a match found counts four times, as the player always has.
+    // The player has always looked four times at the same board, so a match found counts four times; each look
+    // gives the same scores, so one look is taken four times.
     constexpr int kEvaluations = 4;
     for (Board* x : c.BurstBoards) {
         const ColorType color = x->m_Item ? x->m_Item->m_Color : ColorType::None;
-        for (int i = 0; i < kEvaluations; ++i) {
-            if (auto m = GetPossibleMatch(x, color, GetDROPtoSQR(x->Drop_Dir()), true)) {
-                c.MissionWeight += m->MissionWeight;
-                c.BurstCount += m->BurstCount;
-                c.Priority += m->Priority;
-            }
+        if (auto m = GetPossibleMatch(x, color, GetDROPtoSQR(x->Drop_Dir()), true)) {
+            c.MissionWeight += kEvaluations * m->MissionWeight;
+            c.BurstCount += kEvaluations * m->BurstCount;
+            c.Priority += kEvaluations * m->Priority;
         }
     }
     return c;
