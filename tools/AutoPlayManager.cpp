@@ -34,7 +34,7 @@ void AutoPlayManager::Awake() {
 }
 
 void AutoPlayManager::OnDestroy() {
-    VirtualReset();
+    // Temporary pieces never outlive one candidate's look-ahead, so nothing is lent at this point.
     if (Instance == this) Instance = nullptr;
 }
 
