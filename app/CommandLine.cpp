@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <limits>
@@ -45,7 +46,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, con
             return true;
         };
         const bool takesValue = flag == "--frames" || flag == "--seed" || flag == "--data-dir" ||
-                                flag == "--assets" || flag == "--scene" || flag == "--stage";
+                                flag == "--assets" || flag == "--scene" || flag == "--stage" || flag == "--runs" ||
+                                flag == "--stages" || flag == "--report" || flag == "--seeds" || flag == "--watchdog";
         if (!takesValue && inlineValue) return fail("option " + flag + " takes no value");
         std::string v;
         if (takesValue && !value(v)) return fail("option " + flag + " needs a value");
@@ -75,6 +77,28 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args, con
             if (!ParseNumber(v, n) || n < 1) return fail("--stage needs a stage number from 1, got \"" + v + "\"");
             r.options.stage = n;
             r.options.stageChosen = true;
+        } else if (flag == "--runs" || flag == "--stages") {
+            int n = 0;
+            if (!ParseNumber(v, n) || n < 1)
+                return fail(flag + " needs a whole number from 1, got \"" + v + "\"");
+            (flag == "--runs" ? r.options.runs : r.options.stages) = n;
+        } else if (flag == "--report") {
+            if (v.empty()) return fail("--report needs a file path");
+            r.options.reportPath = v;
+        } else if (flag == "--seeds") {
+            r.options.seeds.clear();
+            for (size_t at = 0; at <= v.size();) {
+                const size_t comma = std::min(v.find(',', at), v.size());
+                uint32_t seed = 0;
+                if (!ParseNumber(std::string_view(v).substr(at, comma - at), seed))
+                    return fail("--seeds needs numbers from 0 to 4294967295 separated by commas, got \"" + v + "\"");
+                r.options.seeds.push_back(seed);
+                at = comma + 1;
+            }
+        } else if (flag == "--watchdog") {
+            int n = 0;
+            if (!ParseNumber(v, n) || n < 1) return fail("--watchdog needs a whole number of frames from 1, got \"" + v + "\"");
+            r.options.watchdogFrames = n;
         } else if (flag == "--scene") {
             if (!sceneExists || !sceneExists(v)) return fail("unknown scene \"" + v + "\"");
             r.options.scene = v;
@@ -96,7 +120,13 @@ std::string CommandLine::Usage() {
            "  --scene NAME      first scene (default movie): movie, logo, Threematch, Threematch_Auto, EditorMode,\n"
            "                    UserEditorMode, TutorialEditorManager (the demonstration tool), TcpChatManager\n"
            "                    (the developer chat screen)\n"
-           "  --stage N         play stage N at once instead of the start-up\n"
+           "  --stage N         play stage N at once instead of the start-up (Threematch_Auto: the first stage)\n"
+           "auto-play tester (--scene Threematch_Auto; add --headless to play without a window):\n"
+           "  --runs N          runs of every stage (default 1)\n"
+           "  --stages N        stages of the batch, from --stage on (default 1)\n"
+           "  --seeds A,B,...   one batch per seed, summed in one report (default: the --seed)\n"
+           "  --report FILE     write the JSON report there when the batch ends or is stopped\n"
+           "  --watchdog N      frames without progress after which a run counts as stuck (default 3600)\n"
            "  --help            show this text\n"
            "  --version         show the version\n";
 }

@@ -18,6 +18,13 @@ public:
         std::string scene = "movie";
         int stage = 1;            // stage the main scene opens (1 and up) when stageChosen
         bool stageChosen = false;  // --stage given: the main scene plays that stage instead of the start-up
+        // The auto-play tester (scene Threematch_Auto): runs per stage, stages per batch, the report file, the
+        // seeds of its batches (one batch each; empty: the --seed or drawn seed) and the stuck-run limit.
+        int runs = 1;
+        int stages = 1;
+        std::string reportPath;
+        std::vector<uint32_t> seeds;
+        int watchdogFrames = 3600;
         bool help = false;
         bool version = false;
     };

@@ -25,6 +25,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/Settings.h"
 #include "platform/store/TextAssets.h"
+#include "tools/autoplay/AutoPlayBatch.h"
 #include "ui/StagePlayer.h"
 
 namespace {
@@ -101,6 +102,16 @@ int main(int argc, char** argv) {
     platform::Random::SetSeed(seed);
     std::printf("seed %u\n", seed);
     RegisterScenes(o.stageChosen ? o.stage : 0);
+    if (o.scene == "Threematch_Auto") {
+        AutoPlayBatch::Config& batch = AutoPlayBatch::Settings;
+        batch.stage = o.stage;
+        batch.runs = o.runs;
+        batch.stages = o.stages;
+        batch.seeds = o.seeds.empty() ? std::vector<uint32_t>{seed} : o.seeds;
+        batch.reportPath = o.reportPath;
+        batch.watchdogFrames = o.watchdogFrames;
+        batch.quitWhenDone = true;
+    }
     platform::Device::SetLanguage(CommandLine::DeviceLanguage(std::getenv));
 
     std::unique_ptr<platform::Backend> backend;

@@ -277,10 +277,11 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
-private:
     // Stops what the previous stage left running: the routines, delayed calls and tweens of the driver, the
     // effect runner, the goal keeper, the screen and the cells.
     void StopStageActivity();
+
+private:
     void LinkConveyerBelts();
     // Runs the swap routine while counting it as running (also when it is stopped part-way).
     platform::Routine Co_SwitchingRun(Item* A, Item* B);

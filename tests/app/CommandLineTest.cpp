@@ -35,6 +35,22 @@ TEST(CommandLine, GoodFlagsAreRead) {
     EXPECT_TRUE(CommandLine::Parse({"--version"}, KnownScene).options.version);
 }
 
+TEST(CommandLine, TheAutoPlayTesterTakesItsCountsSeedsAndReport) {
+    const auto r = CommandLine::Parse({"--runs", "250", "--stages=3", "--seeds", "11,12,4294967295", "--report",
+                                       "/tmp/r.json", "--watchdog", "900"},
+                                      KnownScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.options.runs, 250);
+    EXPECT_EQ(r.options.stages, 3);
+    EXPECT_EQ(r.options.seeds, (std::vector<uint32_t>{11, 12, 4294967295u}));
+    EXPECT_EQ(r.options.reportPath, "/tmp/r.json");
+    EXPECT_EQ(r.options.watchdogFrames, 900);
+    const auto defaults = CommandLine::Parse({}, KnownScene);
+    EXPECT_EQ(defaults.options.runs, 1);
+    EXPECT_EQ(defaults.options.stages, 1);
+    EXPECT_TRUE(defaults.options.seeds.empty());
+}
+
 TEST(CommandLine, BadArgumentsGiveAOneLineReason) {
     struct Case {
         std::vector<std::string> args;
@@ -53,6 +69,12 @@ TEST(CommandLine, BadArgumentsGiveAOneLineReason) {
         {{"--data-dir="}, "--data-dir"},
         {{"--stage", "0"}, "--stage"},
         {{"--stage", "two"}, "--stage"},
+        {{"--runs", "0"}, "--runs needs a whole number from 1"},
+        {{"--stages", "-1"}, "--stages"},
+        {{"--seeds", "1,,2"}, "--seeds"},
+        {{"--seeds", "7,"}, "--seeds"},
+        {{"--watchdog", "0"}, "--watchdog"},
+        {{"--report="}, "--report"},
     };
     for (const Case& c : cases) {
         const auto r = CommandLine::Parse(c.args, KnownScene);

@@ -129,7 +129,7 @@ protected:
         movesPlayed = 0;
         MatchManager::SwitchingApply.push_back([this] { ++movesPlayed; });
         if (twins) {
-            AutoPlayManager::Instance->m_Pending.push_back({a, b});
+            AutoPlayManager::Instance->m_AutoMatchDatas.push_back({a, b});
         } else {
             Item::Swap_A = a;
             Item::Swap_B = b;

@@ -27,12 +27,20 @@ AbilityManager* TwinFixture::AddAbility(platform::GameObject* object) {
     return twins() ? AutoScene::Substitutions().ability(object) : StageFixture::AddAbility(object);
 }
 
+namespace {
+// A player that plays only the moves a test puts into its candidate list.
+class OfferedMovesOnly : public AutoPlayManager {
+public:
+    void FindMachDatas() override {}
+};
+}  // namespace
+
 void TwinFixture::AddExtras() {
     if (!twins()) return;
     if (useRandomMoves)
         AutoScene::AddPlayer();
     else
-        MakeObject("AutoPlayManager")->AddComponent<AutoPlayManager>();
+        MakeObject("AutoPlayManager")->AddComponent<OfferedMovesOnly>();
 }
 
 void TwinFixture::Rebuild(bool withTwins, bool randomMoves) {

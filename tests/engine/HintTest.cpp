@@ -94,11 +94,11 @@ TEST_F(Hints, FocusCellsWithoutPiecesHoldTheHintsForTheWholeStage) {
 TEST_F(Hints, UnderTheAutoPlayTesterFiveIdleSecondsPlayItsMoveInstead) {
     Start(kLineMove);
     auto* tester = MakeObject("AutoPlayManager")->AddComponent<AutoPlayManager>();
-    tester->m_Pending.push_back(AutoMatchData{ItemAt(4, 2), ItemAt(4, 3)});
+    tester->m_AutoMatchDatas.push_back(AutoMatchData{ItemAt(4, 2), ItemAt(4, 3)});
     StepSeconds(5.1f);
     EXPECT_FALSE(Driver().m_HintOffer);
     EXPECT_TRUE(Driver().List_HintItem.empty());
     ASSERT_TRUE(StepUntil([&] { return Driver().m_StepType != StepType::Wait; }, 60));
     EXPECT_EQ(MovesLeft(), 19);
-    EXPECT_TRUE(tester->m_Pending.empty()) << "the tester's moves are cleared after the swap";
+    EXPECT_TRUE(tester->m_AutoMatchDatas.empty()) << "the tester's moves are cleared after the swap";
 }

@@ -8,7 +8,7 @@
 #include "platform/random/Random.h"
 
 void RandomMoveChooser::FindMachDatas() {
-    if (!m_Pending.empty()) return;
+    if (!m_AutoMatchDatas.empty()) return;
     MatchManager* mm = MatchManager::Instance();
     if (!mm) return;
     m_Moves.clear();
@@ -26,5 +26,5 @@ void RandomMoveChooser::FindMachDatas() {
         }
     }
     if (m_Moves.empty()) return;
-    m_Pending.push_back(m_Moves[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(m_Moves.size())))]);
+    m_AutoMatchDatas.push_back(m_Moves[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(m_Moves.size())))]);
 }

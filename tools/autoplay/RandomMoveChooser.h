@@ -5,8 +5,9 @@
 
 class Board;
 
-// A stand-in move-choosing player: offers one legal move (a swap that makes a line, or a combination) drawn
-// uniformly from all of them on the game's random stream, so a seed replays the same run.
+// A plain move-choosing player for tests and benchmarks of the instant steps: offers one legal move (a swap that
+// makes a line, or a combination) drawn uniformly from all of them on the game's random stream, so a seed replays
+// the same run. The tester's own choice is AutoPlayManager's.
 class RandomMoveChooser : public AutoPlayManager {
 public:
     // Draws a move when none is pending; none when the board offers no move.
