@@ -1,6 +1,7 @@
 #include "ui/result/GameResultPop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -358,7 +359,7 @@ bool GameResultPop::CheckSpecialRewardCoolTime() {
         return true;
     }
     if (_RemainTime) {
-        _RemainTime->SetText(RemainText(std::chrono::seconds(static_cast<long long>(left))));
+        _RemainTime->SetText(RemainText(std::chrono::seconds(std::llround(left))));
         _RemainTime->gameObject()->SetActive(true);
     }
     Show(AdCoverObj_Special, true);
@@ -380,7 +381,7 @@ platform::Routine GameResultPop::CO_TimeProcess(double seconds) {
             if (CheckSpecialRewardCoolTime()) Show(AdCoverObj_Special, false);
             co_return;
         }
-        if (_RemainTime) _RemainTime->SetText(RemainText(std::chrono::seconds(static_cast<long long>(seconds))));
+        if (_RemainTime) _RemainTime->SetText(RemainText(std::chrono::seconds(std::llround(seconds))));
     }
 }
 

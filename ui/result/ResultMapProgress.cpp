@@ -16,7 +16,8 @@ int ResultMapProgress::StageCount(int part) {
 }
 
 int ResultMapProgress::MaxStage() {
-    if (GameData::WorldStageCount) return GameData::WorldStageCount();
+    if (GameData::WorldStageCount)
+        if (const int stages = GameData::WorldStageCount(); stages > 0) return stages;
     int total = 0;
     for (int p = 0; p < Parts; ++p) total += GameData::PartSize[p];
     return total;
