@@ -10,6 +10,7 @@ class GameResultRewards : public StageFlowFixture {
 protected:
     void SetUp() override {
         StageFlowFixture::SetUp();
+        TableDataManager::Instance()->Load_Collection();
         data().AddGoldLevel = 2;
         data().MyGold = 100;
         SecurityPlayerPrefs::SetInt("MyGold", 100);
