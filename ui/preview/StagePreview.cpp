@@ -150,10 +150,17 @@ void StagePreview::DisplayStagePreview(const Stage& stage) {
     const PanelSprite* floor = nullptr;
     for (const PanelSprite& s : m_PanelSprits)
         if (s.PanelType == PanelType::Default_Full) floor = &s;
+    // A piece whose colour is drawn when the stage starts shows one of the stage's colours, spread over the board,
+    // so the miniature looks like a board in play rather than a single colour.
+    std::vector<int> colours;
+    for (size_t i = 0; i < stage.appearColor.size(); ++i)
+        if (stage.appearColor[i]) colours.push_back(static_cast<int>(i) + 1);
     for (int c = 0; c < MatchDefine::CellCount; ++c) {
         StagePreviewItem* cell = m_Items[static_cast<size_t>(c)];
         const ItemType type = stage.items[static_cast<size_t>(c)];
-        if (type != ItemType::None) DrawPiece(cell, type, static_cast<int>(stage.colors[static_cast<size_t>(c)]));
+        int colour = static_cast<int>(stage.colors[static_cast<size_t>(c)]);
+        if ((colour <= 0 || colour > MatchDefine::MaxColor) && !colours.empty()) colour = colours[static_cast<size_t>((c * 5 + c / Size * 2) % static_cast<int>(colours.size()))];
+        if (type != ItemType::None) DrawPiece(cell, type, colour);
         else cell->DisplayItem("");
         const auto& layers = stage.panels[static_cast<size_t>(c)].listinfo;
         if (layers.empty())

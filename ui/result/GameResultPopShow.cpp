@@ -28,7 +28,7 @@ namespace {
 constexpr float FirstStarDelay = 0.5f, GoldStepSeconds = 0.5f, RevealFirst = 0.5f, RevealSecond = 0.4f;
 constexpr float GoldLabelScale = 1.2f, ShakeScale = 1.05f, ShakeSeconds = 0.03f, FlightSpeed = 1.5f;
 constexpr float PulseScale = 1.2f, PulseSeconds = 0.1f, JewelPulse = 0.15f, JewelPulseBack = 0.16f;
-constexpr float BestFirst = 0.3f, BestNext = 0.2f, FlightBend = 0.6f;
+constexpr float BestFirst = 0.3f, BestNext = 0.2f, FlightBend = 0.6f, EffectGrow = 0.2f, EffectHold = 0.3f;
 
 void Show(GameObject* o, bool on) {
     if (o) o->SetActive(on);
@@ -38,6 +38,19 @@ void PlayClip(std::string_view clip, float volume = 1.f) {
 }
 void Scale(GameObject* o, float s) {
     if (o) o->transform()->SetLocalScale({s, s, 1});
+}
+// An effect plays once: it bursts out of nothing and is gone again.
+void PlayEffect(GameObject* o) {
+    if (!o) return;
+    o->SetActive(true);
+    platform::Transform* t = o->transform();
+    platform::TweenManager::Kill(t);
+    t->SetLocalScale({0.2f, 0.2f, 1});
+    platform::Sequence seq = platform::TweenManager::CreateSequence(t);
+    seq.Append(platform::TransformTweens::Scale(t, 1.f, EffectGrow));
+    seq.AppendInterval(EffectHold);
+    seq.Append(platform::TransformTweens::Scale(t, 0.f, EffectGrow));
+    seq.AppendCallback([o] { o->SetActive(false); });
 }
 GameObject* ObjectOf(platform::UILabel* l) { return l ? l->gameObject() : nullptr; }
 int ShownStage() {
@@ -107,7 +120,7 @@ platform::Routine GameResultPop::rewardgoldani() {
 void GameResultPop::starEffect() {
     if (resultskipchk) return;
     if (nowcnt > 0) {
-        Show(effectstar[static_cast<size_t>(nowcnt - 1)], true);
+        PlayEffect(effectstar[static_cast<size_t>(nowcnt - 1)]);
         if (nowcnt > beforestarcnt) RewardStarAni();
     }
     PlayClip("star" + std::to_string(nowcnt));
@@ -221,10 +234,10 @@ void GameResultPop::jewelplussetting() {
 platform::Routine GameResultPop::BestScoreDisplay() {
     co_await platform::WaitSeconds(BestFirst);
     PlayClip("highscore");
-    Show(m_newscoreeffect[0], true);
+    PlayEffect(m_newscoreeffect[0]);
     PlayClip("hiscore");
     co_await platform::WaitSeconds(BestNext);
-    Show(m_newscoreeffect[1], true);
+    PlayEffect(m_newscoreeffect[1]);
     PlayClip("hiscore");
     co_await platform::WaitSeconds(BestNext);
     Show(newscore, true);
