@@ -90,7 +90,7 @@ Entry EntryOf(int slot) {
         case SpecialMissionPop::Slot: return {"Popup_SpecialMission", Bound<SpecialMissionPop>()};
         case MissionRewardPop::Slot: return {"Popup_MissionReward", Bound<MissionRewardPop>()};
         case StagePreviewPop::Slot: return {"Popup_StagePreview", Bound<StagePreviewPop>()};
-        case Popup_Manager::SlotMission: return {"Popup_Holder", Held<MissionPop>(true)};
+        case Popup_Manager::SlotMission: return {"Popup_Mission", Bound<MissionPop>()};
         case Popup_Manager::SlotShop: return {"Popup_Shop", Held<SlotHolderPop>(false)};
         default: break;
     }
@@ -128,7 +128,7 @@ bool PopupSlots::Build(Popup_Manager* manager, platform::Transform* parent, std:
         }
         GameObject* popup = r.root;
         popup->SetName("Popup_" + std::to_string(slot));
-        PopupAnimations::Install(popup);
+        PopupAnimations::Install(popup, slot == Popup_Manager::SlotMission);
         UIBinder binder(popup, entry.layout);
         entry.make(popup, binder);
         if (auto* holder = popup->GetComponent<SlotHolderPop>()) holder->backKey = !NoBackKey(slot);

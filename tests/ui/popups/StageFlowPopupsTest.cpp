@@ -3,10 +3,13 @@
 
 #include "core/sound/SoundManager.h"
 #include "engine/MissionManager.h"
+#include "ui/UI_ThreeMatch.h"
 #include "ui/popups/GameContinuePop.h"
 #include "ui/popups/GameOverPop.h"
 #include "ui/popups/GameQuitPop.h"
 #include "ui/popups/ItemBuyPop.h"
+#include "ui/popups/MissionMenu.h"
+#include "ui/popups/MissionPop.h"
 #include "ui/popups/MissionRewardPop.h"
 #include "ui/popups/PausePop.h"
 #include "ui/popups/SpecialMissionPop.h"
@@ -271,4 +274,36 @@ TEST_F(StageFlowPopups, TheMissionRewardIsPaidOnce) {
     int boosters = 0;
     for (int n : data().MyItemCnt) boosters += n;
     EXPECT_EQ(boosters, 2);
+}
+
+// The goal banner shows the row of the stage's goal count (the fourth for more than four goals); its extra-moves
+// advert adds three moves, and its falling close lets the stage begin.
+TEST_F(StageFlowPopups, TheGoalBannerShowsItsRowOffersMovesAndStartsThePlay) {
+    Stage stage = StageFromText(GridWith({}));
+    stage.limit_Move = 10;
+    for (int k = 1; k <= 6; ++k) stage.missionInfo.push_back({MissionType::OrderN, static_cast<MissionKind>(k), 10 + k});
+    game->SetGameState(GAMESTATE::ThreeMatch);
+    LoadStage(stage);
+    StepSeconds(0.3f);
+    ASSERT_TRUE(Shown(MissionPop::Slot));
+    MissionPop* banner = Pop<MissionPop>(MissionPop::Slot);
+    for (int r = 0; r < MissionPop::MenuRows; ++r) EXPECT_EQ(Visible(banner->missionmenu[static_cast<size_t>(r)]->gameObject()), r == 3);
+    const MissionMenu* row = banner->missionmenu[3];
+    ASSERT_EQ(row->miconlist.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Text(row->miconlist[static_cast<size_t>(i)].count), std::to_string(11 + i));
+
+    LocalAdProvider::Configure({.rewardReady = true, .rewardOutcome = Outcome::Grant});
+    screen->gameObject()->SetActive(true);  // the moves count up on the stage screen
+    banner->Click_MoveAdd_AD();
+    StepSeconds(3.f);
+    EXPECT_EQ(screen->ShownMoves, 13);
+    EXPECT_TRUE(screen->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(Visible(banner->_AdObj));
+    EXPECT_EQ(Moves(), 13);
+
+    banner->Click_MissionPop();
+    EXPECT_TRUE(Shown(MissionPop::Slot)) << "it falls first";
+    FinishClose();
+    EXPECT_FALSE(Shown(MissionPop::Slot));
+    EXPECT_EQ(driver->m_MatchState, MatchState::Playing);
 }
