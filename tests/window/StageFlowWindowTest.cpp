@@ -33,6 +33,8 @@
 #include "ui/StagePlayer.h"
 #include "ui/popups/PopupSlots.h"
 #include "ui/popups/Popup_Manager.h"
+#include "ui/popups/GameContinuePop.h"
+#include "ui/popups/PausePop.h"
 #include "ui/preview/StagePreviewPop.h"
 #include "ui/result/GameResultPop.h"
 
@@ -211,6 +213,33 @@ TEST_F(StageFlowWindow, APreviewedStageClearedByDragsEndsOnItsResult) {
     Click(result->nextlevel);
     Steps(30);
     EXPECT_FALSE(Popups().IsOpen(GameResultPop::Slot));
+}
+
+// The popups around a stage as they look over it: its goals, the pause menu and the continue offer.
+TEST_F(StageFlowWindow, TheGoalsPauseAndContinuePopupsOverAStage) {
+    if (GameObject* status = Scene::Current().Find("StageStatus")) status->SetActive(false);
+    Steps(20);
+    ASSERT_TRUE(Popups().IsOpen(6));
+    Shoot("stage-flow-goals.png");
+    for (int i = 0; i < 600 && Driver().m_MatchState != MatchState::Playing; ++i) ASSERT_TRUE(World::Step());
+    Scene::Current().Find("StagePlayer")->SetActive(false);
+    if (GameObject* status = Scene::Current().Find("StageStatus")) status->SetActive(false);
+    Popups().popup_index = PausePop::Slot;
+    Popups().Popup_Push();
+    Steps(30);
+    Shoot("stage-flow-pause.png");
+    Click(Child(PausePop::Slot, "ResumeButton"));
+    Steps(30);
+    EXPECT_FALSE(Popups().IsOpen(PausePop::Slot));
+    Driver().m_StageIndex = 25;
+    auto* offer = Popups().SlotComponent<GameContinuePop>(GameContinuePop::Slot);
+    offer->failCnt = 2;
+    offer->continueType = 1;
+    Popups().popup_index = GameContinuePop::Slot;
+    Popups().Popup_Push();
+    Steps(30);
+    EXPECT_TRUE(offer->continueGold->activeInHierarchy());
+    Shoot("stage-flow-continue.png");
 }
 
 }  // namespace
