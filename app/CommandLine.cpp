@@ -93,7 +93,7 @@ std::string CommandLine::Usage() {
            "  --seed N          seed of the random service (printed either way)\n"
            "  --data-dir DIR    folder of the player's data (default $XDG_DATA_HOME/tessaloom)\n"
            "  --assets DIR      folder of the packaged text assets\n"
-           "  --scene NAME      first scene (default logo): logo, Threematch, Threematch_Auto, EditorMode,\n"
+           "  --scene NAME      first scene (default movie): movie, logo, Threematch, Threematch_Auto, EditorMode,\n"
            "                    UserEditorMode, TcpChatManager (the developer chat screen)\n"
            "  --stage N         play stage N at once instead of the start-up\n"
            "  --help            show this text\n"

@@ -15,7 +15,7 @@ public:
         std::optional<uint32_t> seed;
         std::string dataDir;    // empty: DefaultDataDir
         std::string assetsDir;  // empty: DefaultAssetsDir
-        std::string scene = "logo";
+        std::string scene = "movie";
         int stage = 1;            // stage the main scene opens (1 and up) when stageChosen
         bool stageChosen = false;  // --stage given: the main scene plays that stage instead of the start-up
         bool help = false;

@@ -11,6 +11,7 @@
 #include "platform/widgets/UILayout.h"
 #include "services/tcp/NetworkManager.h"
 #include "services/tcp/TcpChatManager.h"
+#include "tools/autoplay/AutoScene.h"
 #include "ui/GameManager.h"
 #include "ui/StagePlayer.h"
 #include "ui/StageStatusText.h"
@@ -58,14 +59,26 @@ void BuildTcpChat(platform::Scene& scene) {
     scene.EndBuild();
 }
 
+// The auto-play scene: the stage scene with the instant turn steps, goal keeper and effect runner, and the
+// move-choosing player, which plays the chosen stage (stage 1 by default) from its start.
+void BuildThreematchAuto(platform::Scene& scene, int stage) {
+    scene.BeginBuild();
+    const StageScene::Parts parts = AutoScene::Build(scene);
+    platform::GameObject::Create("StagePlayer")->AddComponent<StagePlayer>()->StartStage = stage > 0 ? stage : 1;
+    scene.EndBuild();
+    if (parts.screen) parts.screen->StartUI();
+}
+
 }  // namespace
 
 void RegisterScenes(int stage) {
     // The editor scenes come with the stage tools.
-    for (const char* name : {"Threematch_Auto", "EditorMode", "UserEditorMode"}) {
+    for (const char* name : {"EditorMode", "UserEditorMode"}) {
         platform::SceneManager::Register(name, [](platform::Scene&) {});
     }
+    platform::SceneManager::Register("movie", [](platform::Scene& s) { StartUpScreens::BuildMovie(s); });
     platform::SceneManager::Register("logo", [](platform::Scene& s) { StartUpScreens::BuildLogo(s); });
     platform::SceneManager::Register("Threematch", [stage](platform::Scene& s) { BuildThreematch(s, stage); });
+    platform::SceneManager::Register("Threematch_Auto", [stage](platform::Scene& s) { BuildThreematchAuto(s, stage); });
     platform::SceneManager::Register("TcpChatManager", BuildTcpChat);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Registers the game's scenes ("logo", "Threematch", "Threematch_Auto", "EditorMode", "UserEditorMode").
-// The logo scene shows the two logos and loads "Threematch". With stage 0 the main scene "Threematch" runs the
+// Registers the game's scenes ("movie", "logo", "Threematch", "Threematch_Auto", "EditorMode", "UserEditorMode").
+// The movie scene opens the app and leads to the logo scene. The logo scene shows the two logos and loads "Threematch". With stage 0 the main scene "Threematch" runs the
 // game's start-up (title, loading, then stage 1 on a first launch or the world map); with a stage number it plays
 // that packaged stage at once.
 void RegisterScenes(int stage = 0);

@@ -1,7 +1,5 @@
 #include "app/StartUpScreens.h"
 
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "engine/StageScene.h"
@@ -14,14 +12,19 @@
 #include "platform/log/Log.h"
 #include "platform/widgets/UILayout.h"
 #include "platform/widgets/tweeners/TweenAlpha.h"
+#include "platform/widgets/tweeners/TweenScale.h"
 #include "ui/GameManager.h"
 #include "ui/StageItemManager.h"
 #include "ui/UI_ThreeMatch.h"
 #include "ui/flow/Loading.h"
+#include "ui/flow/GoogleLogo.h"
 #include "ui/flow/Splash.h"
 #include "ui/flow/Timechk.h"
 #include "ui/flow/UI_Main.h"
 #include "ui/flow/UI_WorldMap.h"
+#include "ui/map/MapPartData.h"
+#include "ui/map/WorldMapBuilder.h"
+#include "ui/map/WorldMapUI.h"
 
 namespace {
 
@@ -33,18 +36,15 @@ using platform::Transform;
 constexpr float ScreenWidth = 7.4f;
 constexpr float ScreenHeight = 13.2f;
 constexpr float LogoFadeTime = 0.4f;
+constexpr float MovieGrowTime = 1.2f;
+constexpr float MovieStartScale = 0.55f;
 constexpr uint32_t LogoBackdrop = 0xffffff;
 constexpr uint32_t TitleBackdrop = 0x2b3a67;
 constexpr uint32_t TitleText = 0xffe08a;
-constexpr uint32_t MapBackdrop = 0x3f7d4a;
-constexpr uint32_t MapPath = 0xd8c18a;
-constexpr uint32_t NodeColour = 0xf0a030;
 constexpr uint32_t LabelColour = 0xffffff;
 constexpr uint32_t DimColour = 0x000000;
 constexpr float DimAlpha = 0.5f;
 constexpr int BackdropLayer = -10;
-constexpr int SceneryLayer = -30;
-constexpr uint32_t MapText = 0x5a4a2a;
 constexpr int OverLayer = 5;
 constexpr int OverlayLayer = 20;
 
@@ -103,32 +103,6 @@ Root* BuildRoot(const char* layout) {
     return root;
 }
 
-// The map's scenery: a winding road of stage nodes, drawn under the screens' roots.
-GameObject* BuildScenery() {
-    GameObject* scenery = GameObject::Create("WorldMap");
-    Sprite(At("Map_BG", scenery->transform(), 0, 0), "square", ScreenWidth, ScreenHeight, MapBackdrop, SceneryLayer);
-    constexpr int Nodes = 7;
-    float px = 0, py = 0;
-    for (int i = 0; i < Nodes; ++i) {
-        const float y = -3.2f + 1.25f * static_cast<float>(i);
-        const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (0.6f + 0.3f * static_cast<float>(i % 3));
-        if (i > 0) {
-            // The road from the previous node to this one.
-            const float dx = x - px, dy = y - py;
-            GameObject* road = At("Road_" + std::to_string(i), scenery->transform(), (x + px) / 2, (y + py) / 2);
-            road->transform()->SetLocalEulerZ(std::atan2(dy, dx) * 180.f / std::numbers::pi_v<float>);
-            Sprite(road, "square", std::hypot(dx, dy), 0.28f, MapPath, SceneryLayer + 1);
-        }
-        GameObject* node = At("Node_" + std::to_string(i + 1), scenery->transform(), x, y);
-        Sprite(node, "circle", 0.95f, 0.95f, i == 0 ? NodeColour : MapPath, SceneryLayer + 2);
-        Text(At("number", node->transform(), 0, 0), std::to_string(i + 1), 0.36f, i == 0 ? LabelColour : MapText,
-             SceneryLayer + 3);
-        px = x;
-        py = y;
-    }
-    return scenery;
-}
-
 Loading* BuildOverlay() {
     GameObject* o = GameObject::Create("Loading");
     GameObject* root = At("root", o->transform(), 0, 0);
@@ -145,17 +119,42 @@ Loading* BuildOverlay() {
     return overlay;
 }
 
-}  // namespace
-
-void StartUpScreens::BuildLogo(platform::Scene& scene) {
-    scene.BeginBuild();
+// The camera of the movie and logo scenes: the interface over a plain background.
+platform::Camera* IntroCamera(Color background) {
     GameObject* camObject = GameObject::Create("Main Camera");
     camObject->transform()->SetPosition({0, 0, -10});
     auto* cam = camObject->AddComponent<platform::Camera>();
     cam->SetOrthographicSize(StageScene::ViewHalfHeight);
     cam->SetCullingMask(platform::RenderGroup::Interface);
     cam->SetClears(true);
-    cam->SetBackgroundColor(Color::FromRgb(LogoBackdrop));
+    cam->SetBackgroundColor(background);
+    return cam;
+}
+
+}  // namespace
+
+void StartUpScreens::BuildMovie(platform::Scene& scene) {
+    scene.BeginBuild();
+    IntroCamera(Color::white());
+    // The opening picture: the title plate growing in on white.
+    GameObject* card = At("Movie", nullptr, 0, 0.4f);
+    Sprite(card, "UI_Title", 5.6f, 2.2f, 0xffffff, 0);
+    Text(At("name", card->transform(), 0, 0.05f), "Tessaloom", 0.78f, TitleText);
+    Text(At("note", card->transform(), 0, -1.7f), "a puzzle journey", 0.34f, TitleBackdrop);
+    platform::TweenAlpha* fade = Fade(card);
+    fade->duration = MovieGrowTime;
+    fade->SetEnabled(true);
+    auto* grow = card->AddComponent<platform::TweenScale>();
+    grow->from = {MovieStartScale, MovieStartScale, 1};
+    grow->to = platform::Vector3::one();
+    grow->duration = MovieGrowTime;
+    GameObject::Create("GoogleLogo")->AddComponent<GoogleLogo>();
+    scene.EndBuild();
+}
+
+void StartUpScreens::BuildLogo(platform::Scene& scene) {
+    scene.BeginBuild();
+    platform::Camera* cam = IntroCamera(Color::FromRgb(LogoBackdrop));
     GameObject::Create("Timechk")->AddComponent<Timechk>();
     GameObject* publisher = At("QuorvaneLogo", nullptr, 0, 0.3f);
     Sprite(publisher, "UI_Panel_Logo", 4.2f, 1.6f, 0x26304a, 0);
@@ -175,13 +174,16 @@ void StartUpScreens::BuildLogo(platform::Scene& scene) {
 }
 
 void StartUpScreens::BuildMain(GameManager* gm, UI_ThreeMatch* stage) {
-    GameObject::Create("StageItemManager")->AddComponent<StageItemManager>();
+    auto* nodes = GameObject::Create("StageItemManager")->AddComponent<StageItemManager>();
     BuildOverlay();
-    GameObject* scenery = BuildScenery();
+    std::string mapError;
+    const std::vector<MapPartData> parts = MapPartData::LoadAll(&mapError);
+    if (!mapError.empty()) platform::Log::Error(mapError);
+    WorldMapBuilder::Build(parts, nodes, gm);
     UI_WorldMap* map = BuildRoot<UI_WorldMap>(UI_WorldMap::LayoutName);
+    if (map) map->gameObject()->AddComponent<WorldMapUI>()->Bind(map->gameObject());
     UI_Main* title = BuildRoot<UI_Main>(UI_Main::LayoutName);
     if (!gm) return;
-    gm->m_WorldMap = scenery;
     gm->m_UIRootInfo.clear();
     for (UI_Base* root : {static_cast<UI_Base*>(title), static_cast<UI_Base*>(map)})
         if (root) gm->m_UIRootInfo.push_back(root);

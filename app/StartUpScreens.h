@@ -10,6 +10,8 @@ class UI_ThreeMatch;
 // world map, loading overlay, map keeper).
 class StartUpScreens {
 public:
+    // The movie scene: a white screen with the opening picture, then the logo scene.
+    static void BuildMovie(platform::Scene& scene);
     // The logo scene's camera, backdrop, the two logos with their fades, and its timer object.
     static void BuildLogo(platform::Scene& scene);
     // Adds the title and world-map roots, the world-map scenery, the loading overlay and the map keeper to the

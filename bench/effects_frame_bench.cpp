@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/HiddenWindow.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -23,18 +25,8 @@ using namespace platform;
 // Stage 1 in a hidden window during a busy cascade: every cell bursting, bombs, line beams, a bolt and the
 // board's outline, a few frames in so the particles are in flight.
 SdlBackend* StartBusyCascade(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    SdlBackend::Options options;
-    options.hidden = true;
-    options.pace = false;
-    std::string why;
-    auto backend = SdlBackend::Create(options, &why);
-    if (!backend) {
-        state.SkipWithError(("no SDL window: " + why).c_str());
-        return nullptr;
-    }
-    SdlBackend* b = backend.get();
-    World::Start(std::move(backend));
+    SdlBackend* b = StartHiddenWindowWorld(state);
+    if (!b) return nullptr;
     PlayerPrefs::DeleteAll();
     RegisterScenes(1);
     SceneManager::LoadScene("Threematch");

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/HiddenWindow.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -75,18 +77,8 @@ BENCHMARK(BM_BuildDrawList);
 // Build and submit one frame to the SDL renderer of a hidden window (the dummy video driver without a
 // display); `present` also shows it, which with SDL's batching is where the drawing calls reach the renderer.
 void SdlFrame(benchmark::State& state, bool present) {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    SdlBackend::Options options;
-    options.hidden = true;
-    options.pace = false;
-    std::string why;
-    auto backend = SdlBackend::Create(options, &why);
-    if (!backend) {
-        state.SkipWithError(("no SDL window: " + why).c_str());
-        return;
-    }
-    SdlBackend* b = backend.get();
-    World::Start(std::move(backend));
+    SdlBackend* b = StartHiddenWindowWorld(state);
+    if (!b) return;
     BuildBoard();
     World::Step();
     for (auto _ : state) {

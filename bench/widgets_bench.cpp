@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/HiddenWindow.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -94,18 +96,8 @@ BENCHMARK(BM_WidgetScreenBuild)->Unit(benchmark::kMicrosecond);
 
 // The same, submitted to the SDL renderer of a hidden window (not presented).
 void BM_WidgetScreenBuildAndSubmit(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    SdlBackend::Options options;
-    options.hidden = true;
-    options.pace = false;
-    std::string why;
-    auto backend = SdlBackend::Create(options, &why);
-    if (!backend) {
-        state.SkipWithError(("no SDL window: " + why).c_str());
-        return;
-    }
-    SdlBackend* b = backend.get();
-    World::Start(std::move(backend));
+    SdlBackend* b = StartHiddenWindowWorld(state);
+    if (!b) return;
     UIRoot* root = BuildScreen();
     World::Step();
     for (auto _ : state) {

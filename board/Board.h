@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/enums/ColorType.h"
@@ -316,6 +317,27 @@ public:
     // Re-picks the direction of a cell with several (drop, or this cell when null), preferring a source that can
     // drop now.
     void ChangeDropDir(Board* cell);
+
+    // Instant gravity of the auto-play tester (its matching step only; every piece lands in the same frame).
+    // Visit counts of one upstream walk.
+    using DropVisits = std::unordered_map<const Board*, int>;
+    // An upstream walk gives up when it arrives at a cell it has already reached this many times.
+    static constexpr int DropVisitLimit = 811;
+    // From this drop-start cell up its chain: fills every empty cell on the way from upstream.
+    void MyGravityDropItemRow_Auto();
+    // Fills this empty cell from the nearest piece upstream that may fall, a creator, a diagonal source or the top
+    // spawn; `visits` (empty at each call) guards against loops of drop directions.
+    void ItemDrop_Auto(DropVisits& visits);
+    // The top spawn into this cell without the fall from above.
+    void GetCreateIte_Auto();
+    // A diagonal source (or a creator beside a gap above) fills this empty cell.
+    void SideDropItem_Auto();
+    // The cell carries any creator flag.
+    bool isCreato_Autor() const;
+    // The creator rule from `source` into this cell, with the instant drop.
+    void ItemProducer(Board* source);
+    // The drop start of the piece already standing on this cell.
+    void ItemDropMove_Auto(bool create, bool side);
 
 protected:
     void Start() override;

@@ -201,7 +201,7 @@ StageScene::Parts StageScene::Build(platform::Scene& scene, const Hooks& hooks) 
     Parts parts;
     scene.BeginBuild();
     platform::Camera* matchCamera =
-        MakeCamera("Main Camera", 0, platform::RenderGroup::World | platform::RenderGroup::Board, true);
+        MakeCamera("Main Camera", 0, platform::RenderGroup::Board, true);
     platform::Camera* uiCamera = MakeCamera("UI Camera", 1, platform::RenderGroup::Interface, false);
 
     GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
@@ -225,7 +225,8 @@ StageScene::Parts StageScene::Build(platform::Scene& scene, const Hooks& hooks) 
     auto* panels = GameObject::Create("PanelManager")->AddComponent<PanelManager>();
     for (const PanelObj& row : PanelTemplates::Rows()) panels->List_Panel.push_back(row);
 
-    parts.missions = GameObject::Create("MissionManager")->AddComponent<MissionManager>();
+    GameObject* missionObject = GameObject::Create("MissionManager");
+    parts.missions = hooks.missions ? hooks.missions(missionObject) : missionObject->AddComponent<MissionManager>();
 
     GameObject* screenObject = GameObject::Create("UI_ThreeMatch");
     parts.screen = hooks.screen ? hooks.screen(screenObject) : screenObject->AddComponent<UI_ThreeMatch>();
@@ -262,7 +263,11 @@ StageScene::Parts StageScene::Build(platform::Scene& scene, const Hooks& hooks) 
     parts.driver->GameField = field;
     parts.driver->m_Border = parts.border;
     GameObject::Create("EffectManager")->AddComponent<EffectManager>();
-    GameObject::Create("AbilityManager")->AddComponent<AbilityManager>();
+    GameObject* abilityObject = GameObject::Create("AbilityManager");
+    if (hooks.ability)
+        hooks.ability(abilityObject);
+    else
+        abilityObject->AddComponent<AbilityManager>();
     scene.EndBuild();
     return parts;
 }

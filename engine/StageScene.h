@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+class AbilityManager;
 class Border;
 class GameManager;
 class MatchManager;
@@ -37,6 +38,8 @@ public:
         std::function<UI_ThreeMatch*(platform::GameObject*)> screen;
         std::function<void(platform::GameObject*)> missionPop;
         std::function<MatchManager*(platform::GameObject*)> driver;
+        std::function<MissionManager*(platform::GameObject*)> missions;
+        std::function<AbilityManager*(platform::GameObject*)> ability;
         // Called with the sound manager before it comes up (to change its clips).
         std::function<void(SoundManager*)> sound;
     };

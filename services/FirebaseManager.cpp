@@ -1,8 +1,10 @@
 #include "services/FirebaseManager.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "core/enums/EnumRegistry.h"
+#include "core/save/GameData.h"
 #include "platform/sdk/Device.h"
 #include "ui/GameManager.h"
 
@@ -61,6 +63,35 @@ void FirebaseManager::logEventWithParametersString(const std::string& name, cons
 
 void FirebaseManager::logEventWithParametersInt(const std::string& name, const std::string& paramName, int paramValue) {
     sent.push_back(AnalyticsEvent{name, paramName, std::string(), paramValue, true});
+}
+
+void FirebaseManager::logEventWithParametersDouble(const std::string& name, const std::string& paramName,
+                                                   double paramValue) {
+    AnalyticsEvent e{name, paramName, std::string(), 0, false};
+    e.doubleValue = paramValue;
+    e.isDouble = true;
+    sent.push_back(std::move(e));
+}
+
+namespace {
+double NetworkSeconds() {
+    return std::chrono::duration<double>(GameManager::GetNetworkTime().time_since_epoch()).count();
+}
+}  // namespace
+
+void FirebaseManager::startSessionTime() {
+    if (!platform::Device::IsOnline()) return;
+    is_start_session_check = true;
+    start_session_time = NetworkSeconds();
+}
+
+void FirebaseManager::endSessionTime() {
+    if (!platform::Device::IsOnline() || !is_start_session_check) return;
+    const GameManager* gm = GameManager::Instance();
+    const bool first = gm && gm->m_GameData && gm->m_GameData->GamePlayFirst;
+    const FB_EVENT_PARAM_NAME who = first ? FB_EVENT_PARAM_NAME::newuser : FB_EVENT_PARAM_NAME::user;
+    logEventWithParametersDouble(EventName(FB_EVENT_NAME::PLAY_TIME), std::string(EnumRegistry::Name(who)),
+                                 NetworkSeconds() - start_session_time);
 }
 
 void FirebaseManager::initCloudMessaging() { platform::Device::RegisterPushMessages(); }

@@ -32,6 +32,12 @@ public:
     // The SDK's log-event calls with one parameter.
     void logEventWithParametersString(const std::string& name, const std::string& paramName, const std::string& paramValue);
     void logEventWithParametersInt(const std::string& name, const std::string& paramName, int paramValue);
+    void logEventWithParametersDouble(const std::string& name, const std::string& paramName, double paramValue);
+
+    // The play time between a resume and the next pause, on the network clock; only while online.
+    void startSessionTime();
+    // Sends PLAY_TIME (newuser during the first run, else user) with the seconds since startSessionTime.
+    void endSessionTime();
 
     // Every event handed to the SDK so far, oldest first.
     const std::vector<AnalyticsEvent>& SentEvents() const { return sent; }
@@ -40,4 +46,6 @@ public:
 private:
     std::string EventName(FB_EVENT_NAME eventName) const;
     std::vector<AnalyticsEvent> sent;
+    bool is_start_session_check = false;
+    double start_session_time = 0;  // network time in seconds
 };

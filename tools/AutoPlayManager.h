@@ -10,7 +10,7 @@ public:
     static inline AutoPlayManager* Instance = nullptr;
 
     // Prepares candidate moves for the board when none are pending.
-    void FindMachDatas() {}
+    virtual void FindMachDatas() {}
     // The move to play, or null when there is none.
     AutoMatchData* GetAutoMatchData() { return m_Pending.empty() ? nullptr : &m_Pending.front(); }
     // Empties the candidate moves (after every performed swap or combination).

@@ -8,6 +8,7 @@
 #include "core/util/CustomStopWatch.h"
 #include "engine/MatchManager.h"
 #include "platform/net/SntpClient.h"
+#include "platform/object/Application.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/time/WaitFor.h"
@@ -15,6 +16,8 @@
 #include "ui/GamePlayConfig.h"
 #include "ui/flow/Loading.h"
 #include "ui/flow/UI_Base.h"
+#include "ui/map/WorldMapUI.h"
+#include "ui/popups/Popup_Manager.h"
 
 GameManager::GameManager() : m_GameData(std::make_unique<GameData>()) {}
 GameManager::~GameManager() = default;
@@ -46,6 +49,17 @@ void GameManager::Awake() {
         else if (kind == "score") type = FB_EVENT_PARAM_NAME::score;
         if (type != FB_EVENT_PARAM_NAME::NONE) FirebaseManager::Instance().LogEvent_Collection(type, level);
     };
+    pauseListener = platform::Application::AddPauseListener([](bool paused) { OnApplicationPause(paused); });
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    // Nothing is saved on pause; the analytics session ends and a new one starts on return.
+    if (paused) {
+        FirebaseManager::Instance().endSessionTime();
+        return;
+    }
+    FirebaseManager::Instance().startSessionTime();
+    if (Popup_Manager* popups = Popup_Manager::INSTANCE) popups->OnResumePauseChk();
 }
 
 void GameManager::Start() {
@@ -60,6 +74,7 @@ void GameManager::Start() {
 void GameManager::OnDisable() { GamePlayConfig::GameMode = GameMode::Stage; }
 
 void GameManager::OnDestroy() {
+    platform::Application::RemovePauseListener(pauseListener);
     if (m_Instance != this) return;
     m_Instance = nullptr;
     CustomStopWatch::SetGameStateSource(nullptr);
@@ -75,6 +90,8 @@ GAMESTATE GameManager::GetGameState() const {
 
 void GameManager::SetGameState(GAMESTATE state) {
     if (Loading* overlay = Loading::Instance()) overlay->Hide();
+    WorldMapUI* controls = WorldMapUI::instance;
+    if (controls) controls->showUICheat(state == GAMESTATE::WorldMap);
     platform::Camera* world = WorldCamera.Get();
     platform::GameObject* map = m_WorldMap.Get();
     UI_Base* current = m_CrruntUI.Get();
@@ -97,6 +114,7 @@ void GameManager::SetGameState(GAMESTATE state) {
     m_CrruntUI = next;
     GamePlayConfig::GameState = state;
     if (next) next->StartUI();
+    if (controls && state == GAMESTATE::WorldMap) controls->MyTruckPostionClick();
 }
 
 void GameManager::GameStart(int stage, int set) { StartCoroutine(Co_GameStart(stage, set)); }

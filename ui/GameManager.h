@@ -173,4 +173,7 @@ private:
     GAMESTATE m_RequestedState = GAMESTATE::Main;
     bool consentGiven = false;
     platform::RoutineHandle resultTimer, resumeTimer;
+    int pauseListener = 0;
+    // The app went to the background (true) or came back.
+    static void OnApplicationPause(bool paused);
 };

@@ -7,7 +7,9 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
+#include "economy/time/TimeManager.h"
 #include "platform/log/Log.h"
+#include "platform/random/Random.h"
 #include "platform/sdk/Device.h"
 #include "platform/sdk/GamesService.h"
 #include "platform/store/PlayerPrefs.h"
@@ -26,6 +28,9 @@ constexpr const char* TextLanguageKey = "CurrenLanguage";
 constexpr const char* SpecialPopKey = "SpecialPopchk";
 constexpr const char* ItemKey = "MyItem";
 constexpr int BoosterKinds = 3;
+constexpr const char* MissionLevelKey = "nowmissionlevel";
+constexpr const char* BeforeSuperSaleKey = "beforesupersale";
+constexpr int SaleDrawRange = 100, SaleDrawBelow = 50;
 
 void Tick() {
     if (UI_Main* title = UI_Main::Instance()) title->ProgressState();
@@ -144,7 +149,35 @@ void GameManager::GameSetting() {
         }
     }
     m_specialPopchk = SecurityPlayerPrefs::GetBool(SpecialPopKey, false);
-    if (data.GamePlayFirst) SecurityPlayerPrefs::SetBool(FirstPlayKey, false);
-    // No time since the last exit is known yet, so stamina only keeps within its cap.
-    data.OpenStageStamina = std::min(data.OpenStageStamina, MaxStamina);
+    TimeManager* timers = TimeManager::Instance();
+    if (data.GamePlayFirst) {
+        // GamePlayFirst itself stays set in memory until the app closes: the language step and the title read it.
+        SecurityPlayerPrefs::SetBool(FirstPlayKey, false);
+        timers->AddFreeSetting();
+        timers->MissionDaySetting();
+        timers->SuperSaleDaySetting();
+    }
+    if (!data.AdsFreeChk) {
+        StopCoroutine(resultTimer);
+        resultTimer = StartCoroutine(AddTimechk());
+        m_add_displaychk = false;
+        StopCoroutine(resumeTimer);
+        resumeTimer = StartCoroutine(Add_Display_Time());
+    }
+    if (timers->AddFreeCheck()) m_addfreedisplaychk = true;
+    if (timers->MissionDayChk()) {
+        timers->SetSaleTimer(TimeManager::Mission);
+        timers->MissionDaySetting();
+        SecurityPlayerPrefs::SetInt(MissionLevelKey, 0);
+        data.NowMissionLevel = 0;
+    }
+    if (timers->SuperSaleDayChk()) {
+        // After a day without a sale one always starts; after a sale day, one in two.
+        const bool sale = !data.BeforeSuperSale || platform::Random::Range(0, SaleDrawRange) < SaleDrawBelow;
+        if (sale) timers->SetSaleTimer(TimeManager::SuperSale);
+        SecurityPlayerPrefs::SetBool(BeforeSuperSaleKey, sale);
+        timers->SuperSaleDaySetting();
+    }
+    const int64_t regained = timers->RestartTime / StaminaSeconds;
+    data.OpenStageStamina = static_cast<int>(std::min<int64_t>(data.OpenStageStamina + regained, MaxStamina));
 }

@@ -54,8 +54,12 @@ void StagePlayer::Update() {
     if (const MatchManager* driver = MatchManager::Instance(); driver && driver->m_CSD && driver->m_StageIndex != current)
         current = driver->m_StageIndex;
     const Phase now = phase();
+    // Only on the stage screen: a stage left for the map keeps its state, and the map takes its own clicks.
+    const GameManager* gm = GameManager::Instance();
+    const GAMESTATE state = gm ? gm->GetGameState() : GAMESTATE::ThreeMatch;
+    const bool onStage = state != GAMESTATE::WorldMap && state != GAMESTATE::CarPort;
     if (auto* clicks = GetComponent<platform::Collider2D>())
-        clicks->SetEnabled(now == Phase::Goals || now == Phase::Cleared || now == Phase::Failed);
+        clicks->SetEnabled(onStage && (now == Phase::Goals || now == Phase::Cleared || now == Phase::Failed));
 
     if (platform::Input::KeyDown('r') && current > 0) {
         Play(current);

@@ -79,6 +79,7 @@ void UI_ThreeMatch::Awake() {
 }
 
 void UI_ThreeMatch::OnDestroy() {
+    UI_Base::OnDestroy();
     if (Instance == this) Instance = nullptr;
 }
 

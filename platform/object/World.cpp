@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
+#include "platform/object/Application.h"
 #include "platform/input/Input.h"
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
@@ -118,6 +119,7 @@ bool World::Step() {
     Audio::Update(Time::frameCount(), Time::timeAsDouble());
     if (s.backend->PollEvents()) s.quit = true;
     Input::Deliver();
+    Application::Deliver();
     s.input.Run();
     Mailbox::Pump();
 

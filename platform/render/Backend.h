@@ -20,6 +20,8 @@ public:
     virtual const char* Name() const = 0;
     // Writes the current frame as a PNG file; false when the backend cannot or the file cannot be written.
     virtual bool SaveScreenshot(const std::string& path) { (void)path; return false; }
+    // Enters or leaves full-screen mode; backends without a window ignore it.
+    virtual void SetFullScreen(bool on) { (void)on; }
 };
 
 }  // namespace platform

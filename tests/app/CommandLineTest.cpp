@@ -29,7 +29,7 @@ TEST(CommandLine, GoodFlagsAreRead) {
     EXPECT_FALSE(defaults.options.headless);
     EXPECT_EQ(defaults.options.frames, -1);
     EXPECT_FALSE(defaults.options.seed.has_value());
-    EXPECT_EQ(defaults.options.scene, "logo");
+    EXPECT_EQ(defaults.options.scene, "movie");
     EXPECT_EQ(defaults.options.stage, 1);
     EXPECT_TRUE(CommandLine::Parse({"--help"}, KnownScene).options.help);
     EXPECT_TRUE(CommandLine::Parse({"--version"}, KnownScene).options.version);

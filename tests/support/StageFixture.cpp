@@ -7,7 +7,9 @@
 
 #include "board/Board.h"
 #include "core/sound/SoundManager.h"
+#include "engine/AbilityManager.h"
 #include "engine/MatchManager.h"
+#include "engine/MissionManager.h"
 #include "engine/StageScene.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/object/GameObject.h"
@@ -109,6 +111,8 @@ void StageFixture::SetUp() {
     hooks.screen = [this](platform::GameObject* o) { return AddScreen(o); };
     hooks.missionPop = [this](platform::GameObject* o) { AddMissionPop(o); };
     hooks.driver = [this](platform::GameObject* o) { return AddDriver(o); };
+    hooks.missions = [this](platform::GameObject* o) { return AddMissions(o); };
+    hooks.ability = [this](platform::GameObject* o) { return AddAbility(o); };
     hooks.sound = [](SoundManager* s) {
         s->List_Sound.clear();
         for (const char* clip : {"intro_bgm", "play_bgm1", "play_bgm2", "clear_bgm", "movehurryup"})
@@ -117,7 +121,10 @@ void StageFixture::SetUp() {
                                  "move_make", "tm", "collectjewel"})
             s->List_Sound.push_back(platform::AudioClips::Define(clip, 0.05f));
     };
+    scene().BeginBuild();
     const StageScene::Parts parts = StageScene::Build(scene(), hooks);
+    AddExtras();
+    scene().EndBuild();
     game = parts.game;
     sound = parts.sound;
     missions = parts.missions;
@@ -140,6 +147,14 @@ void StageFixture::LoadStage(const Stage& stage) {
 }
 
 MatchManager* StageFixture::AddDriver(platform::GameObject* object) { return object->AddComponent<MatchManager>(); }
+
+MissionManager* StageFixture::AddMissions(platform::GameObject* object) {
+    return object->AddComponent<MissionManager>();
+}
+
+AbilityManager* StageFixture::AddAbility(platform::GameObject* object) {
+    return object->AddComponent<AbilityManager>();
+}
 
 UI_ThreeMatch* StageFixture::AddScreen(platform::GameObject* object) { return object->AddComponent<UI_ThreeMatch>(); }
 

@@ -6,6 +6,7 @@
 #include "FrameDriver.h"
 #include "core/data/Stage.h"
 
+class AbilityManager;
 class Board;
 class Border;
 class GameManager;
@@ -45,6 +46,11 @@ protected:
     virtual void AddMissionPop(platform::GameObject* slot);
     // The stage driver component the scene is built with (tests may record through a subclass).
     virtual MatchManager* AddDriver(platform::GameObject* object);
+    // The goal keeper and effect runner components the scene is built with (the game's own by default).
+    virtual MissionManager* AddMissions(platform::GameObject* object);
+    virtual AbilityManager* AddAbility(platform::GameObject* object);
+    // Called inside the scene build after the stage scene's objects (to add more).
+    virtual void AddExtras() {}
 
     MatchManager& Driver() const;
     Board* Cell(int x, int y) const;

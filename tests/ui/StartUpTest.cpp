@@ -147,7 +147,7 @@ TEST_F(StartUp, ALaterLaunchEndsOnTheWorldMapAndKeepsTheFirstLanguage) {
     EXPECT_FALSE(Shown(UI_ThreeMatch::Instance));
     EXPECT_TRUE(Game().m_WorldMap->activeInHierarchy());
     EXPECT_EQ(UI_WorldMap::Instance()->MyGold->text(), "345");
-    EXPECT_EQ(UI_WorldMap::Instance()->NextStage->text(), "1");
+    EXPECT_EQ(StageItemManager::Instance->TotalnowStage, 0);
     EXPECT_TRUE(Game().kovalinkEnabled) << "the language stored at the first launch decides";
     EXPECT_EQ(server->requests(), 2);
     // Same day, same window: no second reward, so no greeting popup.

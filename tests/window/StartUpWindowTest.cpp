@@ -50,10 +50,16 @@ protected:
     SdlBackend* backend = nullptr;
 };
 
-// The logo, the title while it loads, and the world map, each drawn in the window.
-TEST_F(StartUpWindow, TheLogoTitleAndWorldMapAreDrawn) {
-    ASSERT_TRUE(SceneManager::LoadScene("logo"));
-    const auto start = std::chrono::steady_clock::now();
+// The opening movie, the logo, the title while it loads, and the world map, each drawn in the window.
+TEST_F(StartUpWindow, TheMovieLogoTitleAndWorldMapAreDrawn) {
+    ASSERT_TRUE(SceneManager::LoadScene("movie"));
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(StepUntil([&] { return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(1500); },
+                          2000));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "movie");
+    Shot("startup_movie.png");
+    ASSERT_TRUE(StepUntil([] { return SceneManager::ActiveSceneName() == "logo"; }, 2000));
+    start = std::chrono::steady_clock::now();
     ASSERT_TRUE(StepUntil([&] { return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(500); },
                           2000));
     EXPECT_EQ(SceneManager::ActiveSceneName(), "logo");

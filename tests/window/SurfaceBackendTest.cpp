@@ -198,6 +198,9 @@ TEST_F(SurfaceDraw, AMeshTriangleCoversItsPixelsInItsColours) {
     mesh.uvs = {{0, 0}, {1, 0}, {0.5f, 1}};
     mesh.colors.clear();
     EXPECT_EQ(Rgb(Draw({d}), 100, 60), 0xffffffu);
+    // A band's texture running past 1 along its length still draws (the renderer refuses such coordinates).
+    mesh.uvs = {{0, 0}, {3.5f, 0}, {1.75f, 1}};
+    EXPECT_EQ(Rgb(Draw({d}), 100, 60), 0xffffffu);
 }
 
 // The ink of a text drawn white on black, and its bounding box.

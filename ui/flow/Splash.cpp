@@ -1,5 +1,6 @@
 #include "ui/flow/Splash.h"
 
+#include "platform/object/Application.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
 #include "platform/render/Camera.h"
@@ -21,6 +22,7 @@ void FadeIn(const platform::Ref<platform::TweenAlpha>& tween) {
 }  // namespace
 
 void Splash::Awake() {
+    platform::Application::SetFullScreen(false);
     const float w = static_cast<float>(platform::Screen::width());
     const float h = static_cast<float>(platform::Screen::height());
     if (w > 0 && h / w > TallScreenRatio)

@@ -9,7 +9,8 @@ class GameObject;
 class TweenAlpha;
 }  // namespace platform
 
-// The logo scene: the publisher's logo, then the developer's, each faded in; then the main scene.
+// The logo scene: leaves full screen, shows the publisher's logo, then the developer's, each faded in; then the
+// main scene.
 class Splash : public platform::Component {
 public:
     static constexpr float PublisherLogoTime = 0.6f;

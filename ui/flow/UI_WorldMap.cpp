@@ -16,6 +16,7 @@
 #include "services/FirebaseManager.h"
 #include "ui/GameManager.h"
 #include "ui/StageItemManager.h"
+#include "ui/map/WorldMapUI.h"
 #include "ui/popups/Popup_Manager.h"
 
 namespace {
@@ -43,7 +44,6 @@ bool UI_WorldMap::Bind(platform::GameObject* layoutRoot) {
     carporticon = b.Get<platform::UISprite>("carporticon");
     MyGold = b.Get<platform::UILabel>("MyGold");
     MyStar = b.Get<platform::UILabel>("MyStar");
-    NextStage = b.Get<platform::UILabel>("NextStage");
     missionicon = b.Object("missionicon");
     package1 = b.Object("package1");
     package2 = b.Object("package2");
@@ -70,13 +70,15 @@ void UI_WorldMap::StartUI() {
     if (!gm) return;
     GameData& data = *gm->m_GameData;
     platform::Commerce::ShowBanner(false);
-    Show(leftUIList, true);
+    WorldMapUI* controls = WorldMapUI::instance;
+    if (controls) Show(controls->leftUIList, true);
     gm->m_specialmissionchk = false;
     gm->m_specialmissionstart = false;
     gm->m_adsRewardchk = false;
     Popup_Manager* popups = Popup_Manager::INSTANCE;
     if (popups) popups->Init();
     FirebaseManager::Instance().LogScreen(ScreenName, -1);
+    if (controls) controls->AdsEnableCheck();
     Show(Share_icon, false);
 
     const StageItemManager* map = StageItemManager::Instance;
@@ -95,6 +97,7 @@ void UI_WorldMap::StartUI() {
         }
     }
     MyDataSetting();
+    if (controls) controls->FreeCoinSetting();
     Show(MyStarGroup, true);
     Show(MySteminaGroup, false);
 }
@@ -103,13 +106,16 @@ void UI_WorldMap::MyDataSetting() {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     const GameData& data = *gm->m_GameData;
-    const StageItemManager* map = StageItemManager::Instance;
-    const int frontier = map ? map->TotalnowStage : 0;
+    StageItemManager* map = StageItemManager::Instance;
+    WorldMapUI* controls = WorldMapUI::instance;
+    if (map) map->MyPostionSetting();
     if (platform::UILabel* t = MyGold.Get()) t->SetText(std::to_string(data.MyGold));
     if (platform::UILabel* t = MyStar.Get()) t->SetText(std::to_string(data.MyStar));
-    if (platform::UILabel* t = NextStage.Get()) t->SetText(std::to_string(frontier + 1));
+    if (map) map->EnterWorldMap();
+    const int frontier = map ? map->TotalnowStage : 0;
 
     if (platform::UISprite* icon = carporticon.Get()) icon->gameObject()->SetActive(false);
+    if (controls) controls->checkSuperSale();
     Show(missionicon, false);
     Show(package1, false);
     Show(package2, false);
@@ -125,6 +131,9 @@ void UI_WorldMap::MyDataSetting() {
     const bool offerDue = popups && popups->addfree_popupchk;
     if (frontier == SpecialNoticeStage && !gm->dailyrewardchk && !offerDue && !gm->m_specialPopchk)
         StartCoroutine(Co_SpecialNotice());
+    else if (controls)
+        controls->WorldmapStart();
+    if (controls) controls->SetBottomUI();
 }
 
 platform::Routine UI_WorldMap::Co_SpecialNotice() {

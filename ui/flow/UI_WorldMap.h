@@ -32,11 +32,9 @@ public:
     platform::Ref<platform::GameObject> ui_carport;
     platform::Ref<platform::UISprite> notice;
     platform::Ref<platform::UISprite> carporticon;
-    // The least of the map's own controls: gold and star labels, the icons the refresh shows or hides, the
-    // groups beside them, and the node of the next stage.
+    // The map's labels and the icons the refresh shows or hides (the map's controls, WorldMapUI, share them).
     platform::Ref<platform::UILabel> MyGold;
     platform::Ref<platform::UILabel> MyStar;
-    platform::Ref<platform::UILabel> NextStage;
     platform::Ref<platform::GameObject> missionicon;
     platform::Ref<platform::GameObject> package1;
     platform::Ref<platform::GameObject> package2;

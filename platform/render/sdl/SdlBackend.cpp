@@ -1,5 +1,7 @@
 #include "platform/render/sdl/SdlBackend.h"
 
+#include "platform/object/Application.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -14,6 +16,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/sdl/SdlTextInput.h"
+#include "platform/object/Application.h"
 #include "platform/log/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/render/sdl/SdlDrawer.h"
@@ -108,6 +111,15 @@ bool SdlBackend::PollEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
+                // A minimised window is the desktop's app in the background.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::InjectPause(true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) Application::InjectPause(false);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                Application::InjectPause(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                Application::InjectPause(false);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) Input::InjectPress({float(e.button.x), float(e.button.y)});
@@ -131,6 +143,10 @@ bool SdlBackend::PollEvents() {
         }
     }
     return quit;
+}
+
+void SdlBackend::SetFullScreen(bool on) {
+    if (win) SDL_SetWindowFullscreen(win, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 void SdlBackend::Draw() {

@@ -38,6 +38,8 @@ public:
     const char* Name() const override { return "sdl"; }
     // Draws the current scene again and writes the back buffer as PNG.
     bool SaveScreenshot(const std::string& path) override;
+    // Full screen at the desktop's size, or back to a window.
+    void SetFullScreen(bool on) override;
 
     // Draws an already built draw list (benchmarks; Draw builds one from the scene).
     void Submit(const DrawList& list);

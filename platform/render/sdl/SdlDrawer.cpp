@@ -262,6 +262,11 @@ void SdlDrawer::DrawRadial(SDL_Texture* tex, int tw, int th, float w, float h, c
     (void)tw, (void)th;
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
+    if (getenv("DBGMESH")) for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        const auto& a = vertices[i]; const auto& b = vertices[i+1]; const auto& c = vertices[i+2];
+        if (std::fabs(a.position.y - 443) < 3 || std::fabs(b.position.y - 443) < 3 || std::fabs(c.position.y - 443) < 3)
+            fprintf(stderr, "TRI (%.2f %.2f|%.3f %.3f) (%.2f %.2f|%.3f %.3f) (%.2f %.2f|%.3f %.3f)\n", a.position.x, a.position.y, a.tex_coord.x, a.tex_coord.y, b.position.x, b.position.y, b.tex_coord.x, b.tex_coord.y, c.position.x, c.position.y, c.tex_coord.x, c.tex_coord.y);
+    }
     SDL_RenderGeometry(ren, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
@@ -341,21 +346,43 @@ void SdlDrawer::DrawMesh(const DrawList& list, const DrawPass& pass, const DrawI
         tex = sprites->Get(m->texture, item.gray).texture;
         if (tex) SDL_SetTextureColorMod(tex, 255, 255, 255), SDL_SetTextureAlphaMod(tex, 255);
     }
-    vertices.clear();
-    for (size_t i = 0; i < m->positions.size(); ++i) {
-        const Vector2 p = list.ToScreen(pass, m->positions[i]);
-        const Color col = (i < m->colors.size() ? m->colors[i] : Color::white()) * item.color;
-        const SDL_FPoint uv = textured ? SDL_FPoint{m->uvs[i].x, 1 - m->uvs[i].y} : SDL_FPoint{0, 0};
-        vertices.push_back({{p.x, p.y}, ToSdl(col), uv});
-    }
-    const int count = static_cast<int>(vertices.size());
-    indices.clear();
-    for (int k : m->indices) {
+    const int count = static_cast<int>(m->positions.size());
+    for (int k : m->indices)
         if (k < 0 || k >= count) return;  // a broken mesh draws nothing rather than reading past its vertices
-        indices.push_back(k);
+    auto vertex = [&](int i, Vector2 uv) {
+        const Vector2 p = list.ToScreen(pass, m->positions[static_cast<size_t>(i)]);
+        const Color col = (static_cast<size_t>(i) < m->colors.size() ? m->colors[static_cast<size_t>(i)] : Color::white()) * item.color;
+        return SDL_Vertex{{p.x, p.y}, ToSdl(col), {uv.x, 1 - uv.y}};
+    };
+    auto inRange = [](Vector2 uv) { return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1; };
+    vertices.clear();
+    indices.clear();
+    if (!textured || std::all_of(m->uvs.begin(), m->uvs.end(), inRange)) {
+        for (int i = 0; i < count; ++i) vertices.push_back(vertex(i, textured ? m->uvs[static_cast<size_t>(i)] : Vector2{}));
+        indices.assign(m->indices.begin(), m->indices.end());
+    } else {
+        // The renderer refuses texture coordinates outside 0..1 and cannot repeat a texture: each triangle gets
+        // its own corners, moved by whole repeats to start in the first one; what still reaches past the texture's
+        // edge is held at the edge.
+        std::vector<int> order(m->indices.begin(), m->indices.end());
+        if (order.empty())
+            for (int i = 0; i < count; ++i) order.push_back(i);
+        for (size_t t = 0; t + 2 < order.size(); t += 3) {
+            Vector2 uv[3];
+            for (int c = 0; c < 3; ++c) uv[c] = m->uvs[static_cast<size_t>(order[t + c])];
+            const float du = std::floor(std::min({uv[0].x, uv[1].x, uv[2].x}));
+            const float dv = std::floor(std::min({uv[0].y, uv[1].y, uv[2].y}));
+            for (int c = 0; c < 3; ++c)
+                vertices.push_back(vertex(order[t + c], {std::clamp(uv[c].x - du, 0.f, 1.f), std::clamp(uv[c].y - dv, 0.f, 1.f)}));
+        }
     }
-    SDL_RenderGeometry(ren, tex, vertices.data(), count, indices.empty() ? nullptr : indices.data(),
-                       static_cast<int>(indices.size()));
+    if (getenv("DBGMESH")) for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        const auto& a = vertices[i]; const auto& b = vertices[i+1]; const auto& c = vertices[i+2];
+        if (std::fabs(a.position.y - 443) < 3 || std::fabs(b.position.y - 443) < 3 || std::fabs(c.position.y - 443) < 3)
+            fprintf(stderr, "TRI (%.2f %.2f|%.3f %.3f) (%.2f %.2f|%.3f %.3f) (%.2f %.2f|%.3f %.3f)\n", a.position.x, a.position.y, a.tex_coord.x, a.tex_coord.y, b.position.x, b.position.y, b.tex_coord.x, b.tex_coord.y, c.position.x, c.position.y, c.tex_coord.x, c.tex_coord.y);
+    }
+    SDL_RenderGeometry(ren, tex, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
 
 }  // namespace platform

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "autoplay/TwinFixture.h"
+#include "board/Board.h"
+#include "board/items/Item.h"
+#include "board/panels/Panel.h"
+#include "core/data/Stage.h"
+#include "engine/MatchManager.h"
+#include "engine/MissionManager.h"
+#include "tools/AutoPlayManager.h"
+#include "ui/popups/MissionPop.h"
+#include "ui/popups/Popup_Manager.h"
+
+namespace {
+
+constexpr int MissionPopSlot = 6;
+
+// One cell of a fixture that differs from the line-free background.
+struct Put {
+    int x, y;
+    ItemType type;
+    ColorType color;
+    PanelType layer = PanelType::Default_Full;  // Default_Full: no extra layer
+};
+
+struct Case {
+    const char* name;
+    std::vector<Put> cells;
+    int ax, ay, bx, by;
+    // Also compared with the board's gravity on: only where every column loses at most one piece and no special
+    // piece goes off (a special piece's effect lands after the instant refill, and diagonal refills follow the
+    // random order of the drop chains).
+    bool withGravity = false;
+};
+
+ColorType Background(int x, int y) { return static_cast<ColorType>(1 + (x + 3 * y) % 6); }
+
+constexpr ColorType R = ColorType::RED;
+constexpr ColorType B = ColorType::BLUE;
+constexpr ColorType Y = ColorType::YELLOW;
+
+// The boards of the table: a background without lines (no spawn line, so every run is decided by the swap alone)
+// and the pieces of one move. Without gravity (no drop chains) the board shows exactly the cells each effect
+// burst and the pieces it made.
+const std::vector<Case>& Cases() {
+    static const std::vector<Case> cases = {
+        {"three in a row", {{3, 4, ItemType::Normal, R}, {4, 4, ItemType::Normal, R}, {5, 3, ItemType::Normal, R}}, 5, 3, 5, 4, true},
+        {"four make a line piece",
+         {{2, 4, ItemType::Normal, R}, {3, 4, ItemType::Normal, R}, {5, 4, ItemType::Normal, R}, {4, 3, ItemType::Normal, R}},
+         4, 3, 4, 4, true},
+        {"five make a rainbow",
+         {{2, 4, ItemType::Normal, R}, {3, 4, ItemType::Normal, R}, {5, 4, ItemType::Normal, R}, {6, 4, ItemType::Normal, R},
+          {4, 3, ItemType::Normal, R}},
+         4, 3, 4, 4, true},
+        {"an L makes a bomb",
+         {{2, 4, ItemType::Normal, R}, {3, 4, ItemType::Normal, R}, {4, 3, ItemType::Normal, R}, {4, 5, ItemType::Normal, R},
+          {4, 6, ItemType::Normal, R}},
+         4, 3, 4, 4},
+        {"a matched row line", {{3, 4, ItemType::Line_X, Y}, {4, 4, ItemType::Normal, Y}, {5, 3, ItemType::Normal, Y}}, 5, 3, 5, 4},
+        {"a matched column line", {{3, 4, ItemType::Line_Y, Y}, {4, 4, ItemType::Normal, Y}, {5, 3, ItemType::Normal, Y}}, 5, 3, 5, 4},
+        {"a matched cross", {{3, 4, ItemType::Line_C, Y}, {4, 4, ItemType::Normal, Y}, {5, 3, ItemType::Normal, Y}}, 5, 3, 5, 4},
+        {"a matched bomb", {{3, 4, ItemType::Bomb, Y}, {4, 4, ItemType::Normal, Y}, {5, 3, ItemType::Normal, Y}}, 5, 3, 5, 4},
+        {"line with line", {{4, 4, ItemType::Line_X, R}, {4, 5, ItemType::Line_Y, B}}, 4, 4, 4, 5},
+        {"cross with line", {{4, 4, ItemType::Line_C, R}, {4, 5, ItemType::Line_X, B}}, 4, 4, 4, 5},
+        {"bomb with line", {{4, 4, ItemType::Bomb, R}, {5, 4, ItemType::Line_X, B}}, 4, 4, 5, 4},
+        {"bomb with cross", {{4, 4, ItemType::Bomb, R}, {5, 4, ItemType::Line_C, B}}, 4, 4, 5, 4},
+        {"bomb with bomb", {{4, 4, ItemType::Bomb, R}, {4, 5, ItemType::Bomb, B}}, 4, 4, 4, 5},
+        {"rainbow with a plain piece", {{4, 4, ItemType::Rainbow, ColorType::None}, {4, 5, ItemType::Normal, R}}, 4, 4, 4, 5},
+        {"rainbow with rainbow",
+         {{4, 4, ItemType::Rainbow, ColorType::None}, {4, 5, ItemType::Rainbow, ColorType::None}},
+         4, 4, 4, 5, true},
+        {"a match on jam",
+         {{3, 4, ItemType::Normal, R, PanelType::Jam}, {4, 4, ItemType::Normal, R}, {5, 3, ItemType::Normal, R}},
+         5, 3, 5, 4, true},
+    };
+    return cases;
+}
+
+Stage FixtureStage(const Case& c) {
+    std::string grid;
+    for (int y = 0; y < MatchDefine::MaxY; ++y)
+        for (int x = 0; x < MatchDefine::MaxX; ++x) grid += std::string(1, "RYGBPO"[(x + 3 * y) % 6]) + " ";
+    Stage stage = StageFromText(grid);
+    for (const Put& p : c.cells) {
+        const size_t i = static_cast<size_t>(p.x + MatchDefine::MaxX * p.y);
+        stage.items[i] = p.type;
+        stage.colors[i] = p.color;
+        if (p.layer != PanelType::Default_Full) stage.panels[i].listinfo.push_back(PanelData{p.layer, 1, 0, {}});
+    }
+    stage.limit_Move = 10;
+    stage.missionInfo = {MissionInfo{MissionType::OrderN, MissionKind::Red, 40},
+                         MissionInfo{MissionType::OrderN, MissionKind::Blue, 40}};
+    stage.isOrderNMission = true;
+    return stage;
+}
+
+// What a settled board shows: every cell's piece and layers, the goals, the score and the moves left.
+std::string Snapshot(const MatchManager& driver, const MissionManager& goals) {
+    std::ostringstream out;
+    for (const Board* b : driver.m_ListBoard) {
+        const Item* piece = b->m_Item.Get();
+        out << (piece ? static_cast<int>(piece->m_ItemType) : -1) << ':' << (piece ? static_cast<int>(piece->m_Color) : 0);
+        for (const auto& l : b->m_ListPanel)
+            if (const Panel* p = l.Get()) out << '/' << static_cast<int>(p->m_PanelType) << '.' << p->Defence;
+        out << (b->X == MatchDefine::MaxX - 1 ? "\n" : " ");
+    }
+    out << "goals";
+    for (const MissionInfo& m : goals.List_MsInfo_PC) out << ' ' << m.count;
+    out << " score " << driver.GameScore << " moves " << (driver.m_CSD ? driver.m_CSD->limit_Move : -1);
+    return out.str();
+}
+
+class TwinEquivalence : public TwinFixture {
+protected:
+    // Plays the case's swap on the live steps (`twins` false) or on the twins, to a settled board; without
+    // `gravity` the board has no drop chains, so nothing falls.
+    std::string Play(const Case& c, bool twins, bool gravity) {
+        Rebuild(twins, false);
+        LoadStage(FixtureStage(c));
+        if (!gravity) Driver().m_ListDropStart.clear();
+        if (auto* pop = popups->SlotComponent<MissionPop>(MissionPopSlot)) pop->Close();
+        EXPECT_TRUE(StepUntilWaiting());
+        Item* a = ItemAt(c.ax, c.ay);
+        Item* b = ItemAt(c.bx, c.by);
+        movesPlayed = 0;
+        MatchManager::SwitchingApply.push_back([this] { ++movesPlayed; });
+        if (twins) {
+            AutoPlayManager::Instance->m_Pending.push_back({a, b});
+        } else {
+            Item::Swap_A = a;
+            Item::Swap_B = b;
+            Driver().Switching(a, b);
+        }
+        EXPECT_TRUE(StepUntil([this] { return movesPlayed > 0; }, 120)) << "the swap is played";
+        Step();
+        EXPECT_TRUE(StepUntilWaiting(60 * 60));
+        // Late display returns and pulses end; the board must not change meanwhile.
+        StepSeconds(1.0f);
+        EXPECT_TRUE(Waiting() || Ended());
+        return Snapshot(Driver(), *missions);
+    }
+};
+
+TEST_F(TwinEquivalence, EachSwapSettlesToTheSameBoardAsLive) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        for (bool gravity : {false, true}) {
+            if (gravity && !c.withGravity) continue;
+            SCOPED_TRACE(gravity ? "with gravity" : "without gravity");
+            const std::string live = Play(c, false, gravity);
+            EXPECT_EQ(live, Play(c, true, gravity));
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "WindowTestSupport.h"
+#include "XServer.h"
+#include "app/Scenes.h"
+#include "core/prefs/SecurityPlayerPrefs.h"
+#include "engine/MatchManager.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/SceneManager.h"
+#include "platform/object/Templates.h"
+#include "platform/object/Transform.h"
+#include "platform/object/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/render/sdl/SdlBackend.h"
+#include "platform/sdk/Device.h"
+#include "platform/store/PlayerPrefs.h"
+#include "ui/GameManager.h"
+#include "ui/StageItemManager.h"
+#include "ui/map/StageItem.h"
+#include "ui/map/WorldMapUI.h"
+
+using namespace platform;
+
+namespace {
+
+class WorldMapWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const std::string why = StartWindowWorld(backend); !why.empty()) GTEST_SKIP() << why;
+        PlayerPrefs::DeleteAll();
+        Device::Reset();
+        RegisterScenes(0);
+    }
+    void TearDown() override {
+        if (backend) World::Shutdown();
+        Templates::Clear();
+    }
+    template <class Pred>
+    bool StepUntil(Pred pred, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (pred()) return true;
+            if (!World::Step()) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return pred();
+    }
+    void Steps(int n) { StepUntil([] { return false; }, n); }
+    void Shot(const char* name) {
+        const std::string path = (std::filesystem::path(TL_BINARY_DIR) / name).string();
+        EXPECT_TRUE(backend->SaveScreenshot(path));
+    }
+    float CameraY() const { return GameManager::Instance()->WorldCamera->transform()->position().y; }
+    // Drags with the left button held from `from` by `dy` window pixels, over several frames.
+    void Drag(SDL_Point from, int dy) {
+        SDL_Window* w = backend->window();
+        PushMouse(w, SDL_MOUSEBUTTONDOWN, from);
+        Steps(2);
+        constexpr int Moves = 10;
+        for (int i = 1; i <= Moves; ++i) {
+            PushMouse(w, SDL_MOUSEMOTION, {from.x, from.y + dy * i / Moves});
+            Steps(1);
+        }
+        PushMouse(w, SDL_MOUSEBUTTONUP, {from.x, from.y + dy});
+        Steps(2);
+    }
+    void Click(SDL_Point at) {
+        PushMouse(backend->window(), SDL_MOUSEBUTTONDOWN, at);
+        Steps(2);
+        PushMouse(backend->window(), SDL_MOUSEBUTTONUP, at);
+        Steps(2);
+    }
+    SDL_Point ScreenOf(const StageItem* node) const {
+        const Vector2 p = GameManager::Instance()->WorldCamera->WorldToScreen(node->transform()->position());
+        return {static_cast<int>(p.x), static_cast<int>(p.y)};
+    }
+    SdlBackend* backend = nullptr;
+};
+
+// A later launch with four stages cleared (the fifth carries a gold box): the map opens on the first part, a
+// drag takes it into the second, the truck button brings it back and a click on the frontier node starts it.
+TEST_F(WorldMapWindow, ADragScrollsIntoTheSecondPartAndAClickStartsTheStage) {
+    SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
+    SecurityPlayerPrefs::SetInt("CurrenPart", 0);
+    SecurityPlayerPrefs::SetInt("CurrentStage", 4);
+    SecurityPlayerPrefs::SetString("BestStartData", "3213");
+    SecurityPlayerPrefs::SetInt("MyGold", 1250);
+    SecurityPlayerPrefs::SetInt("MyStar", 14);
+    ASSERT_TRUE(SceneManager::LoadScene("Threematch"));
+    ASSERT_TRUE(StepUntil([] { return GameManager::Instance() && GameManager::Instance()->isInit; }, 3000));
+    ASSERT_EQ(GameManager::Instance()->GetGameState(), GAMESTATE::WorldMap);
+    StageItemManager* map = StageItemManager::Instance;
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->TotalnowStage, 4);
+    ASSERT_FALSE(map->GoldBoxStage.empty());
+    EXPECT_EQ(map->GoldBoxStage.front()->StageNumber(), 4);
+    Steps(20);
+    const float secondPart = map->part[1]->transform()->position().y;
+    EXPECT_LT(CameraY(), secondPart);
+    Shot("worldmap_part1.png");
+
+    const int h = Screen::height();
+    for (int i = 0; i < 3 && CameraY() < secondPart + 2.f; ++i) Drag({Screen::width() / 3, h / 5}, h * 3 / 5);
+    Steps(30);
+    EXPECT_GT(CameraY(), secondPart);
+    EXPECT_TRUE(map->part[1]->activeSelf());
+    EXPECT_TRUE(map->partClouds[1]->activeSelf());  // the second part is still locked
+    EXPECT_TRUE(WorldMapUI::instance->mytruckpostion->activeInHierarchy());
+    Shot("worldmap_part2.png");
+
+    WorldMapUI::instance->MyTruckPostionClick();
+    Steps(20);
+    EXPECT_LT(CameraY(), secondPart);
+    Click(ScreenOf(map->Node(4)));
+    ASSERT_TRUE(StepUntil([] {
+        const MatchManager* mm = MatchManager::Instance();
+        return mm && mm->m_CSD && mm->m_StageIndex == 5;
+    }, 120));
+    EXPECT_EQ(GameManager::Instance()->GetGameState(), GAMESTATE::ThreeMatch);
+    EXPECT_TRUE(map->nextplaychk);
+
+    // Back on the map with that stage still waiting for its first move, a click on a cleared node plays it.
+    MatchManager::Instance()->EndGame();
+    Steps(10);
+    ASSERT_EQ(GameManager::Instance()->GetGameState(), GAMESTATE::WorldMap);
+    const SDL_Point fourth = ScreenOf(map->Node(3));
+    ASSERT_GT(fourth.y, 0);
+    ASSERT_LT(fourth.y, Screen::height());
+    Click(fourth);
+    ASSERT_TRUE(StepUntil([] {
+        const MatchManager* mm = MatchManager::Instance();
+        return mm && mm->m_CSD && mm->m_StageIndex == 4;
+    }, 120));
+    EXPECT_TRUE(map->stageclickchk);
+}
+
+// Far along the map every part is open: each is drawn with its own ground, backdrop and scenery, and no
+// clouds cover them.
+TEST_F(WorldMapWindow, EveryOpenPartIsDrawnWithoutClouds) {
+    SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
+    SecurityPlayerPrefs::SetInt("CurrenPart", 5);
+    SecurityPlayerPrefs::SetInt("CurrentStage", 3);
+    SecurityPlayerPrefs::SetString("BestStartData", std::string(46, '3'));
+    ASSERT_TRUE(SceneManager::LoadScene("Threematch"));
+    ASSERT_TRUE(StepUntil([] { return GameManager::Instance() && GameManager::Instance()->isInit; }, 3000));
+    StageItemManager* map = StageItemManager::Instance;
+    ASSERT_EQ(map->part.size(), 6u);
+    EXPECT_EQ(map->TotalnowStage, 46);
+    for (size_t i = 0; i < map->part.size(); ++i) {
+        const float bottom = map->part[i]->transform()->position().y;
+        Transform* cam = GameManager::Instance()->WorldCamera->transform();
+        cam->SetPosition({0, bottom + 8.f, cam->position().z});
+        Steps(15);
+        EXPECT_TRUE(map->part[i]->activeSelf()) << i;
+        EXPECT_FALSE(map->partClouds[i]->activeSelf()) << i;
+        Shot(("worldmap_open_part" + std::to_string(i + 1) + ".png").c_str());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+
+// One part of the world map as its data file gives it ("Map/Part<n>.json"): the section's height and looks, the road's
+// control points (z = 0: a stage point; the last one is the junction with the next part) and the decorations,
+// all in map units (a hundredth of a world unit) from the section's bottom centre.
+struct MapPartData {
+    struct Decoration {
+        std::string sprite;
+        platform::Vector2 pos;
+        platform::Vector2 size;
+        bool flip = false;
+    };
+
+    float height = 0;
+    int ground = 1;      // Map_Ground_<n>
+    int background = 1;  // UI_Background_<n>
+    int samples = 8;
+    std::vector<platform::Vector3> road;
+    std::vector<Decoration> decorations;
+    // Where the clouds drift that cover the part while it is locked.
+    std::vector<platform::Vector2> clouds;
+
+    // The number of stage points of the road.
+    int StagePoints() const;
+
+    // Reads a part's data text; nothing (with `error` set) when it is not valid.
+    static std::optional<MapPartData> Parse(std::string_view text, std::string* error);
+    // Loads "Map/Part1.json", "Map/Part2.json", ... until one is missing; `error` names the first bad file.
+    static std::vector<MapPartData> LoadAll(std::string* error);
+};
