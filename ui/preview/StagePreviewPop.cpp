@@ -16,16 +16,31 @@
 #include "ui/popups/Popup_Manager.h"
 #include "ui/popups/StageFlowCommon.h"
 #include "ui/preview/StagePreview.h"
+#include "ui/map/StageItem.h"
 #include "ui/stage/GoalItem.h"
 
 namespace {
 constexpr int StageWord = 151;
 }
 
-void StagePreviewPop::Open(int stageNumber) {
+void StagePreviewPop::Awake() {
+    StageItem::beforeStart = [](StageItem& item) {
+        Popup_Manager* pm = Popup_Manager::INSTANCE;
+        if (!pm || !pm->SlotComponent<StagePreviewPop>(Slot)) return false;
+        Open(item.StageNumber() + 1, &item);
+        return true;
+    };
+}
+
+void StagePreviewPop::OnDestroy() { StageItem::beforeStart = nullptr; }
+
+void StagePreviewPop::Open(int stageNumber, StageItem* item) {
     Popup_Manager* pm = Popup_Manager::INSTANCE;
     if (!pm) return;
-    if (auto* pop = pm->SlotComponent<StagePreviewPop>(Slot)) pop->stage = stageNumber;
+    if (auto* pop = pm->SlotComponent<StagePreviewPop>(Slot)) {
+        pop->stage = stageNumber;
+        pop->node = item;
+    }
     pm->popup_index = Slot;
     pm->Popup_Push();
 }
@@ -70,6 +85,12 @@ void StagePreviewPop::BoosterClick(int kind) {
 
 void StagePreviewPop::PlayClick() {
     StageFlow::Sound("play_click");
+    // The map's node starts its stage as a tap would have (it closes the preview on its way).
+    if (StageItem* item = node.Get()) {
+        node = {};
+        item->StartStage();
+        return;
+    }
     if (Popup_Manager* pm = Popup_Manager::INSTANCE) pm->Popup_Pop();
     if (play) {
         play(stage, chosen);

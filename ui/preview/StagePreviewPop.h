@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 
+#include "platform/object/Ref.h"
 #include "ui/popups/BackClickPop.h"
 
 namespace platform {
@@ -11,6 +12,7 @@ class UILabel;
 class UISprite;
 }  // namespace platform
 class StagePreview;
+class StageItem;
 
 // The stage preview shown before a stage from the map (slot 39): the board in miniature, its goals and moves,
 // the boosters to take along, and the play button.
@@ -32,11 +34,18 @@ public:
     std::array<platform::GameObject*, Boosters> boosterChecks{};
     std::array<platform::UILabel*, Boosters> boosterCounts{};
 
-    // Opens the preview of stage `stageNumber` (1-based).
-    static void Open(int stageNumber);
+    // Opens the preview of stage `stageNumber` (1-based); with the map node tapped for it, Play starts the stage
+    // through the node.
+    static void Open(int stageNumber, StageItem* node = nullptr);
+    platform::Ref<StageItem> node;
     void Init() override;
     void PlayClick();
     void BoosterClick(int kind);
     void BackButtonClick() override;
     void Bind(platform::UIBinder& b);
+
+protected:
+    // While the preview is in the scene it stands between a tapped map node and its stage.
+    void Awake() override;
+    void OnDestroy() override;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-// What the stage result tells the world map about the stage just cleared, and the map's stage counts it needs.
+// What the stage result tells the world map's node keeper about the stage just cleared, and the map's stage counts
+// it needs.
 namespace ResultMapProgress {
 // Stage points of map part `part` (its stages plus the junction with the next part).
 int StageCount(int part);
