@@ -30,6 +30,7 @@
 #include "platform/widgets/UILayout.h"
 #include "ui/GameManager.h"
 #include "ui/StageItemManager.h"
+#include "ui/map/StageItem.h"
 #include "ui/StagePlayer.h"
 #include "ui/popups/PopupSlots.h"
 #include "ui/popups/Popup_Manager.h"
@@ -55,8 +56,14 @@ protected:
         PlayerPrefs::Open(prefsDir.string());
         PlayerPrefs::DeleteAll();
         TableDataManager::LocalTextSetting("en");
-        RegisterScenes(1);
+    }
+    // The stage scene playing `stage` at once (0: through the game's start-up and the map), with the popup slots
+    // built from their layouts over it.
+    void StartScene(int stage) {
+        RegisterScenes(stage);
         ASSERT_TRUE(SceneManager::LoadScene("Threematch"));
+        if (stage == 0)
+            for (int i = 0; i < 3000 && !(GameManager::Instance() && GameManager::Instance()->isInit); ++i) ASSERT_TRUE(World::Step());
         LocalizedLabels::Install();
         const UILayout::Result root = UILayout::LoadText(PopupRoot, "PopupRoot");
         ASSERT_TRUE(root) << root.error;
@@ -181,6 +188,7 @@ protected:
 };
 
 TEST_F(StageFlowWindow, APreviewedStageClearedByDragsEndsOnItsResult) {
+    StartScene(1);
     const int goldBefore = GameManager::Instance()->m_GameData->MyGold;
     // As on the map: nothing else open when the preview comes up.
     for (int i = 0; i < 600 && Driver().m_MatchState != MatchState::Playing; ++i) ASSERT_TRUE(World::Step());
@@ -217,6 +225,7 @@ TEST_F(StageFlowWindow, APreviewedStageClearedByDragsEndsOnItsResult) {
 
 // The popups around a stage as they look over it: its goals, the pause menu and the continue offer.
 TEST_F(StageFlowWindow, TheGoalsPauseAndContinuePopupsOverAStage) {
+    StartScene(1);
     if (GameObject* status = Scene::Current().Find("StageStatus")) status->SetActive(false);
     Steps(20);
     ASSERT_TRUE(Popups().IsOpen(6));
@@ -240,6 +249,54 @@ TEST_F(StageFlowWindow, TheGoalsPauseAndContinuePopupsOverAStage) {
     Steps(30);
     EXPECT_TRUE(offer->continueGold->activeInHierarchy());
     Shoot("stage-flow-continue.png");
+}
+
+// The whole loop as a player meets it: the map, a tap on the frontier node, its preview, the stage cleared by
+// drags, the result with its stars, and back on the map with the stars lit and the next node open.
+TEST_F(StageFlowWindow, FromTheMapThroughAClearedStageBackToTheMap) {
+    SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
+    SecurityPlayerPrefs::SetInt("CurrenPart", 0);
+    SecurityPlayerPrefs::SetInt("CurrentStage", 0);
+    StartScene(0);
+    GameManager* gm = GameManager::Instance();
+    ASSERT_EQ(gm->GetGameState(), GAMESTATE::WorldMap);
+    StageItemManager* map = StageItemManager::Instance;
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->TotalnowStage, 0);
+    Steps(20);
+    Shoot("stage-flow-loop-map.png");
+
+    const Vector2 node = gm->WorldCamera->WorldToScreen(map->Node(0)->transform()->position());
+    const SDL_Point at = Pixel(node);
+    Push(SDL_MOUSEBUTTONDOWN, at);
+    Steps(2);
+    Push(SDL_MOUSEBUTTONUP, at);
+    Steps(30);
+    ASSERT_TRUE(Popups().IsOpen(StagePreviewPop::Slot)) << "the tap opens the preview";
+    EXPECT_EQ(gm->GetGameState(), GAMESTATE::WorldMap);
+    Shoot("stage-flow-loop-preview.png");
+    Click(Child(StagePreviewPop::Slot, "PlayButton"));
+    for (int i = 0; i < 60 && !(Driver().m_CSD && Driver().m_StageIndex == 1); ++i) ASSERT_TRUE(World::Step());
+    ASSERT_EQ(gm->GetGameState(), GAMESTATE::ThreeMatch);
+    EXPECT_TRUE(map->nextplaychk);
+
+    ClearByDrags();
+    for (int i = 0; i < 400 && !Popups().IsOpen(GameResultPop::Slot); ++i) ASSERT_TRUE(World::Step());
+    GameResultPop* result = Popups().SlotComponent<GameResultPop>(GameResultPop::Slot);
+    for (int i = 0; i < 900 && !result->resultskipchk; ++i) ASSERT_TRUE(World::Step());
+    Steps(60);
+    EXPECT_GE(result->starcnt, 1);
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("CurrentStage"), 1) << "the next position is stored with the result";
+    Shoot("stage-flow-loop-result.png");
+
+    Click(result->nextlevel);
+    for (int i = 0; i < 600 && map->TotalnowStage < 1; ++i) ASSERT_TRUE(World::Step());
+    EXPECT_EQ(map->TotalnowStage, 1) << "the truck drove on to the next node";
+    EXPECT_EQ(map->Node(0)->acquiredStar(), result->starcnt);
+    if (gm->GetGameState() == GAMESTATE::WorldMap) Shoot("stage-flow-loop-back.png");
+    // The map goes straight on into the next stage, which is now open.
+    for (int i = 0; i < 600 && !(Driver().m_CSD && Driver().m_StageIndex == 2); ++i) ASSERT_TRUE(World::Step());
+    EXPECT_EQ(Driver().m_StageIndex, 2);
 }
 
 }  // namespace
