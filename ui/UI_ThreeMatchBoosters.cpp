@@ -21,6 +21,7 @@
 #include "platform/widgets/UISprite.h"
 #include "ui/GameManager.h"
 #include "ui/UI_ThreeMatch.h"
+#include "ui/popups/ItemBuyPop.h"
 #include "ui/popups/Popup_Manager.h"
 #include "ui/stage/ScreenSpace.h"
 
@@ -112,6 +113,7 @@ void UI_ThreeMatch::CashItemSelect(CashItem item) {
     if (Owned(i) <= 0) {
         BuyItemKind = i;
         if (Popup_Manager* pm = Popup_Manager::INSTANCE) {
+            if (auto* buy = pm->SlotComponent<ItemBuyPop>(BoosterBuySlot)) buy->itemkind = i;
             pm->popup_index = BoosterBuySlot;
             pm->Popup_Push();
         }

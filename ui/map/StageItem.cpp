@@ -166,6 +166,14 @@ void StageItem::StageSelect() {
     if (map->laststagechk) gm->newstageclear = false;
     if (gm->newstageclear) return;
     if (m_stageNumber > map->TotalnowStage) return;
+    if (beforeStart && beforeStart(*this)) return;
+    StartStage();
+}
+
+void StageItem::StartStage() {
+    GameManager* gm = GameManager::Instance();
+    StageItemManager* map = StageItemManager::Instance;
+    if (!gm || !map) return;
     map->nowplaystage = m_stageNumber;
     map->nowPart = stagePart;
     PlayEffect(PlaySound);

@@ -45,6 +45,11 @@ public:
 
     // The tap: plays the node's stage unless it is locked or the map's advance owns the map.
     void StageSelect();
+    // A screen shown before a tapped node's stage (its preview): when set and it answers true it has taken the tap
+    // and calls StartStage() itself later.
+    static inline std::function<bool(StageItem&)> beforeStart;
+    // Plays the node's stage (the tap's work once the node is known to be open).
+    void StartStage();
     void StageNumberSetting();
     // Shows the three star backgrounds and stars 1 to cnt.
     void stagestarsetting(int cnt);

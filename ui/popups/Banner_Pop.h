@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/object/Component.h"
 
 namespace platform {
@@ -11,8 +13,9 @@ public:
     platform::Animator* ani = nullptr;
     int _Popup_Index = -1;
     void MoveToBottom(int _popupIndex);
-    // End event of the animation.
+    // End event of the animation: closes the slot, or hands the end to onClosed when the popup set one.
     void Popup_pop();
+    std::function<void()> onClosed;
 
 protected:
     void Start() override;

@@ -1,18 +1,41 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "core/data/MissionInfo.h"
 #include "ui/popups/BackClickPop.h"
 
 struct Stage;
+namespace platform {
+class GameObject;
+class UIBinder;
+class UIButton;
+class UILabel;
+}  // namespace platform
+class MissionMenu;
 
-// The stage-goal popup (slot 6); closing it lets the stage begin.
+// The stage-goal banner (slot 6): the goals in one of four rows (for one to four goals) and an advert offer of
+// extra moves. Its falling close lets the stage begin.
 class MissionPop : public BackClickPop {
 public:
-    // Fills the popup with the stage's goals (1 to 4 rows).
+    static constexpr int Slot = 6;
+    static constexpr int MenuRows = 4;
+    int _ADMoveCount = 3;
+    std::array<MissionMenu*, MenuRows> missionmenu{};
+    platform::UILabel* m_missionLabel = nullptr;
+    platform::GameObject* _AdObj = nullptr;
+    platform::UIButton* adButton = nullptr;
+
+    // Fills the popup with the stage's goals (the row of their count, at most the fourth).
     virtual void MissioninfoSetting(Stage* stage);
-    // Closes the popup and hands over to the stage driver's tutorial check.
-    void Close();
-    void BackButtonClick() override { Close(); }
+    // The tap on the banner: starts its falling close.
+    void Click_MissionPop();
+    void Click_MoveAdd_AD();
+    // The end of the banner's close: the slot closes and the stage begins (its tutorial first, if any).
+    void Mission_Pop();
+    // Closes at once, without the falling animation.
+    void Close() { Mission_Pop(); }
+    void BackButtonClick() override;
+    void Bind(platform::UIBinder& b);
     std::vector<MissionInfo> Rows;
 };

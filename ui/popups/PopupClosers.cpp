@@ -120,5 +120,6 @@ void Banner_Pop::MoveToBottom(int _popupIndex) {
 }
 void Banner_Pop::Popup_pop() {
     SetFlag(Ani(), "TO_BOTTOM", false);
-    Pop(_Popup_Index);
+    if (onClosed) onClosed();
+    else Pop(_Popup_Index);
 }

@@ -47,7 +47,7 @@ constexpr std::array<PopupSlotRule, 61> Rules{{
     {P, true, Popup},    // 36 special item (truck shop)
     {K, true, Popup},    // 37 random truck box
     {P, true, Popup},    // 38 share reward
-    {P, false, None},    // 39 scene
+    {P, true, Popup},    // 39 stage preview
     {P, false, None},    // 40 scene
     {P, false, Popup},   // 41 scene
     {P, true, Popup},    // 42 one-button message

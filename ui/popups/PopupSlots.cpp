@@ -13,6 +13,15 @@
 #include "ui/menu/SharePop.h"
 #include "ui/popups/DailyRewardPop.h"
 #include "ui/popups/GameContinuePop.h"
+#include "ui/popups/GameOverPop.h"
+#include "ui/popups/GameQuitPop.h"
+#include "ui/popups/ItemBuyPop.h"
+#include "ui/popups/MissionRewardPop.h"
+#include "ui/popups/PausePop.h"
+#include "ui/popups/SpecialMissionPop.h"
+#include "ui/popups/StageClearPop.h"
+#include "ui/preview/StagePreviewPop.h"
+#include "ui/result/GameResultPop.h"
 #include "ui/popups/MissionPop.h"
 #include "ui/popups/NoticePop.h"
 #include "ui/popups/OneButtonPopup.h"
@@ -71,8 +80,17 @@ Entry EntryOf(int slot) {
         case TwoImageButtonPopup::Slot: return {"Popup_TwoImageButton", Bound<TwoImageButtonPopup>()};
         case Popup_Manager::SlotPurchaseNotice: return {"Popup_PurchaseNotice", Bound<GPP_NoticePop>()};
         case Popup_Manager::SlotDailyReward: return {"Popup_Holder", Held<DailyRewardPop>(false)};
-        case Popup_Manager::SlotContinue: return {"Popup_Holder", Held<GameContinuePop>(true)};
-        case Popup_Manager::SlotMission: return {"Popup_Holder", Held<MissionPop>(true)};
+        case GameContinuePop::Slot: return {"Popup_Continue", Bound<GameContinuePop>()};
+        case GameQuitPop::Slot: return {"Popup_Quit", Bound<GameQuitPop>()};
+        case GameOverPop::Slot: return {"Popup_GameOver", Bound<GameOverPop>()};
+        case ItemBuyPop::Slot: return {"Popup_ItemBuy", Bound<ItemBuyPop>()};
+        case StageClearPop::Slot: return {"Popup_StageClear", Bound<StageClearPop>()};
+        case PausePop::Slot: return {"Popup_Pause", Bound<PausePop>()};
+        case GameResultPop::Slot: return {"Popup_GameResult", Bound<GameResultPop>()};
+        case SpecialMissionPop::Slot: return {"Popup_SpecialMission", Bound<SpecialMissionPop>()};
+        case MissionRewardPop::Slot: return {"Popup_MissionReward", Bound<MissionRewardPop>()};
+        case StagePreviewPop::Slot: return {"Popup_StagePreview", Bound<StagePreviewPop>()};
+        case Popup_Manager::SlotMission: return {"Popup_Mission", Bound<MissionPop>()};
         case Popup_Manager::SlotShop: return {"Popup_Shop", Held<SlotHolderPop>(false)};
         default: break;
     }
@@ -110,7 +128,7 @@ bool PopupSlots::Build(Popup_Manager* manager, platform::Transform* parent, std:
         }
         GameObject* popup = r.root;
         popup->SetName("Popup_" + std::to_string(slot));
-        PopupAnimations::Install(popup);
+        PopupAnimations::Install(popup, slot == Popup_Manager::SlotMission);
         UIBinder binder(popup, entry.layout);
         entry.make(popup, binder);
         if (auto* holder = popup->GetComponent<SlotHolderPop>()) holder->backKey = !NoBackKey(slot);
@@ -122,5 +140,10 @@ bool PopupSlots::Build(Popup_Manager* manager, platform::Transform* parent, std:
         manager->popup_list.emplace_back(popup);
     }
     manager->Init();
+    // The car port's return and the reward truck's close bring the result's buttons back.
+    if (!Popup_Manager::services.resultButtons)
+        Popup_Manager::services.resultButtons = [] {
+            if (GameResultPop* result = GameResultPop::Find(GameResultPop::Slot)) result->playbuttondisplay();
+        };
     return true;
 }

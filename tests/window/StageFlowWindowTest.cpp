@@ -1,0 +1,302 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "WindowTestSupport.h"
+#include "app/Scenes.h"
+#include "board/Board.h"
+#include "board/items/Item.h"
+#include "core/display/LocalizedLabels.h"
+#include "core/prefs/SecurityPlayerPrefs.h"
+#include "core/save/GameData.h"
+#include "core/table/TableDataManager.h"
+#include "engine/MatchManager.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/object/SceneManager.h"
+#include "platform/object/Templates.h"
+#include "platform/render/Camera.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/Settings.h"
+#include "platform/store/TextAssets.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UILayout.h"
+#include "ui/GameManager.h"
+#include "ui/StageItemManager.h"
+#include "ui/map/StageItem.h"
+#include "ui/StagePlayer.h"
+#include "ui/popups/PopupSlots.h"
+#include "ui/popups/Popup_Manager.h"
+#include "ui/popups/GameContinuePop.h"
+#include "ui/popups/PausePop.h"
+#include "ui/preview/StagePreviewPop.h"
+#include "ui/result/GameResultPop.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* PopupRoot = R"({"name": "PopupRoot", "type": "root", "manualWidth": 720, "manualHeight": 1280,
+ "fitWidth": true, "fitHeight": true, "cameraDepth": 20})";
+
+// A stage entered through its preview, cleared by mouse drags in a real window and left through its result, with the
+// popups built from their layouts. With TL_KEEP_SHOTS set the pictures are kept in docs/.
+class StageFlowWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const std::string why = StartWindowWorld(backend); !why.empty()) GTEST_SKIP() << why;
+        Settings::LoadFrom(TextAssets::PathOf(Settings::kAssetPath), "");
+        PlayerPrefs::Open(prefsDir.string());
+        PlayerPrefs::DeleteAll();
+        TableDataManager::LocalTextSetting("en");
+    }
+    // The stage scene playing `stage` at once (0: through the game's start-up and the map), with the popup slots
+    // built from their layouts over it.
+    void StartScene(int stage) {
+        RegisterScenes(stage);
+        ASSERT_TRUE(SceneManager::LoadScene("Threematch"));
+        if (stage == 0)
+            for (int i = 0; i < 3000 && !(GameManager::Instance() && GameManager::Instance()->isInit); ++i) ASSERT_TRUE(World::Step());
+        LocalizedLabels::Install();
+        const UILayout::Result root = UILayout::LoadText(PopupRoot, "PopupRoot");
+        ASSERT_TRUE(root) << root.error;
+        std::string error;
+        ASSERT_TRUE(PopupSlots::Build(Popup_Manager::INSTANCE, root.root->transform(), &error)) << error;
+        if (!StageItemManager::Instance) GameObject::Create("StageItemManager")->AddComponent<StageItemManager>();
+        GameManager::Instance()->m_GameData->MyItemCnt = {2, 1, 0};
+        World::Step();
+    }
+    void TearDown() override {
+        if (backend) World::Shutdown();
+        Templates::Clear();
+        Popup_Manager::services = {};
+        PlayerPrefs::Close();
+        std::filesystem::remove_all(prefsDir);
+    }
+    static MatchManager& Driver() { return *MatchManager::Instance(); }
+    static Popup_Manager& Popups() { return *Popup_Manager::INSTANCE; }
+    static SDL_Point Pixel(const Vector2& s) {
+        return {static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y))};
+    }
+    static SDL_Point CellPixel(int x, int y) { return Pixel(Camera::Main()->WorldToScreen(Driver().GetBoard(x, y)->GetBoardPos())); }
+    // A widget's pixel through the camera of the interface root above it.
+    static SDL_Point WidgetPixel(GameObject* o) {
+        const Camera* eye = nullptr;
+        for (Transform* t = o->transform(); t && !eye; t = t->parent()) eye = t->gameObject()->GetComponent<Camera>();
+        if (!eye) eye = GameManager::Instance()->UICamera.Get();
+        return Pixel(eye->WorldToScreen(o->transform()->position()));
+    }
+    void Push(Uint32 type, SDL_Point p) { PushMouse(backend->window(), type, p); }
+    void Click(GameObject* o) {
+        const SDL_Point p = WidgetPixel(o);
+        Push(SDL_MOUSEBUTTONDOWN, p);
+        Push(SDL_MOUSEBUTTONUP, p);
+        ASSERT_TRUE(World::Step());
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) ASSERT_TRUE(World::Step());
+    }
+    static bool Ended() {
+        const MatchState s = Driver().m_MatchState;
+        return s == MatchState::BonusTime || s == MatchState::GameClear || s == MatchState::GameFail;
+    }
+    static bool StepUntilIdle(int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            bool busy = Driver().m_StepType != StepType::Wait || Driver().IsSwitchingRun();
+            for (const ::Board* b : Driver().m_ListBoard) busy = busy || b->m_ItemBrusting || b->m_DropAnim;
+            if ((!busy && Driver().m_MatchState == MatchState::Playing) || Ended()) return true;
+            if (!World::Step()) return false;
+        }
+        return false;
+    }
+    static int Color(int x, int y) {
+        const ::Board* b = Driver().GetBoard(x, y);
+        const Item* item = b ? b->m_Item.Get() : nullptr;
+        if (!item || item->m_ItemType != ItemType::Normal || !b->m_ListPanel.empty()) return -1;
+        return static_cast<int>(item->m_Color);
+    }
+    // A neighbour swap that lines up three, red ones first.
+    static std::optional<std::pair<SDL_Point, SDL_Point>> ChooseSwap() {
+        std::optional<std::pair<SDL_Point, SDL_Point>> any;
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x)
+                for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+                    const int x2 = x + dx, y2 = y + dy;
+                    if (x2 > 8 || y2 > 8) continue;
+                    for (const auto& [fx, fy, tx, ty] : {std::tuple{x, y, x2, y2}, std::tuple{x2, y2, x, y}}) {
+                        const int c = Color(fx, fy);
+                        if (c < 0 || Color(tx, ty) < 0 || c == Color(tx, ty)) continue;
+                        auto same = [&](int px, int py) {
+                            return px >= 0 && px < 9 && py >= 0 && py < 9 && !(px == fx && py == fy) && Color(px, py) == c;
+                        };
+                        const bool line = (same(tx - 1, ty) && same(tx - 2, ty)) || (same(tx + 1, ty) && same(tx + 2, ty)) ||
+                                          (same(tx - 1, ty) && same(tx + 1, ty)) || (same(tx, ty - 1) && same(tx, ty - 2)) ||
+                                          (same(tx, ty + 1) && same(tx, ty + 2)) || (same(tx, ty - 1) && same(tx, ty + 1));
+                        if (!line) continue;
+                        const std::pair<SDL_Point, SDL_Point> drag{CellPixel(fx, fy), CellPixel(tx, ty)};
+                        if (c == static_cast<int>(ColorType::RED)) return drag;
+                        if (!any) any = drag;
+                    }
+                }
+        return any;
+    }
+    void Drag(const std::pair<SDL_Point, SDL_Point>& d) {
+        Push(SDL_MOUSEBUTTONDOWN, d.first);
+        Push(SDL_MOUSEMOTION, d.first);
+        Push(SDL_MOUSEMOTION, d.second);
+        Push(SDL_MOUSEBUTTONUP, d.second);
+        ASSERT_TRUE(World::Step());
+    }
+    // Plays the stage in front to its clear: lets its goals show, then drags until the clear begins.
+    void ClearByDrags() {
+        for (int i = 0; i < 600 && Driver().m_MatchState != MatchState::Playing; ++i) ASSERT_TRUE(World::Step());
+        ASSERT_EQ(Driver().m_MatchState, MatchState::Playing);
+        // From here on the popups, not the stage player, answer the clicks.
+        Scene::Current().Find("StagePlayer")->SetActive(false);
+        if (GameObject* status = Scene::Current().Find("StageStatus")) status->SetActive(false);
+        ASSERT_TRUE(StepUntilIdle(600));
+        for (int n = 0; n < 30 && !Ended(); ++n) {
+            const auto d = ChooseSwap();
+            ASSERT_TRUE(d);
+            Drag(*d);
+            ASSERT_TRUE(StepUntilIdle(1200));
+        }
+        for (int i = 0; i < 6000 && Driver().m_MatchState != MatchState::GameClear; ++i) ASSERT_TRUE(World::Step());
+        ASSERT_EQ(Driver().m_MatchState, MatchState::GameClear);
+    }
+    void Shoot(const std::string& name) {
+        const std::string path = std::getenv("TL_KEEP_SHOTS")
+                                     ? "docs/" + name
+                                     : (std::filesystem::temp_directory_path() / ("tl_" + name)).string();
+        ASSERT_TRUE(backend->SaveScreenshot(path));
+        EXPECT_LT(std::filesystem::file_size(path), 200u * 1024u);
+        if (!std::getenv("TL_KEEP_SHOTS")) std::filesystem::remove(path);
+    }
+    static GameObject* Child(int slot, const char* name) {
+        Transform* t = Popups().SlotObject(slot)->transform()->Find(name);
+        return t ? t->gameObject() : nullptr;
+    }
+    SdlBackend* backend = nullptr;
+    const std::filesystem::path prefsDir = std::filesystem::temp_directory_path() / "tl-stage-flow-window";
+};
+
+TEST_F(StageFlowWindow, APreviewedStageClearedByDragsEndsOnItsResult) {
+    StartScene(1);
+    const int goldBefore = GameManager::Instance()->m_GameData->MyGold;
+    // As on the map: nothing else open when the preview comes up.
+    for (int i = 0; i < 600 && Driver().m_MatchState != MatchState::Playing; ++i) ASSERT_TRUE(World::Step());
+    StagePreviewPop::Open(1);
+    Steps(30);
+    ASSERT_TRUE(Popups().IsOpen(StagePreviewPop::Slot));
+    Shoot("stage-flow-preview.png");
+    Click(Child(StagePreviewPop::Slot, "PlayButton"));
+    Steps(5);
+    EXPECT_FALSE(Popups().IsOpen(StagePreviewPop::Slot));
+    ClearByDrags();
+    // The clear celebration, then the result.
+    Steps(50);
+    Shoot("stage-flow-clear.png");
+    for (int i = 0; i < 400 && !Popups().IsOpen(GameResultPop::Slot); ++i) ASSERT_TRUE(World::Step());
+    ASSERT_TRUE(Popups().IsOpen(GameResultPop::Slot));
+    GameResultPop* result = Popups().SlotComponent<GameResultPop>(GameResultPop::Slot);
+    Steps(15);
+    GameData& save = *GameManager::Instance()->m_GameData;
+    EXPECT_GT(save.MyGold, goldBefore) << "granted as it opened";
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold"), save.MyGold);
+    EXPECT_GE(save.SSD_GetData(1).BestStartCnt, 1);
+    Steps(40);
+    Shoot("stage-flow-result-stars.png");
+    for (int i = 0; i < 900 && !result->resultskipchk; ++i) ASSERT_TRUE(World::Step());
+    Steps(70);
+    EXPECT_TRUE(result->restart->activeInHierarchy());
+    Shoot("stage-flow-result.png");
+    EXPECT_EQ(result->rewardgold->text(), "+" + std::to_string(result->totalrewardgold));
+    Click(result->nextlevel);
+    Steps(30);
+    EXPECT_FALSE(Popups().IsOpen(GameResultPop::Slot));
+}
+
+// The popups around a stage as they look over it: its goals, the pause menu and the continue offer.
+TEST_F(StageFlowWindow, TheGoalsPauseAndContinuePopupsOverAStage) {
+    StartScene(1);
+    if (GameObject* status = Scene::Current().Find("StageStatus")) status->SetActive(false);
+    Steps(20);
+    ASSERT_TRUE(Popups().IsOpen(6));
+    Shoot("stage-flow-goals.png");
+    for (int i = 0; i < 600 && Driver().m_MatchState != MatchState::Playing; ++i) ASSERT_TRUE(World::Step());
+    Scene::Current().Find("StagePlayer")->SetActive(false);
+    if (GameObject* status = Scene::Current().Find("StageStatus")) status->SetActive(false);
+    Popups().popup_index = PausePop::Slot;
+    Popups().Popup_Push();
+    Steps(30);
+    Shoot("stage-flow-pause.png");
+    Click(Child(PausePop::Slot, "ResumeButton"));
+    Steps(30);
+    EXPECT_FALSE(Popups().IsOpen(PausePop::Slot));
+    Driver().m_StageIndex = 25;
+    auto* offer = Popups().SlotComponent<GameContinuePop>(GameContinuePop::Slot);
+    offer->failCnt = 2;
+    offer->continueType = 1;
+    Popups().popup_index = GameContinuePop::Slot;
+    Popups().Popup_Push();
+    Steps(30);
+    EXPECT_TRUE(offer->continueGold->activeInHierarchy());
+    Shoot("stage-flow-continue.png");
+}
+
+// The whole loop as a player meets it: the map, a tap on the frontier node, its preview, the stage cleared by
+// drags, the result with its stars, and back on the map with the stars lit and the next node open.
+TEST_F(StageFlowWindow, FromTheMapThroughAClearedStageBackToTheMap) {
+    SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
+    SecurityPlayerPrefs::SetInt("CurrenPart", 0);
+    SecurityPlayerPrefs::SetInt("CurrentStage", 0);
+    StartScene(0);
+    GameManager* gm = GameManager::Instance();
+    ASSERT_EQ(gm->GetGameState(), GAMESTATE::WorldMap);
+    StageItemManager* map = StageItemManager::Instance;
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->TotalnowStage, 0);
+    Steps(20);
+    Shoot("stage-flow-loop-map.png");
+
+    const Vector2 node = gm->WorldCamera->WorldToScreen(map->Node(0)->transform()->position());
+    const SDL_Point at = Pixel(node);
+    Push(SDL_MOUSEBUTTONDOWN, at);
+    Steps(2);
+    Push(SDL_MOUSEBUTTONUP, at);
+    Steps(30);
+    ASSERT_TRUE(Popups().IsOpen(StagePreviewPop::Slot)) << "the tap opens the preview";
+    EXPECT_EQ(gm->GetGameState(), GAMESTATE::WorldMap);
+    Shoot("stage-flow-loop-preview.png");
+    Click(Child(StagePreviewPop::Slot, "PlayButton"));
+    for (int i = 0; i < 60 && !(Driver().m_CSD && Driver().m_StageIndex == 1); ++i) ASSERT_TRUE(World::Step());
+    ASSERT_EQ(gm->GetGameState(), GAMESTATE::ThreeMatch);
+    EXPECT_TRUE(map->nextplaychk);
+
+    ClearByDrags();
+    for (int i = 0; i < 400 && !Popups().IsOpen(GameResultPop::Slot); ++i) ASSERT_TRUE(World::Step());
+    GameResultPop* result = Popups().SlotComponent<GameResultPop>(GameResultPop::Slot);
+    for (int i = 0; i < 900 && !result->resultskipchk; ++i) ASSERT_TRUE(World::Step());
+    Steps(60);
+    EXPECT_GE(result->starcnt, 1);
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("CurrentStage"), 1) << "the next position is stored with the result";
+    Shoot("stage-flow-loop-result.png");
+
+    Click(result->nextlevel);
+    for (int i = 0; i < 600 && map->TotalnowStage < 1; ++i) ASSERT_TRUE(World::Step());
+    EXPECT_EQ(map->TotalnowStage, 1) << "the truck drove on to the next node";
+    EXPECT_EQ(map->Node(0)->acquiredStar(), result->starcnt);
+    if (gm->GetGameState() == GAMESTATE::WorldMap) Shoot("stage-flow-loop-back.png");
+    // The map goes straight on into the next stage, which is now open.
+    for (int i = 0; i < 600 && !(Driver().m_CSD && Driver().m_StageIndex == 2); ++i) ASSERT_TRUE(World::Step());
+    EXPECT_EQ(Driver().m_StageIndex, 2);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#pragma once
+#include <array>
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "platform/time/Routine.h"
+#include "ui/popups/BackClickPop.h"
+
+namespace platform {
+class GameObject;
+class UIBinder;
+class UILabel;
+}  // namespace platform
+
+// The stage result (slot 18). Opening it settles everything the clear earns, stores it and saves the store before
+// any animation runs: the stars from the score thresholds, the stage's best record, gold for each newly earned star
+// with the first-clear collection bonus, the jewel, reward stars, the map position of the next stage, the
+// games-service reports and the reward-point post. The presentation then shows exactly what was granted: stars one by
+// one, the gold under each star counting into the gold label, reward stars flying into the box, the new best and
+// finally the buttons (replay, next, the bonus coins and the special-item advert with its cool-down).
+class GameResultPop : public BackClickPop {
+public:
+    static constexpr int Slot = 18;
+    static constexpr const char* _RewardCoolTimeKey = "SPECIALREWARDTIME";
+    static constexpr int CoolDownHours = 3;
+    static constexpr int StarCount = 3;
+    // Rows of the price table holding the gold of star 1, 2 and 3.
+    static constexpr int StarGoldRow = 7;
+    // Reward points of a first clear below and from this stage number on.
+    static constexpr int KLPointStage = 49;
+    static constexpr int KLPointLow = 2, KLPointHigh = 3;
+    // Reward points a granted advert asks for.
+    static constexpr int AdPoint = 2;
+    // Money-bar count-up steps.
+    static constexpr int SmallMoneyStep = 2, BigMoneyStep = 15;
+    static constexpr float MoneyFontCounting = 40, MoneyFontResting = 26;
+
+    // Services of screens not in every scene; unset ones answer "no" and do nothing.
+    struct Services {
+        std::function<bool()> rewardPointReady;                                    // the reward-point client is set up
+        std::function<void(int points, std::function<void(bool, int)>)> postPoints;  // the reward-point post
+        std::function<void(int points, bool differs)> showPoints;                  // the reward-point popup's counter
+        std::function<void()> rewardPointInfo;                                     // the service's information panel
+        std::function<bool(int stage)> existClearTutorial;
+        std::function<void(int stage)> clearTutorial;
+        std::function<bool()> starRewardReady;                                     // enough reward stars for the box
+        std::function<void()> openStarReward;                                      // the star-reward popup
+        // The star-reward popup in advert mode; calls `done` when its reward has been granted.
+        std::function<void(std::function<void()> done)> specialReward;
+    };
+    static inline Services services;
+
+    // Settings.
+    int AddFreeCoin_10 = 10;
+    int AddFreeCoin_100 = 100;
+
+    // Values of one opening.
+    int nowscore = 0, bestscore = 0, beforestarcnt = 0, starcnt = 1, bestStarCnt = 0;
+    std::array<int, StarCount> rewardstarlist{};
+    int totalrewardgold = 0;
+    int nowJewel = 0;
+    bool _isGetCoin10 = false, _isGetCoin100 = false;
+    int _KLPoint = 0;
+    int _PrvToalStarCount = 0;
+    bool nextlevelclickchk = false;
+    // Presentation state.
+    int nowgold = 0, addgold = 0, nowcnt = 0, StartCount = 0, bgclickcnt = 0;
+    bool resultskipchk = false;
+    int nowMoney = 0, addmoney = 0, movegab = 0;
+
+    // Widgets (from the layout).
+    platform::UILabel *titletxt = nullptr, *myscore = nullptr, *rewardgold = nullptr, *rewardJewel = nullptr,
+                      *_RemainTime = nullptr, *_MoneyBarLabel = nullptr, *_StarRewardLabel = nullptr;
+    platform::GameObject *jewelSprite = nullptr, *newscore = nullptr, *restart = nullptr, *nextlevel = nullptr,
+                         *collection = nullptr, *collection_ani = nullptr, *AdObj = nullptr, *AdCoverObj = nullptr,
+                         *AdCoverObj_100 = nullptr, *AdCoverObj_Special = nullptr, *_StarRewardBox = nullptr,
+                         *RewardStarEndPosObj = nullptr, *truckgoldani = nullptr, *truckjewelani = nullptr,
+                         *bgObject = nullptr, *_KLIcon = nullptr, *rewardtruck = nullptr;
+    std::array<platform::GameObject*, StarCount> m_resultstar{}, rewardgoldlist{}, effectstar{}, m_ResultRewardStar{};
+    std::array<platform::UILabel*, StarCount> rewardgoldtxtlist{};
+    std::array<platform::GameObject*, 2> m_newscoreeffect{};
+
+    void Bind(platform::UIBinder& b);
+    // The result popup as slot 18 or as slot 3 (the name the car port and the reward truck use for it); null when
+    // the framework or the popup is missing.
+    static GameResultPop* Find(int slot);
+
+    // ---- Records and rewards (GameResultPop.cpp) ----
+    void Init() override;
+    void BackButtonClick() override { PlayExit(); }
+    void restartclick();
+    void nextlevelclick();
+    void PlayExit();
+    void OnAdditionalCoinButtonClick();
+    void OnAdditionalADCoinButtonClick();
+    void OnAdditionalADSpecialItemButtonClick();
+    void OnClickStarReward();
+    void OnClickOpenCollection();
+    void AdCoinEndCallback(bool success);
+    void AdSpecialEndCallback(bool success);
+    void NoticeCallback(bool);
+    // True when the special-item advert is available; otherwise shows the time left and starts its countdown.
+    // A stored end time that has passed, or that does not read, is erased.
+    bool CheckSpecialRewardCoolTime();
+    bool BestScorechk() const { return bestscore < nowscore; }
+    // The countdown text of a remaining time: "0h:mm:ss".
+    static std::string RemainText(std::chrono::seconds left);
+    // Gold of star 1..3 for a stage whose best star count was `before`.
+    static std::array<int, StarCount> StarGold(int before);
+
+    // ---- Presentation (GameResultPopShow.cpp) ----
+    platform::Routine ResultStarAni();
+    void ResultStarNext();
+    void RewardGoldSetting(bool _isForce);
+    void starEffect();
+    void goldplussetting();
+    void jewelplussetting();
+    void truckgoldplusaniend();
+    void truckjewelplusaniend();
+    void BgClickEvent();
+    void BgClickEventback();
+    void playbuttondisplay();
+    void AddMyGold();
+    void Vib_Start();
+    void Vib_End();
+    void particledisable();
+    void EndStarRewardLabelSetting();
+
+protected:
+    void OnDisable() override;
+
+private:
+    void rewardachive();
+    void NextStageSetting();
+    void PostKLPoint();
+    void Grant(int gold);
+    void CoverCheck();
+    void laststarsetting();
+    void RewardStarAni();
+    void StopShow();
+    platform::Routine rewardgoldani();
+    platform::Routine ButtonDiaplay();
+    platform::Routine BestScoreDisplay();
+    platform::Routine CO_RewardStarAni(int index);
+    platform::Routine CO_TimeProcess(double seconds);
+    platform::Routine moneyadd();
+    platform::RoutineHandle goldStep, bestRoutine, countdown, money;
+    // Builds the animators of the stars and of the two bonus animations, whose events drive the presentation.
+    void InstallAnimations();
+    bool boxPulse = false;
+    // The collection-bonus gold this opening paid (0 unless a first clear granted star gold).
+    int collectionGoldPaid = 0;
+    // The opening whose callbacks may still grant: raised by every Init, so an advert answered after the popup
+    // closed and opened again grants nothing twice.
+    int opening = 0;
+};
