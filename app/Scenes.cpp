@@ -43,8 +43,9 @@ void BuildThreematch(platform::Scene& scene, int stage) {
     platform::GameObject::Create("StageStatus", statusParent)->AddComponent<StageStatusText>()->Player = player;
     if (stage == 0) StartUpScreens::BuildMain(parts.game, parts.screen);
     scene.EndBuild();
+    if (stage == 0) StartUpScreens::BuildPopups();
     // Tutorials come with the game's own start; a stage played at once (a developer's shortcut) goes without.
-    if (stage == 0) TutorialSetUp::Build(parts.screen);
+    if (stage == 0) TutorialSetUp::Build(parts.screen, false);
     // A stage played at once shows its screen now; the start-up brings it to the front itself.
     if (UI_ThreeMatch* screen = UI_ThreeMatch::Instance; screen && stage > 0) screen->StartUI();
 }

@@ -25,6 +25,8 @@
 #include "ui/map/MapPartData.h"
 #include "ui/map/WorldMapBuilder.h"
 #include "ui/map/WorldMapUI.h"
+#include "ui/popups/PopupSlots.h"
+#include "ui/popups/Popup_Manager.h"
 
 namespace {
 
@@ -131,7 +133,30 @@ platform::Camera* IntroCamera(Color background) {
     return cam;
 }
 
+// The interface root of the popups: over every screen, keeping the whole 720 × 1280 design in view.
+constexpr const char* PopupRoot = R"({"name": "PopupRoot", "type": "root", "manualWidth": 720, "manualHeight": 1280,
+ "fitWidth": true, "fitHeight": true, "cameraDepth": 20})";
+
 }  // namespace
+
+void StartUpScreens::BuildPopups() {
+    Popup_Manager* popups = Popup_Manager::INSTANCE;
+    if (!popups) return;
+    for (const platform::Ref<GameObject>& slot : popups->popup_list)
+        if (GameObject* g = slot.Get()) platform::DestroyImmediate(g);
+    popups->popup_list.clear();
+    const platform::UILayout::Result root = platform::UILayout::LoadText(PopupRoot, "PopupRoot");
+    std::string error = root.error;
+    if (root) {
+        // Drawn by the stage scene's interface camera with the screens under them, in the same view.
+        if (auto* cam = root.root->GetComponent<platform::Camera>()) {
+            cam->SetOrthographicSize(StageScene::ViewHalfHeight);
+            cam->SetEnabled(false);
+        }
+        PopupSlots::Build(popups, root.root->transform(), &error);
+    }
+    if (!error.empty()) platform::Log::Error("the popups do not load: " + error);
+}
 
 void StartUpScreens::BuildMovie(platform::Scene& scene) {
     scene.BeginBuild();

@@ -17,4 +17,7 @@ public:
     // Adds the title and world-map roots, the world-map scenery, the loading overlay and the map keeper to the
     // stage scene being built, and hands them (with the stage screen's root) to its game manager.
     static void BuildMain(GameManager* gm, UI_ThreeMatch* stage);
+    // Replaces the stage scene's empty popup slots by the popups built from their layouts, under their own
+    // interface root over every screen. Runs after the scene's build, so the popups come up as they are made.
+    static void BuildPopups();
 };

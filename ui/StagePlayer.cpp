@@ -96,7 +96,10 @@ void StagePlayer::OnPress(const platform::PointerEvent&) {
     switch (phase()) {
         case Phase::Goals: Begin(); break;
         case Phase::Cleared:
-        case Phase::Failed: Play(current); break;
+        case Phase::Failed:
+            // On the game's own start the stage's popups (continue, game over, the result) end it.
+            if (StartStage > 0) Play(current);
+            break;
         default: break;
     }
 }

@@ -33,6 +33,7 @@
 #include "ui/StageItemManager.h"
 #include "ui/UIThreeMatchCollection.h"
 #include "ui/UI_ThreeMatch.h"
+#include "ui/tutorial/TutorialSetUp.h"
 #include "ui/popups/Popup_Manager.h"
 #include "ui/tutorial/TutorialBook.h"
 #include "ui/tutorial/TutorialDim.h"
@@ -184,6 +185,8 @@ void TutorialManager::ClearTutorial(int stage) {
 }
 
 void TutorialManager::Begin(TutorialInfos* info) {
+    // The layer is made over the stage screen once that screen is up, the first time a tutorial runs.
+    if (!Root.Get()) TutorialSetUp::EnsureLayers(UI_ThreeMatch::Instance);
     CurrentInfo = info;
     IsPlay = true;
     PageIndex = 0;
@@ -199,7 +202,9 @@ void TutorialManager::FitLayer() {
     if (!root || !root->transform()->parent()) return;
     const platform::UIRoot* ui = platform::UIRoot::Find(root);
     if (!m_UICamera && ui) m_UICamera = ui->camera();
-    const platform::Camera* world = platform::Camera::Main();
+    // The board's camera (on the game's own start the map's camera is the main one).
+    const GameManager* gm = GameManager::Instance();
+    const platform::Camera* world = gm && gm->MatchCamera.Get() ? gm->MatchCamera.Get() : platform::Camera::Main();
     if (!m_UICamera || !world || world == m_UICamera) return;
     // The layer's origin sits over the world's origin and 70.3 of its units cover one cell.
     const platform::Transform* parent = root->transform()->parent();

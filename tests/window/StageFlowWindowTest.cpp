@@ -65,10 +65,13 @@ protected:
         if (stage == 0)
             for (int i = 0; i < 3000 && !(GameManager::Instance() && GameManager::Instance()->isInit); ++i) ASSERT_TRUE(World::Step());
         LocalizedLabels::Install();
-        const UILayout::Result root = UILayout::LoadText(PopupRoot, "PopupRoot");
-        ASSERT_TRUE(root) << root.error;
-        std::string error;
-        ASSERT_TRUE(PopupSlots::Build(Popup_Manager::INSTANCE, root.root->transform(), &error)) << error;
+        // The game's start-up builds its popups itself; a stage played at once has only their empty slots.
+        if (stage != 0) {
+            const UILayout::Result root = UILayout::LoadText(PopupRoot, "PopupRoot");
+            ASSERT_TRUE(root) << root.error;
+            std::string error;
+            ASSERT_TRUE(PopupSlots::Build(Popup_Manager::INSTANCE, root.root->transform(), &error)) << error;
+        }
         if (!StageItemManager::Instance) GameObject::Create("StageItemManager")->AddComponent<StageItemManager>();
         GameManager::Instance()->m_GameData->MyItemCnt = {2, 1, 0};
         World::Step();

@@ -25,6 +25,7 @@
 #include "ui/map/OpenGoldBox.h"
 #include "ui/map/StageItem.h"
 #include "ui/popups/Popup_Manager.h"
+#include "ui/preview/StagePreviewPop.h"
 #include "ui/map/WorldMapUI.h"
 
 using namespace platform;
@@ -77,6 +78,14 @@ protected:
         PushMouse(backend->window(), SDL_MOUSEBUTTONUP, at);
         Steps(2);
     }
+    // A click on a reachable node opens its preview; its Play starts the stage.
+    void PlayNode(const StageItem* node) {
+        Click(ScreenOf(node));
+        Popup_Manager* popups = Popup_Manager::INSTANCE;
+        ASSERT_TRUE(StepUntil([popups] { return popups->IsOpen(StagePreviewPop::Slot); }, 60)) << "the preview opens";
+        Steps(20);
+        popups->SlotComponent<StagePreviewPop>(StagePreviewPop::Slot)->PlayClick();
+    }
     SDL_Point ScreenOf(const StageItem* node) const {
         const Vector2 p = GameManager::Instance()->WorldCamera->WorldToScreen(node->transform()->position());
         return {static_cast<int>(p.x), static_cast<int>(p.y)};
@@ -118,7 +127,7 @@ TEST_F(WorldMapWindow, ADragScrollsIntoTheSecondPartAndAClickStartsTheStage) {
     WorldMapUI::instance->MyTruckPostionClick();
     Steps(20);
     EXPECT_LT(CameraY(), secondPart);
-    Click(ScreenOf(map->Node(4)));
+    PlayNode(map->Node(4));
     ASSERT_TRUE(StepUntil([] {
         const MatchManager* mm = MatchManager::Instance();
         return mm && mm->m_CSD && mm->m_StageIndex == 5;
@@ -133,7 +142,7 @@ TEST_F(WorldMapWindow, ADragScrollsIntoTheSecondPartAndAClickStartsTheStage) {
     const SDL_Point fourth = ScreenOf(map->Node(3));
     ASSERT_GT(fourth.y, 0);
     ASSERT_LT(fourth.y, Screen::height());
-    Click(fourth);
+    PlayNode(map->Node(3));
     ASSERT_TRUE(StepUntil([] {
         const MatchManager* mm = MatchManager::Instance();
         return mm && mm->m_CSD && mm->m_StageIndex == 4;
@@ -176,7 +185,7 @@ TEST_F(WorldMapWindow, TheAdvanceAfterAClearPlaysOutOnTheMap) {
     GameManager* gm = GameManager::Instance();
     StageItemManager* map = StageItemManager::Instance;
     Steps(10);
-    Click(ScreenOf(map->Node(4)));
+    PlayNode(map->Node(4));
     ASSERT_TRUE(StepUntil([] {
         const MatchManager* mm = MatchManager::Instance();
         return mm && mm->m_CSD && mm->m_StageIndex == 5;

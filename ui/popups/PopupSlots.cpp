@@ -140,6 +140,7 @@ bool PopupSlots::Build(Popup_Manager* manager, platform::Transform* parent, std:
         manager->popup_list.emplace_back(popup);
     }
     manager->Init();
+    StagePreviewPop::InstallMapHook();
     // The car port's return and the reward truck's close bring the result's buttons back.
     if (!Popup_Manager::services.resultButtons)
         Popup_Manager::services.resultButtons = [] {

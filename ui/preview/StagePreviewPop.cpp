@@ -23,7 +23,9 @@ namespace {
 constexpr int StageWord = 151;
 }
 
-void StagePreviewPop::Awake() {
+void StagePreviewPop::Awake() { InstallMapHook(); }
+
+void StagePreviewPop::InstallMapHook() {
     StageItem::beforeStart = [](StageItem& item) {
         Popup_Manager* pm = Popup_Manager::INSTANCE;
         if (!pm || !pm->SlotComponent<StagePreviewPop>(Slot)) return false;

@@ -37,6 +37,9 @@ public:
     // Opens the preview of stage `stageNumber` (1-based); with the map node tapped for it, Play starts the stage
     // through the node.
     static void Open(int stageNumber, StageItem* node = nullptr);
+    // Puts the preview between a tapped map node and its stage (the slot builder calls it: the popup itself
+    // comes up only when first shown).
+    static void InstallMapHook();
     platform::Ref<StageItem> node;
     void Init() override;
     void PlayClick();
@@ -45,7 +48,6 @@ public:
     void Bind(platform::UIBinder& b);
 
 protected:
-    // While the preview is in the scene it stands between a tapped map node and its stage.
     void Awake() override;
     void OnDestroy() override;
 };

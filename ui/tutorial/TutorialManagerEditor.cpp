@@ -1,5 +1,7 @@
 #include "ui/tutorial/TutorialManagerEditor.h"
 
+#include "ui/GameManager.h"
+
 #include "board/Board.h"
 #include "core/data/DataManager.h"
 #include "core/data/TutorialSaveInfo.h"
@@ -60,7 +62,8 @@ bool TutorialManagerEditor::BuildLayer(platform::Transform* interfaceParent) {
         platform::GameObject* root = platform::GameObject::Create("TutorialRoot");
         root->transform()->SetPosition({BoardOriginX, 0, -10});
         auto* cam = root->AddComponent<platform::Camera>();
-        const platform::Camera* main = platform::Camera::Main();
+        const GameManager* gm = GameManager::Instance();
+        const platform::Camera* main = gm && gm->MatchCamera.Get() ? gm->MatchCamera.Get() : platform::Camera::Main();
         cam->SetOrthographicSize(main && main != cam ? main->orthographicSize() : DefaultViewHalfHeight);
         cam->SetDepth(CameraDepth);
         cam->SetCullingMask(platform::RenderGroup::Board);

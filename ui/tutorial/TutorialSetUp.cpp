@@ -6,7 +6,7 @@
 #include "ui/UI_ThreeMatch.h"
 #include "ui/tutorial/TutorialManagerEditor.h"
 
-void TutorialSetUp::Build(UI_ThreeMatch* screen) {
+void TutorialSetUp::Build(UI_ThreeMatch* screen, bool layers) {
     if (!TutorialManager::Instance) {
         auto* tutorial = platform::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
         tutorial->LoadBook();
@@ -17,7 +17,7 @@ void TutorialSetUp::Build(UI_ThreeMatch* screen) {
         auto* player = platform::GameObject::Create("TutorialManagerEditor")->AddComponent<TutorialManagerEditor>();
         if (!TutorialManagerEditor::Instance) TutorialManagerEditor::Instance = player;
     }
-    EnsureLayers(screen);
+    if (layers) EnsureLayers(screen);
 }
 
 void TutorialSetUp::EnsureLayers(UI_ThreeMatch* screen) {
