@@ -113,7 +113,7 @@ TEST_F(WorldMapWindow, ADragScrollsIntoTheSecondPartAndAClickStartsTheStage) {
     Steps(20);
     const float secondPart = map->part[1]->transform()->position().y;
     EXPECT_LT(CameraY(), secondPart);
-    Shot("worldmap_part1.png");
+    Shot("worldmap_region1.png");
 
     const int h = Screen::height();
     for (int i = 0; i < 3 && CameraY() < secondPart + 2.f; ++i) Drag({Screen::width() / 3, h / 5}, h * 3 / 5);
@@ -122,7 +122,7 @@ TEST_F(WorldMapWindow, ADragScrollsIntoTheSecondPartAndAClickStartsTheStage) {
     EXPECT_TRUE(map->part[1]->activeSelf());
     EXPECT_TRUE(map->partClouds[1]->activeSelf());  // the second part is still locked
     EXPECT_TRUE(WorldMapUI::instance->mytruckpostion->activeInHierarchy());
-    Shot("worldmap_part2.png");
+    Shot("worldmap_region2.png");
 
     WorldMapUI::instance->MyTruckPostionClick();
     Steps(20);
@@ -169,7 +169,7 @@ TEST_F(WorldMapWindow, EveryOpenPartIsDrawnWithoutClouds) {
         Steps(15);
         EXPECT_TRUE(map->part[i]->activeSelf()) << i;
         EXPECT_FALSE(map->partClouds[i]->activeSelf()) << i;
-        Shot(("worldmap_open_part" + std::to_string(i + 1) + ".png").c_str());
+        Shot(("worldmap_open_region" + std::to_string(i + 1) + ".png").c_str());
     }
 }
 

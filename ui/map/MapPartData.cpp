@@ -66,7 +66,7 @@ std::optional<MapPartData> MapPartData::Parse(std::string_view text, std::string
 std::vector<MapPartData> MapPartData::LoadAll(std::string* error) {
     std::vector<MapPartData> parts;
     for (int n = 1;; ++n) {
-        const std::string name = "Map/Part" + std::to_string(n) + ".json";
+        const std::string name = "Map/Region" + std::to_string(n) + ".json";
         const std::optional<std::string> text = platform::TextAssets::Load(name);
         if (!text) break;
         std::string why;

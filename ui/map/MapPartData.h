@@ -7,7 +7,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
-// One part of the world map as its data file gives it ("Map/Part<n>.json"): the section's height and looks, the road's
+// One part of the world map as its data file gives it ("Map/Region<n>.json"): the section's height and looks, the road's
 // control points (z = 0: a stage point; the last one is the junction with the next part) and the decorations,
 // all in map units (a hundredth of a world unit) from the section's bottom centre.
 struct MapPartData {
@@ -32,6 +32,6 @@ struct MapPartData {
 
     // Reads a part's data text; nothing (with `error` set) when it is not valid.
     static std::optional<MapPartData> Parse(std::string_view text, std::string* error);
-    // Loads "Map/Part1.json", "Map/Part2.json", ... until one is missing; `error` names the first bad file.
+    // Loads "Map/Region1.json", "Map/Region2.json", ... until one is missing; `error` names the first bad file.
     static std::vector<MapPartData> LoadAll(std::string* error);
 };
