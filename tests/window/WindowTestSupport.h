@@ -1,16 +1,26 @@
 #pragma once
 #include <SDL.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 
 #include "XServer.h"
 #include "platform/object/World.h"
 #include "platform/render/sdl/SdlBackend.h"
+#include "ui/GameManager.h"
 
-// Starts the world in a real window (an X server is started when none is running). Empty on success, else why
-// there is no window; `backend` then stays untouched.
+// A weekday morning outside every hot-time window, so no timed reward popup covers the screens a test drives,
+// whatever the hour the tests run at.
+inline GameManager::UtcTime QuietHour() {
+    using namespace std::chrono;
+    return sys_days{year{2026} / June / 10} + hours{8};
+}
+
+// Starts the world in a real window (an X server is started when none is running), with the device clock pinned
+// to QuietHour(). Empty on success, else why there is no window; `backend` then stays untouched.
 inline std::string StartWindowWorld(platform::SdlBackend*& backend) {
+    GameManager::DeviceClock = [] { return QuietHour(); };
     std::string why;
     if (!XServer::Ensure(&why)) return "no X server: " + why;
     auto created = platform::SdlBackend::Create({}, &why);
