@@ -217,6 +217,7 @@ void UI_ThreeMatch::BuildLayout() {
 }
 
 void UI_ThreeMatch::Update() {
+    ArmBoosterOnStart();
     if (!m_5moveAnim || !MoveLabel) return;
     const bool hurry = m_5moveAnim->GetCurrentStateInfo().IsName("HurryUp");
     if (hurry) {
@@ -252,6 +253,7 @@ void UI_ThreeMatch::StartUI() {
 }
 
 void UI_ThreeMatch::EndUI() {
+    boosterOnStart = -1;
     if (ThreeMatch_Obj) ThreeMatch_Obj->SetActive(false);
 }
 

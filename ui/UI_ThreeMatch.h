@@ -40,6 +40,9 @@ public:
     static inline UI_ThreeMatch* Instance = nullptr;
     // Set by the title screen's aspect check: the board camera takes the interface's size at StartUI.
     static inline bool _isFixScale = false;
+    // A booster taken along from the stage preview (-1: none): armed the first time the stage waits for the
+    // player's move, then forgotten; leaving the stage screen forgets it too.
+    static inline int boosterOnStart = -1;
     // The layout file the screen is built from.
     static constexpr const char* LayoutName = "ThreeMatch";
 
@@ -79,7 +82,11 @@ public:
     platform::GameObject* UI_JellyMonText = nullptr;
     platform::GameObject* Editor_Mode_btns = nullptr;
     // Stage number from which each booster's cover opens.
-    std::vector<int> m_CoversOpenStage{7, 12, 18};
+    static constexpr std::array<int, 3> CoversOpenStage{7, 12, 18};
+    std::vector<int> m_CoversOpenStage{CoversOpenStage.begin(), CoversOpenStage.end()};
+    // True when booster `booster` is open for play: its cover was opened before, or it opens at the stage after
+    // the player's position.
+    static bool BoosterOpen(int booster);
     std::vector<platform::GameObject*> m_Covers;
     std::vector<platform::GameObject*> m_ItmeEffect;
     platform::GameObject* spr_button_cheat = nullptr;
@@ -179,6 +186,8 @@ public:
     void ButtonClick(platform::GameObject* obj);
     // Arms a booster, disarms (None) or opens the booster shop when none is owned; only while waiting for a move.
     void CashItemSelect(CashItem item);
+    // Arms the booster taken along from the preview once the player's first move is awaited.
+    void ArmBoosterOnStart();
     void CashItemSelect(int c_item) { CashItemSelect(static_cast<CashItem>(c_item)); }
     // Uses the armed booster on the tapped cell.
     void CashItemUse(Board* board);

@@ -20,6 +20,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/GameManager.h"
+#include "ui/StageItemManager.h"
 #include "ui/UI_ThreeMatch.h"
 #include "ui/popups/ItemBuyPop.h"
 #include "ui/popups/Popup_Manager.h"
@@ -48,6 +49,9 @@ int Owned(int index) {
     return gd && index >= 0 && index < static_cast<int>(gd->MyItemCnt.size()) ? gd->MyItemCnt[static_cast<size_t>(index)]
                                                                                 : 0;
 }
+
+// The player's position on the map, as the covers count it.
+int PositionStage() { return StageItemManager::Instance ? StageItemManager::Instance->CurrentStage : 0; }
 
 bool Waiting() {
     MatchManager* mm = MatchManager::Instance();
@@ -93,6 +97,20 @@ void UI_ThreeMatch::SetDepthsUnder(platform::GameObject* obj, bool raise) {
         if (raise && w->depth() <= BlockerDepth) w->SetDepth(w->depth() + RaisedDepth);
         if (!raise && w->depth() > BlockerDepth) w->SetDepth(w->depth() - RaisedDepth);
     }
+}
+
+bool UI_ThreeMatch::BoosterOpen(int booster) {
+    const GameData* gd = Save();
+    if (!gd || booster < 0 || booster >= Boosters) return false;
+    const bool stored[Boosters] = {gd->ItemCovers1, gd->ItemCovers2, gd->ItemCovers3};
+    return stored[booster] || CoversOpenStage[static_cast<size_t>(booster)] <= PositionStage() + 1;
+}
+
+void UI_ThreeMatch::ArmBoosterOnStart() {
+    if (boosterOnStart < 0 || !Waiting()) return;
+    const int booster = boosterOnStart;
+    boosterOnStart = -1;
+    if (BoosterOpen(booster) && Owned(booster) > 0) CashItemSelect(static_cast<CashItem>(booster));
 }
 
 void UI_ThreeMatch::CashItemSelect(CashItem item) {

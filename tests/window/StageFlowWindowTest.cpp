@@ -32,6 +32,7 @@
 #include "ui/StageItemManager.h"
 #include "ui/map/StageItem.h"
 #include "ui/StagePlayer.h"
+#include "ui/UI_ThreeMatch.h"
 #include "ui/popups/PopupSlots.h"
 #include "ui/popups/Popup_Manager.h"
 #include "ui/popups/GameContinuePop.h"
@@ -62,8 +63,10 @@ protected:
     void StartScene(int stage) {
         RegisterScenes(stage);
         ASSERT_TRUE(SceneManager::LoadScene("Threematch"));
-        if (stage == 0)
-            for (int i = 0; i < 3000 && !(GameManager::Instance() && GameManager::Instance()->isInit); ++i) ASSERT_TRUE(World::Step());
+        if (stage == 0) {
+            for (int i = 0; i < 3000 && !(GameManager::Instance() && GameManager::Instance()->isInit); ++i)
+                ASSERT_TRUE(World::Step());
+        }
         LocalizedLabels::Install();
         // The game's start-up builds its popups itself; a stage played at once has only their empty slots.
         if (stage != 0) {
@@ -300,6 +303,43 @@ TEST_F(StageFlowWindow, FromTheMapThroughAClearedStageBackToTheMap) {
     // The map goes straight on into the next stage, which is now open.
     for (int i = 0; i < 600 && !(Driver().m_CSD && Driver().m_StageIndex == 2); ++i) ASSERT_TRUE(World::Step());
     EXPECT_EQ(Driver().m_StageIndex, 2);
+}
+
+// A booster taken along from the preview is armed once the stage awaits the first move, and is spent only when
+// used; one still locked, or one the player has none of, cannot be taken.
+TEST_F(StageFlowWindow, ABoosterTakenAlongFromThePreviewIsArmedWhenPlayBegins) {
+    SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
+    SecurityPlayerPrefs::SetInt("CurrenPart", 0);
+    SecurityPlayerPrefs::SetInt("CurrentStage", 2);
+    SecurityPlayerPrefs::SetString("BestStartData", "33");
+    SecurityPlayerPrefs::SetBool("ItemCovers1", true);
+    StartScene(0);  // owns two hammers, one cross bomb and no colour thunder
+    GameManager* gm = GameManager::Instance();
+    ASSERT_EQ(gm->GetGameState(), GAMESTATE::WorldMap);
+    StageItemManager* map = StageItemManager::Instance;
+    Steps(20);
+    StagePreviewPop::Open(3, map->Node(2));
+    Steps(30);
+    ASSERT_TRUE(Popups().IsOpen(StagePreviewPop::Slot));
+    auto* preview = Popups().SlotComponent<StagePreviewPop>(StagePreviewPop::Slot);
+    Click(Child(StagePreviewPop::Slot, "Booster_1"));
+    EXPECT_EQ(preview->chosen, -1) << "locked";
+    Click(Child(StagePreviewPop::Slot, "Booster_2"));
+    EXPECT_EQ(preview->chosen, -1) << "none owned";
+    Click(Child(StagePreviewPop::Slot, "Booster_0"));
+    EXPECT_EQ(preview->chosen, 0);
+    EXPECT_TRUE(Child(StagePreviewPop::Slot, "Booster_0/BoosterCheck_0")->activeSelf());
+    Steps(10);
+    Shoot("stage-flow-preview-booster.png");
+    Click(Child(StagePreviewPop::Slot, "PlayButton"));
+    for (int i = 0; i < 60 && !(Driver().m_CSD && Driver().m_StageIndex == 3); ++i) ASSERT_TRUE(World::Step());
+    ASSERT_EQ(gm->GetGameState(), GAMESTATE::ThreeMatch);
+    auto* screen = platform::FindObjectOfType<UI_ThreeMatch>();
+    ASSERT_NE(screen, nullptr);
+    for (int i = 0; i < 600 && screen->SelectCashItem == CashItem::None; ++i) ASSERT_TRUE(World::Step());
+    EXPECT_EQ(screen->SelectCashItem, CashItem::Hammer);
+    EXPECT_EQ(gm->m_GameData->MyItemCnt[0], 2) << "armed, not yet used";
+    Shoot("stage-flow-booster-armed.png");
 }
 
 }  // namespace

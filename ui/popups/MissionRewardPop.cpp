@@ -5,6 +5,7 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
+#include "economy/time/TimeManager.h"
 #include "platform/log/Log.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
@@ -52,6 +53,8 @@ void MissionRewardPop::Init() {
 void MissionRewardPop::RewardClick() {
     if (Parent_Pop* closer = StageFlow::ParentOf(this)) closer->MoveToBottom();
     SecurityPlayerPrefs::SetInt(LevelKey, 0);
+    // The mission period is over once its reward is taken.
+    TimeManager::Instance()->m_missionremaintime = 0;
     GameData* gd = StageFlow::Save();
     if (!gd) return;
     // The level in memory follows the stored one, so the chain's reward is paid once.

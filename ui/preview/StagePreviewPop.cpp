@@ -12,6 +12,7 @@
 #include "platform/widgets/UILayout.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/GameManager.h"
+#include "ui/UI_ThreeMatch.h"
 #include "ui/popups/Parent_Pop.h"
 #include "ui/popups/Popup_Manager.h"
 #include "ui/popups/StageFlowCommon.h"
@@ -48,7 +49,7 @@ void StagePreviewPop::Open(int stageNumber, StageItem* item) {
 }
 
 void StagePreviewPop::Init() {
-    chosen = {};
+    chosen = -1;
     const std::optional<Stage> record = DataManager::LoadStage(stage, 0);
     if (titletxt) titletxt->SetText(std::to_string(stage) + TableDataManager::GetLocalizeText(StageWord));
     if (preview) {
@@ -71,22 +72,28 @@ void StagePreviewPop::Init() {
         StageFlow::Show(boosterChecks[k], false);
         const int owned = gd && k < gd->MyItemCnt.size() ? gd->MyItemCnt[k] : 0;
         if (boosterCounts[k]) boosterCounts[k]->SetText(std::to_string(owned));
+        // A booster still locked at this stage is greyed and cannot be taken along.
+        const bool open = UI_ThreeMatch::BoosterOpen(i);
+        for (platform::UISprite* sprite : boosterSprites[k])
+            if (sprite) sprite->GrayScale(!open);
     }
 }
+
 
 void StagePreviewPop::BoosterClick(int kind) {
     const GameData* gd = StageFlow::Save();
     const auto k = static_cast<size_t>(kind);
     if (kind < 0 || kind >= Boosters) return;
-    // Only owned boosters can be taken along.
-    const int owned = gd && k < gd->MyItemCnt.size() ? gd->MyItemCnt[k] : 0;
-    chosen[k] = owned > 0 && !chosen[k];
-    StageFlow::Show(boosterChecks[k], chosen[k]);
     StageFlow::Sound("button_click");
+    const int owned = gd && k < gd->MyItemCnt.size() ? gd->MyItemCnt[k] : 0;
+    if (owned <= 0 || !UI_ThreeMatch::BoosterOpen(kind)) return;
+    chosen = chosen == kind ? -1 : kind;
+    for (int i = 0; i < Boosters; ++i) StageFlow::Show(boosterChecks[static_cast<size_t>(i)], i == chosen);
 }
 
 void StagePreviewPop::PlayClick() {
     StageFlow::Sound("play_click");
+    UI_ThreeMatch::boosterOnStart = chosen;
     // The map's node starts its stage as a tap would have (it closes the preview on its way).
     if (StageItem* item = node.Get()) {
         node = {};
@@ -94,10 +101,6 @@ void StagePreviewPop::PlayClick() {
         return;
     }
     if (Popup_Manager* pm = Popup_Manager::INSTANCE) pm->Popup_Pop();
-    if (play) {
-        play(stage, chosen);
-        return;
-    }
     if (GameManager* gm = GameManager::Instance()) {
         gm->SetGameState(GAMESTATE::ThreeMatch);
         gm->GameStart(stage, 0);
@@ -118,6 +121,8 @@ void StagePreviewPop::Bind(platform::UIBinder& b) {
     for (int i = 0; i < Boosters; ++i) {
         boosterChecks[static_cast<size_t>(i)] = b.Object("BoosterCheck_" + std::to_string(i));
         boosterCounts[static_cast<size_t>(i)] = b.Get<platform::UILabel>("BoosterCount_" + std::to_string(i));
+        boosterSprites[static_cast<size_t>(i)] = {b.Get<platform::UISprite>("Booster_" + std::to_string(i)),
+                                                  b.Get<platform::UISprite>("BoosterIcon_" + std::to_string(i))};
         if (auto* button = b.Get<platform::UIButton>("Booster_" + std::to_string(i)))
             button->onClick.push_back([this, i] { BoosterClick(i); });
     }

@@ -15,24 +15,25 @@ class StagePreview;
 class StageItem;
 
 // The stage preview shown before a stage from the map (slot 39): the board in miniature, its goals and moves,
-// the boosters to take along, and the play button.
+// the booster to take along, and the play button.
 class StagePreviewPop : public BackClickPop {
 public:
     static constexpr int Slot = 39;
     static constexpr int GoalSlots = 4;
     static constexpr int Boosters = 3;
 
-    // Starts the stage (1-based) with the chosen boosters; unset, the game switches to the stage screen and starts it.
-    static inline std::function<void(int stage, const std::array<bool, Boosters>& chosen)> play;
-
     int stage = 1;
-    std::array<bool, Boosters> chosen{};
+    // The booster taken along (-1: none): one owned and open booster at a time, armed when the stage first waits for the
+    // player's move, so the player's first tap on the board uses it.
+    int chosen = -1;
     StagePreview* preview = nullptr;
     platform::UILabel *titletxt = nullptr, *MovesCount = nullptr;
     std::array<platform::UISprite*, GoalSlots> goals{};
     std::array<platform::UILabel*, GoalSlots> goalCounts{};
     std::array<platform::GameObject*, Boosters> boosterChecks{};
     std::array<platform::UILabel*, Boosters> boosterCounts{};
+    // Each booster's button and icon sprites.
+    std::array<std::array<platform::UISprite*, 2>, Boosters> boosterSprites{};
 
     // Opens the preview of stage `stageNumber` (1-based); with the map node tapped for it, Play starts the stage
     // through the node.
@@ -43,6 +44,7 @@ public:
     platform::Ref<StageItem> node;
     void Init() override;
     void PlayClick();
+    // Takes booster `kind` along, or leaves it when it was chosen; a booster the player has none of is refused.
     void BoosterClick(int kind);
     void BackButtonClick() override;
     void Bind(platform::UIBinder& b);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/sound/SoundManager.h"
+#include "economy/time/TimeManager.h"
 #include "engine/MissionManager.h"
 #include "ui/UI_ThreeMatch.h"
 #include "ui/popups/GameContinuePop.h"
@@ -258,9 +259,11 @@ TEST_F(StageFlowPopups, TheClearSequenceLeadsToTheResultOrTheMissionChain) {
     }
 }
 
-// The chain's reward is paid once: collecting resets the level in memory as well as in the store.
+// The chain's reward is paid once: collecting resets the level in memory as well as in the store, and ends the
+// running mission period.
 TEST_F(StageFlowPopups, TheMissionRewardIsPaidOnce) {
     data().NowMissionLevel = 5;
+    TimeManager::Instance()->m_missionremaintime = 123456789;
     data().MyGold = 0;
     Open(MissionRewardPop::Slot);
     MissionRewardPop* reward = Pop<MissionRewardPop>(MissionRewardPop::Slot);
@@ -271,6 +274,7 @@ TEST_F(StageFlowPopups, TheMissionRewardIsPaidOnce) {
     EXPECT_EQ(data().MyGold, reward->rewardgold);
     EXPECT_EQ(data().NowMissionLevel, 0);
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("nowmissionlevel", -1), 0);
+    EXPECT_EQ(TimeManager::Instance()->m_missionremaintime, 0);
     int boosters = 0;
     for (int n : data().MyItemCnt) boosters += n;
     EXPECT_EQ(boosters, 2);
