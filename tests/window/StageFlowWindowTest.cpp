@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "WindowStagePlay.h"
 #include "WindowTestSupport.h"
 #include "app/Scenes.h"
 #include "board/Board.h"
@@ -43,6 +44,8 @@
 using namespace platform;
 
 namespace {
+
+using namespace WindowStagePlay;
 
 constexpr const char* PopupRoot = R"({"name": "PopupRoot", "type": "root", "manualWidth": 720, "manualHeight": 1280,
  "fitWidth": true, "fitHeight": true, "cameraDepth": 20})";
@@ -88,10 +91,6 @@ protected:
     }
     static MatchManager& Driver() { return *MatchManager::Instance(); }
     static Popup_Manager& Popups() { return *Popup_Manager::INSTANCE; }
-    static SDL_Point Pixel(const Vector2& s) {
-        return {static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y))};
-    }
-    static SDL_Point CellPixel(int x, int y) { return Pixel(Camera::Main()->WorldToScreen(Driver().GetBoard(x, y)->GetBoardPos())); }
     // A widget's pixel through the camera of the interface root above it.
     static SDL_Point WidgetPixel(GameObject* o) {
         const Camera* eye = nullptr;
@@ -109,57 +108,7 @@ protected:
     void Steps(int n) {
         for (int i = 0; i < n; ++i) ASSERT_TRUE(World::Step());
     }
-    static bool Ended() {
-        const MatchState s = Driver().m_MatchState;
-        return s == MatchState::BonusTime || s == MatchState::GameClear || s == MatchState::GameFail;
-    }
-    static bool StepUntilIdle(int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            bool busy = Driver().m_StepType != StepType::Wait || Driver().IsSwitchingRun();
-            for (const ::Board* b : Driver().m_ListBoard) busy = busy || b->m_ItemBrusting || b->m_DropAnim;
-            if ((!busy && Driver().m_MatchState == MatchState::Playing) || Ended()) return true;
-            if (!World::Step()) return false;
-        }
-        return false;
-    }
-    static int Color(int x, int y) {
-        const ::Board* b = Driver().GetBoard(x, y);
-        const Item* item = b ? b->m_Item.Get() : nullptr;
-        if (!item || item->m_ItemType != ItemType::Normal || !b->m_ListPanel.empty()) return -1;
-        return static_cast<int>(item->m_Color);
-    }
-    // A neighbour swap that lines up three, red ones first.
-    static std::optional<std::pair<SDL_Point, SDL_Point>> ChooseSwap() {
-        std::optional<std::pair<SDL_Point, SDL_Point>> any;
-        for (int y = 0; y < 9; ++y)
-            for (int x = 0; x < 9; ++x)
-                for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
-                    const int x2 = x + dx, y2 = y + dy;
-                    if (x2 > 8 || y2 > 8) continue;
-                    for (const auto& [fx, fy, tx, ty] : {std::tuple{x, y, x2, y2}, std::tuple{x2, y2, x, y}}) {
-                        const int c = Color(fx, fy);
-                        if (c < 0 || Color(tx, ty) < 0 || c == Color(tx, ty)) continue;
-                        auto same = [&](int px, int py) {
-                            return px >= 0 && px < 9 && py >= 0 && py < 9 && !(px == fx && py == fy) && Color(px, py) == c;
-                        };
-                        const bool line = (same(tx - 1, ty) && same(tx - 2, ty)) || (same(tx + 1, ty) && same(tx + 2, ty)) ||
-                                          (same(tx - 1, ty) && same(tx + 1, ty)) || (same(tx, ty - 1) && same(tx, ty - 2)) ||
-                                          (same(tx, ty + 1) && same(tx, ty + 2)) || (same(tx, ty - 1) && same(tx, ty + 1));
-                        if (!line) continue;
-                        const std::pair<SDL_Point, SDL_Point> drag{CellPixel(fx, fy), CellPixel(tx, ty)};
-                        if (c == static_cast<int>(ColorType::RED)) return drag;
-                        if (!any) any = drag;
-                    }
-                }
-        return any;
-    }
-    void Drag(const std::pair<SDL_Point, SDL_Point>& d) {
-        Push(SDL_MOUSEBUTTONDOWN, d.first);
-        Push(SDL_MOUSEMOTION, d.first);
-        Push(SDL_MOUSEMOTION, d.second);
-        Push(SDL_MOUSEBUTTONUP, d.second);
-        ASSERT_TRUE(World::Step());
-    }
+    void Drag(const std::pair<SDL_Point, SDL_Point>& d) { WindowStagePlay::Drag(backend->window(), d); }
     // Plays the stage in front to its clear: lets its goals show, then drags until the clear begins.
     void ClearByDrags() {
         for (int i = 0; i < 600 && Driver().m_MatchState != MatchState::Playing; ++i) ASSERT_TRUE(World::Step());
@@ -177,14 +126,7 @@ protected:
         for (int i = 0; i < 6000 && Driver().m_MatchState != MatchState::GameClear; ++i) ASSERT_TRUE(World::Step());
         ASSERT_EQ(Driver().m_MatchState, MatchState::GameClear);
     }
-    void Shoot(const std::string& name) {
-        const std::string path = std::getenv("TL_KEEP_SHOTS")
-                                     ? "docs/" + name
-                                     : (std::filesystem::temp_directory_path() / ("tl_" + name)).string();
-        ASSERT_TRUE(backend->SaveScreenshot(path));
-        EXPECT_LT(std::filesystem::file_size(path), 200u * 1024u);
-        if (!std::getenv("TL_KEEP_SHOTS")) std::filesystem::remove(path);
-    }
+    void Shoot(const std::string& name) { WindowStagePlay::Shoot(backend, name); }
     static GameObject* Child(int slot, const char* name) {
         Transform* t = Popups().SlotObject(slot)->transform()->Find(name);
         return t ? t->gameObject() : nullptr;

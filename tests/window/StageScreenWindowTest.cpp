@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "WindowStagePlay.h"
 #include "WindowTestSupport.h"
 #include "XServer.h"
 #include "app/Scenes.h"
@@ -36,6 +37,8 @@ using namespace platform;
 
 namespace {
 
+using namespace WindowStagePlay;
+
 // Stage 1 played to its clear in a real window through mouse drags, the in-stage screen photographed at the start,
 // in the middle and with the hammer armed. With TL_KEEP_SHOTS set the pictures are kept in docs/.
 class StageScreenWindow : public ::testing::Test {
@@ -59,10 +62,6 @@ protected:
     static MatchManager& Driver() { return *MatchManager::Instance(); }
     static UI_ThreeMatch& Screen() { return *UI_ThreeMatch::Instance; }
     static StagePlayer& Player() { return *Scene::Current().Find("StagePlayer")->GetComponent<StagePlayer>(); }
-    static SDL_Point Pixel(const Vector2& s) {
-        return {static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y))};
-    }
-    static SDL_Point CellPixel(int x, int y) { return Pixel(Camera::Main()->WorldToScreen(Driver().GetBoard(x, y)->GetBoardPos())); }
     static SDL_Point WidgetPixel(GameObject* o) {
         return Pixel(GameManager::Instance()->UICamera->WorldToScreen(o->transform()->position()));
     }
@@ -72,66 +71,8 @@ protected:
         Push(SDL_MOUSEBUTTONUP, p);
         ASSERT_TRUE(World::Step());
     }
-    // The stage's goals are settled: met (bonus time or the clear) or failed.
-    static bool Ended() {
-        const MatchState s = Driver().m_MatchState;
-        return s == MatchState::BonusTime || s == MatchState::GameClear || s == MatchState::GameFail;
-    }
-    static bool StepUntilIdle(int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            bool busy = Driver().m_StepType != StepType::Wait || Driver().IsSwitchingRun();
-            for (const ::Board* b : Driver().m_ListBoard) busy = busy || b->m_ItemBrusting || b->m_DropAnim;
-            if ((!busy && Driver().m_MatchState == MatchState::Playing) || Ended()) return true;
-            if (!World::Step()) return false;
-        }
-        return false;
-    }
-    static int Color(int x, int y) {
-        const ::Board* b = Driver().GetBoard(x, y);
-        const Item* item = b ? b->m_Item.Get() : nullptr;
-        if (!item || item->m_ItemType != ItemType::Normal || !b->m_ListPanel.empty()) return -1;
-        return static_cast<int>(item->m_Color);
-    }
-    // A neighbour swap that lines up three, one that lines up red ones first.
-    static std::optional<std::pair<SDL_Point, SDL_Point>> ChooseSwap() {
-        std::optional<std::pair<SDL_Point, SDL_Point>> any;
-        for (int y = 0; y < 9; ++y)
-            for (int x = 0; x < 9; ++x)
-                for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
-                    const int x2 = x + dx, y2 = y + dy;
-                    if (x2 > 8 || y2 > 8) continue;
-                    for (const auto& [fx, fy, tx, ty] : {std::tuple{x, y, x2, y2}, std::tuple{x2, y2, x, y}}) {
-                        const int c = Color(fx, fy);
-                        if (c < 0 || Color(tx, ty) < 0 || c == Color(tx, ty)) continue;
-                        auto same = [&](int px, int py) {
-                            return px >= 0 && px < 9 && py >= 0 && py < 9 && !(px == fx && py == fy) && Color(px, py) == c;
-                        };
-                        const bool line = (same(tx - 1, ty) && same(tx - 2, ty)) || (same(tx + 1, ty) && same(tx + 2, ty)) ||
-                                          (same(tx - 1, ty) && same(tx + 1, ty)) || (same(tx, ty - 1) && same(tx, ty - 2)) ||
-                                          (same(tx, ty + 1) && same(tx, ty + 2)) || (same(tx, ty - 1) && same(tx, ty + 1));
-                        if (!line) continue;
-                        const std::pair<SDL_Point, SDL_Point> drag{CellPixel(fx, fy), CellPixel(tx, ty)};
-                        if (c == static_cast<int>(ColorType::RED)) return drag;
-                        if (!any) any = drag;
-                    }
-                }
-        return any;
-    }
-    void Drag(const std::pair<SDL_Point, SDL_Point>& d) {
-        Push(SDL_MOUSEBUTTONDOWN, d.first);
-        Push(SDL_MOUSEMOTION, d.first);
-        Push(SDL_MOUSEMOTION, d.second);
-        Push(SDL_MOUSEBUTTONUP, d.second);
-        ASSERT_TRUE(World::Step());
-    }
-    void Shoot(const std::string& name) {
-        const std::string path = std::getenv("TL_KEEP_SHOTS")
-                                     ? "docs/" + name
-                                     : (std::filesystem::temp_directory_path() / ("tl_" + name)).string();
-        ASSERT_TRUE(backend->SaveScreenshot(path));
-        EXPECT_LT(std::filesystem::file_size(path), 200u * 1024u);
-        if (!std::getenv("TL_KEEP_SHOTS")) std::filesystem::remove(path);
-    }
+    void Drag(const std::pair<SDL_Point, SDL_Point>& d) { WindowStagePlay::Drag(backend->window(), d); }
+    void Shoot(const std::string& name) { WindowStagePlay::Shoot(backend, name); }
     int ShownGoal() const { return std::stoi(Screen().m_ListGoalItem[0]->m_Label->text()); }
 
     SdlBackend* backend = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "GameStartWindow.h"
 #include "WindowTestSupport.h"
 #include "XServer.h"
 #include "app/Scenes.h"
@@ -21,33 +22,13 @@ using namespace platform;
 
 namespace {
 
-class StartUpWindow : public ::testing::Test {
+class StartUpWindow : public GameStartWindow {
 protected:
-    void SetUp() override {
-        if (const std::string why = StartWindowWorld(backend); !why.empty()) GTEST_SKIP() << why;
-        PlayerPrefs::DeleteAll();
-        Device::Reset();
-        RegisterScenes(0);
-    }
-    void TearDown() override {
-        if (backend) World::Shutdown();
-        Templates::Clear();
-    }
-    template <class Pred>
-    bool StepUntil(Pred pred, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (pred()) return true;
-            if (!World::Step()) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return pred();
-    }
     std::string Shot(const char* name) {
         const std::string path = (std::filesystem::path(TL_BINARY_DIR) / name).string();
         EXPECT_TRUE(backend->SaveScreenshot(path));
         return path;
     }
-    SdlBackend* backend = nullptr;
 };
 
 // The opening movie, the logo, the title while it loads, and the world map, each drawn in the window.

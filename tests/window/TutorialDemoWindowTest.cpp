@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "WindowStagePlay.h"
 #include "WindowTestSupport.h"
 #include "app/Scenes.h"
 #include "core/table/TableDataManager.h"
@@ -54,14 +55,7 @@ protected:
         const Vector2 s = UIRoot::Find(o)->camera()->WorldToScreen(o->transform()->position());
         return {static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y))};
     }
-    void Shoot(const std::string& name) {
-        const std::string path = std::getenv("TL_KEEP_SHOTS")
-                                     ? "docs/" + name
-                                     : (std::filesystem::temp_directory_path() / ("tl_" + name)).string();
-        ASSERT_TRUE(backend->SaveScreenshot(path));
-        EXPECT_LT(std::filesystem::file_size(path), 200u * 1024u);
-        if (!std::getenv("TL_KEEP_SHOTS")) std::filesystem::remove(path);
-    }
+    void Shoot(const std::string& name) { WindowStagePlay::Shoot(backend, name); }
     SdlBackend* backend = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "WindowStagePlay.h"
 #include "WindowTestSupport.h"
 #include "app/Scenes.h"
 #include "board/Board.h"
@@ -66,14 +67,7 @@ protected:
         Frames(1);
     }
     int Moves() const { return Driver().m_CSD->limit_Move; }
-    void Shoot(const std::string& name) {
-        const std::string path = std::getenv("TL_KEEP_SHOTS")
-                                     ? "docs/" + name
-                                     : (std::filesystem::temp_directory_path() / ("tl_" + name)).string();
-        ASSERT_TRUE(backend->SaveScreenshot(path));
-        EXPECT_LT(std::filesystem::file_size(path), 200u * 1024u);
-        if (!std::getenv("TL_KEEP_SHOTS")) std::filesystem::remove(path);
-    }
+    void Shoot(const std::string& name) { WindowStagePlay::Shoot(backend, name); }
     SdlBackend* backend = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "GameStartWindow.h"
 #include "WindowTestSupport.h"
 #include "XServer.h"
 #include "app/Scenes.h"
@@ -32,27 +33,8 @@ using namespace platform;
 
 namespace {
 
-class WorldMapWindow : public ::testing::Test {
+class WorldMapWindow : public GameStartWindow {
 protected:
-    void SetUp() override {
-        if (const std::string why = StartWindowWorld(backend); !why.empty()) GTEST_SKIP() << why;
-        PlayerPrefs::DeleteAll();
-        Device::Reset();
-        RegisterScenes(0);
-    }
-    void TearDown() override {
-        if (backend) World::Shutdown();
-        Templates::Clear();
-    }
-    template <class Pred>
-    bool StepUntil(Pred pred, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (pred()) return true;
-            if (!World::Step()) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return pred();
-    }
     void Steps(int n) { StepUntil([] { return false; }, n); }
     void Shot(const char* name) {
         const std::string path = (std::filesystem::path(TL_BINARY_DIR) / name).string();
@@ -90,7 +72,6 @@ protected:
         const Vector2 p = GameManager::Instance()->WorldCamera->WorldToScreen(node->transform()->position());
         return {static_cast<int>(p.x), static_cast<int>(p.y)};
     }
-    SdlBackend* backend = nullptr;
 };
 
 // A later launch with four stages cleared (the fifth carries a gold box): the map opens on the first part, a

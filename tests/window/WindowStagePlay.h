@@ -1,0 +1,106 @@
+#pragma once
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "WindowTestSupport.h"
+#include "board/Board.h"
+#include "board/items/Item.h"
+#include "engine/MatchManager.h"
+#include "platform/object/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/sdl/SdlBackend.h"
+
+// Playing a stage in a real window as a player would: finding a swap on the board, dragging it with the mouse and
+// waiting for the board to settle; and keeping the pictures the tests take.
+namespace WindowStagePlay {
+
+inline MatchManager& Driver() { return *MatchManager::Instance(); }
+
+inline SDL_Point Pixel(const platform::Vector2& s) {
+    return {static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y))};
+}
+
+// The window pixel of board cell (x, y) through the main camera.
+inline SDL_Point CellPixel(int x, int y) {
+    return Pixel(platform::Camera::Main()->WorldToScreen(Driver().GetBoard(x, y)->GetBoardPos()));
+}
+
+// The stage's goals are settled: met (bonus time or the clear) or failed.
+inline bool Ended() {
+    const MatchState s = Driver().m_MatchState;
+    return s == MatchState::BonusTime || s == MatchState::GameClear || s == MatchState::GameFail;
+}
+
+// Steps until the board awaits the next move (or the stage has ended); false when it does not within maxFrames.
+inline bool StepUntilIdle(int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        bool busy = Driver().m_StepType != StepType::Wait || Driver().IsSwitchingRun();
+        for (const ::Board* b : Driver().m_ListBoard) busy = busy || b->m_ItemBrusting || b->m_DropAnim;
+        if ((!busy && Driver().m_MatchState == MatchState::Playing) || Ended()) return true;
+        if (!platform::World::Step()) return false;
+    }
+    return false;
+}
+
+// The colour of a plain, uncovered piece at (x, y); -1 for anything else.
+inline int Color(int x, int y) {
+    const ::Board* b = Driver().GetBoard(x, y);
+    const Item* item = b ? b->m_Item.Get() : nullptr;
+    if (!item || item->m_ItemType != ItemType::Normal || !b->m_ListPanel.empty()) return -1;
+    return static_cast<int>(item->m_Color);
+}
+
+// A neighbour swap that lines up three, one that lines up red ones first, as the pixels to drag between.
+inline std::optional<std::pair<SDL_Point, SDL_Point>> ChooseSwap() {
+    std::optional<std::pair<SDL_Point, SDL_Point>> any;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+                const int x2 = x + dx, y2 = y + dy;
+                if (x2 > 8 || y2 > 8) continue;
+                for (const auto& [fx, fy, tx, ty] : {std::tuple{x, y, x2, y2}, std::tuple{x2, y2, x, y}}) {
+                    const int c = Color(fx, fy);
+                    if (c < 0 || Color(tx, ty) < 0 || c == Color(tx, ty)) continue;
+                    auto same = [&](int px, int py) {
+                        return px >= 0 && px < 9 && py >= 0 && py < 9 && !(px == fx && py == fy) && Color(px, py) == c;
+                    };
+                    const bool line = (same(tx - 1, ty) && same(tx - 2, ty)) || (same(tx + 1, ty) && same(tx + 2, ty)) ||
+                                      (same(tx - 1, ty) && same(tx + 1, ty)) || (same(tx, ty - 1) && same(tx, ty - 2)) ||
+                                      (same(tx, ty + 1) && same(tx, ty + 2)) || (same(tx, ty - 1) && same(tx, ty + 1));
+                    if (!line) continue;
+                    const std::pair<SDL_Point, SDL_Point> drag{CellPixel(fx, fy), CellPixel(tx, ty)};
+                    if (c == static_cast<int>(ColorType::RED)) return drag;
+                    if (!any) any = drag;
+                }
+            }
+    return any;
+}
+
+// A mouse drag from the first pixel to the second, delivered in one frame.
+inline void Drag(SDL_Window* window, const std::pair<SDL_Point, SDL_Point>& d) {
+    PushMouse(window, SDL_MOUSEBUTTONDOWN, d.first);
+    PushMouse(window, SDL_MOUSEMOTION, d.first);
+    PushMouse(window, SDL_MOUSEMOTION, d.second);
+    PushMouse(window, SDL_MOUSEBUTTONUP, d.second);
+    ASSERT_TRUE(platform::World::Step());
+}
+
+// Saves the window's picture under docs/ when TL_KEEP_SHOTS is set; otherwise takes it (checking its size) and
+// throws it away.
+inline void Shoot(platform::SdlBackend* backend, const std::string& name) {
+    const bool keep = std::getenv("TL_KEEP_SHOTS") != nullptr;
+    const std::string path = keep ? "docs/" + name : (std::filesystem::temp_directory_path() / ("tl_" + name)).string();
+    ASSERT_TRUE(backend->SaveScreenshot(path));
+    EXPECT_LT(std::filesystem::file_size(path), 200u * 1024u);
+    if (!keep) std::filesystem::remove(path);
+}
+
+}  // namespace WindowStagePlay
