@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "WindowStagePlay.h"
 #include "WindowTestSupport.h"
 #include "app/Scenes.h"
 #include "board/Board.h"
@@ -27,33 +28,11 @@ using namespace platform;
 
 namespace {
 
+using namespace WindowStagePlay;
+
 // The stage scene in a real window: the number keys arm a booster for the next clicked cell.
-class BoosterKeys : public ::testing::Test {
+class BoosterKeys : public StageOneWindow {
 protected:
-    void SetUp() override {
-        if (const std::string why = StartWindowWorld(backend); !why.empty()) GTEST_SKIP() << why;
-        PlayerPrefs::DeleteAll();
-        RegisterScenes(1);
-        ASSERT_TRUE(SceneManager::LoadScene("Threematch"));
-    }
-    void TearDown() override {
-        if (backend) World::Shutdown();
-        Templates::Clear();
-    }
-    static MatchManager& Driver() { return *MatchManager::Instance(); }
-    static SDL_Point CellPixel(int x, int y) {
-        const Vector2 s = Camera::Main()->WorldToScreen(Driver().GetBoard(x, y)->GetBoardPos());
-        return {static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y))};
-    }
-    static bool StepUntilIdle(int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            bool busy = Driver().m_StepType != StepType::Wait || Driver().IsSwitchingRun();
-            for (const ::Board* b : Driver().m_ListBoard) busy = busy || b->m_ItemBrusting || b->m_DropAnim;
-            if (!busy && Driver().m_MatchState == MatchState::Playing) return true;
-            if (!World::Step()) return false;
-        }
-        return false;
-    }
     void Key(SDL_Keycode key) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
@@ -65,7 +44,6 @@ protected:
         PushMouse(backend->window(), SDL_MOUSEBUTTONDOWN, p);
         PushMouse(backend->window(), SDL_MOUSEBUTTONUP, p);
     }
-    SdlBackend* backend = nullptr;
 };
 
 TEST_F(BoosterKeys, HammerAndColourThunderStrikeTheClickedCell) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "WindowStagePlay.h"
 #include "WindowTestSupport.h"
 #include "XServer.h"
 #include "app/Scenes.h"
@@ -33,19 +34,8 @@ using namespace platform;
 namespace {
 
 // The game's main scene in a real window on packaged stage 1, played through window mouse events.
-class StageWindow : public ::testing::Test {
+class StageWindow : public StageOneWindow {
 protected:
-    void SetUp() override {
-        if (const std::string why = StartWindowWorld(backend); !why.empty()) GTEST_SKIP() << why;
-        PlayerPrefs::DeleteAll();
-        RegisterScenes(1);
-        ASSERT_TRUE(SceneManager::LoadScene("Threematch"));
-    }
-    void TearDown() override {
-        if (backend) World::Shutdown();
-        Templates::Clear();
-    }
-
     static MatchManager& Driver() { return *MatchManager::Instance(); }
     static StagePlayer& Player() { return *Scene::Current().Find("StagePlayer")->GetComponent<StagePlayer>(); }
 
@@ -115,7 +105,6 @@ protected:
         return best;
     }
 
-    SdlBackend* backend = nullptr;
 };
 
 TEST_F(StageWindow, AScriptedDragPlaysAMoveAndTheScreenshotShowsTheEngineBoard) {

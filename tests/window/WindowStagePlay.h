@@ -14,9 +14,13 @@
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "engine/MatchManager.h"
+#include "app/Scenes.h"
+#include "platform/object/SceneManager.h"
+#include "platform/object/Templates.h"
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/sdl/SdlBackend.h"
+#include "platform/store/PlayerPrefs.h"
 
 // Playing a stage in a real window as a player would: finding a swap on the board, dragging it with the mouse and
 // waiting for the board to settle; and keeping the pictures the tests take.
@@ -104,3 +108,19 @@ inline void Shoot(platform::SdlBackend* backend, const std::string& name) {
 }
 
 }  // namespace WindowStagePlay
+
+// The stage scene in a real window on packaged stage 1, with a clean store.
+class StageOneWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const std::string why = StartWindowWorld(backend); !why.empty()) GTEST_SKIP() << why;
+        platform::PlayerPrefs::DeleteAll();
+        RegisterScenes(1);
+        ASSERT_TRUE(platform::SceneManager::LoadScene("Threematch"));
+    }
+    void TearDown() override {
+        if (backend) platform::World::Shutdown();
+        platform::Templates::Clear();
+    }
+    platform::SdlBackend* backend = nullptr;
+};
