@@ -281,13 +281,16 @@ protected:
     // effect runner, the goal keeper, the screen and the cells.
     void StopStageActivity();
 
+    // Swaps: the books of an accepted move (a move used, spawn intervals advanced, SwitchingApply raised).
+    void SwitchingBook();
+    // The kind of a bonus-time piece: a bonus bomb three times in ten, else a bonus cross.
+    static ItemType DrawBonusType();
+
 private:
     void LinkConveyerBelts();
     // Runs the swap routine while counting it as running (also when it is stopped part-way).
     platform::Routine Co_SwitchingRun(Item* A, Item* B);
     int m_SwitchingRun = 0;
-    // Swaps: the books of an accepted move (a move used, spawn intervals advanced, SwitchingApply raised).
-    void SwitchingBook();
     static inline MatchManager* m_Instance = nullptr;
     // The slow path of Instance(): looks the driver up in the scene and remembers it.
     static MatchManager* FindInstance();

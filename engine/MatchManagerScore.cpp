@@ -177,6 +177,10 @@ platform::Routine MatchManager::Co_BonusTime() {
     }
 }
 
+ItemType MatchManager::DrawBonusType() {
+    return platform::Random::Range(0, BonusDrawRange) <= BonusBombDrawMax ? ItemType::BonusBomb : ItemType::BonusCross;
+}
+
 platform::Routine MatchManager::CreateBonusItem(Board* board, bool truckbonus) {
     ++CreateCnt;
     PlayEffect("move_make");
@@ -186,9 +190,7 @@ platform::Routine MatchManager::CreateBonusItem(Board* board, bool truckbonus) {
         co_await platform::WaitFrame();
     if (EffectManager* fx = Effects()) fx->BonusItemChangeEffect(board->GetBoardPos());
     co_await platform::WaitSeconds(BonusChangeWait);
-    const int r = platform::Random::Range(0, BonusDrawRange);
-    const ItemType type = r <= BonusBombDrawMax ? ItemType::BonusBomb : ItemType::BonusCross;
-    board->GenItem(type, ColorType::None, 0, false, true, false);
+    board->GenItem(DrawBonusType(), ColorType::None, 0, false, true, false);
     --CreateCnt;
 }
 

@@ -185,9 +185,13 @@ TEST_F(Candidates, TheLookAheadLeavesTheRealBoardAsItWas) {
     for (size_t i = 0; i < before.size(); ++i) {
         Board* b = Driver().m_ListBoard[i];
         EXPECT_EQ(b->m_Item.Get(), before[i].first) << "cell " << i;
-        if (b->m_Item) EXPECT_EQ(b->m_Item->m_Color, before[i].second) << "cell " << i;
+        if (b->m_Item) {
+            EXPECT_EQ(b->m_Item->m_Color, before[i].second) << "cell " << i;
+        }
         EXPECT_EQ(player->Virtual().VirtualItem(b), b->m_Item.Get()) << "the look-ahead board is reset";
-        if (b->m_Item) EXPECT_EQ(b->m_Item->m_Board, b) << "cell " << i;
+        if (b->m_Item) {
+            EXPECT_EQ(b->m_Item->m_Board, b) << "cell " << i;
+        }
     }
     EXPECT_EQ(player->Virtual().TemporaryCount(), 0) << "every temporary piece went back to the pool";
 }

@@ -37,8 +37,6 @@ struct Case {
     bool withGravity = false;
 };
 
-ColorType Background(int x, int y) { return static_cast<ColorType>(1 + (x + 3 * y) % 6); }
-
 constexpr ColorType R = ColorType::RED;
 constexpr ColorType B = ColorType::BLUE;
 constexpr ColorType Y = ColorType::YELLOW;

@@ -83,7 +83,9 @@ TEST_F(InstantGravity, AFoodPieceIsNeverPulledPastAFoodExit) {
         Board::DropVisits visits;
         Cell(4, c.targetY)->ItemDrop_Auto(visits);
         EXPECT_EQ(ItemAt(4, c.targetY), expected);
-        if (c.foodY != c.fromY) EXPECT_EQ(ItemAt(4, c.foodY), food);
+        if (c.foodY != c.fromY) {
+            EXPECT_EQ(ItemAt(4, c.foodY), food);
+        }
     }
 }
 

@@ -134,7 +134,9 @@ TEST_F(BeltCageRing, ABeltWhoseRecordDoesNotReadKeepsItsPieceAndTheTurnGoesOn) {
     EXPECT_EQ(ItemAt(4, 4), moved) << "fed nothing and taken by no belt, its piece stays";
     for (const char* arrow : {"Active_1_1", "Active_1_2", "Active_2_1", "Mask", "Particle"})
         for (platform::Transform* t : broken->gameObject()->transform()->Children())
-            if (t->gameObject()->name() == arrow) EXPECT_FALSE(t->gameObject()->activeSelf()) << arrow;
+            if (t->gameObject()->name() == arrow) {
+                EXPECT_FALSE(t->gameObject()->activeSelf()) << arrow;
+            }
 }
 
 TEST(BeltRecord, CornersTurnByTheirEntrySide) {

@@ -27,8 +27,6 @@
 #include "ui/popups/Popup_Manager.h"
 
 namespace {
-constexpr int kBonusDrawRange = 10;  // a draw of 0..9; 0..2 gives a bonus bomb
-constexpr int kBonusBombDrawMax = 2;
 constexpr int kComboBannerAbove = 3;
 
 uint32_t Mix(uint32_t h, uint32_t v) {
@@ -282,25 +280,6 @@ platform::Routine MatchManager_Auto::Co_StopHint() {
     HintInit();
 }
 
-void MatchManager_Auto::MoveBooks() {
-    if (MissionManager* mission = MissionManager::Instance()) {
-        mission->MoveLimitApply();
-        mission->MissionInterval();
-    }
-    if (ItemManager* items = m_ItemMgr ? m_ItemMgr : ItemManager::Instance) {
-        items->Donut_IntervalApply();
-        items->Spiral_IntervalApply();
-        items->TimeBomb_IntervalApply();
-        items->Mystery_IntervalApply();
-        items->Chameleon_IntervalApply();
-        items->Key_IntervalApply();
-    }
-    const auto subscribers = SwitchingApply;
-    for (const auto& f : subscribers)
-        if (f) f();
-    BaseStep::isItemStep = true;
-}
-
 platform::Routine MatchManager_Auto::Coroutine_Switching(Item* A, Item* B) {
     Board* boardA = A ? A->m_Board : nullptr;
     Board* boardB = B ? B->m_Board : nullptr;
@@ -323,7 +302,7 @@ platform::Routine MatchManager_Auto::Coroutine_Switching(Item* A, Item* B) {
             boardB->CombineBrust(A->m_ItemType);
         A->m_BrustEffect = false;
         A->m_BrustArround = false;
-        MoveBooks();
+        SwitchingBook();
         ComboPlus(false);
     } else {
         boardA->m_Item = B;
@@ -343,7 +322,7 @@ platform::Routine MatchManager_Auto::Coroutine_Switching(Item* A, Item* B) {
         std::swap(A->m_Board, B->m_Board);
         boardA->m_MatchingCheck = true;
         boardB->m_MatchingCheck = true;
-        MoveBooks();
+        SwitchingBook();
     }
     if (AutoPlayManager* player = AutoPlayManager::Instance) player->MachDataClear();
     SetStep(StepType::Matching);
@@ -423,9 +402,7 @@ platform::Routine MatchManager_Auto::CreateBonusItem(Board* board, bool truckbon
     else
         co_await platform::WaitFrame();
     co_await platform::WaitSeconds(0);
-    const int r = platform::Random::Range(0, kBonusDrawRange);
-    const ItemType type = r <= kBonusBombDrawMax ? ItemType::BonusBomb : ItemType::BonusCross;
-    board->GenItem(type, ColorType::None, 0, false, true, false);
+    board->GenItem(DrawBonusType(), ColorType::None, 0, false, true, false);
     --CreateCnt;
 }
 

@@ -90,8 +90,6 @@ private:
     void ShowRecord(const AutoPlayResultData& r);
     // The stars the score of the run reaches.
     int Stars() const;
-    // The per-move books of an accepted swap or combination.
-    void MoveBooks();
 
     bool m_BatchEnded = false;
     bool m_RunOpen = false;
