@@ -139,4 +139,5 @@ protected:
 
 private:
     platform::Routine Co_BigSweep(ColorType color, Complete complete, bool diagonal);
+    platform::Routine Co_LinesFromB(bool cross);
 };

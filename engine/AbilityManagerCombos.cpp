@@ -104,18 +104,12 @@ struct Ray {
 
 // ---- lines and crosses ------------------------------------------------------------------------------------------
 
-platform::Routine AbilityManager::Co_Ability_LineLine() {
-    Board* a = CellA();
-    Board* b = CellB();
-    if (!b) co_return;
-    const ColorType color = Parts::PieceColor(b);
-    Consume(a, b);
-    StartCoroutine(Co_Ability_LineX(b, color));
-    StartCoroutine(Co_Ability_LineY(b, color));
-    co_await platform::WaitFrame();
-}
+platform::Routine AbilityManager::Co_Ability_LineLine() { return Co_LinesFromB(false); }
 
-platform::Routine AbilityManager::Co_Ability_CrossLine() {
+platform::Routine AbilityManager::Co_Ability_CrossLine() { return Co_LinesFromB(true); }
+
+// Both lines (and with `cross` the diagonal cross too) run from cell B in B's colour.
+platform::Routine AbilityManager::Co_LinesFromB(bool cross) {
     Board* a = CellA();
     Board* b = CellB();
     if (!b) co_return;
@@ -123,7 +117,7 @@ platform::Routine AbilityManager::Co_Ability_CrossLine() {
     Consume(a, b);
     StartCoroutine(Co_Ability_LineX(b, color));
     StartCoroutine(Co_Ability_LineY(b, color));
-    StartCoroutine(Co_Ability_Cross(b, color));
+    if (cross) StartCoroutine(Co_Ability_Cross(b, color));
     co_await platform::WaitFrame();
 }
 

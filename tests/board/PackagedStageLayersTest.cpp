@@ -90,7 +90,9 @@ TEST_P(PackagedStage, EveryLayerAndPieceOfItsRecordIsOnTheBoard) {
                     const ConveyerBeltPanel* belt = cell->GetConveyerBeltPanel();
                     ASSERT_NE(belt, nullptr) << what;
                     EXPECT_TRUE(belt->HasBeltRecord()) << what;
-                    if (belt->m_ConveyerBeltInfo.Type == ConveyerBeltType::Start) EXPECT_NE(belt->EndBoard, nullptr) << what;
+                    if (belt->m_ConveyerBeltInfo.Type == ConveyerBeltType::Start) {
+                        EXPECT_NE(belt->EndBoard, nullptr) << what;
+                    }
                     break;
                 }
                 case PanelType::Warp_In:

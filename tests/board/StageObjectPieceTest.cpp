@@ -111,7 +111,9 @@ TEST_P(StageObjectBurst, BurstsOnceReportsItsGoalAndLeavesTheCell) {
     Item* piece = ItemAt(4, 4);
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(piece->m_Color, c.colour);
-    if (c.liveCount) EXPECT_EQ(*c.liveCount, 1);
+    if (c.liveCount) {
+        EXPECT_EQ(*c.liveCount, 1);
+    }
     EXPECT_FALSE(piece->CheckCombine(ItemType::Bomb));
     EXPECT_FALSE(piece->CheckCombine(ItemType::Rainbow));
 
@@ -120,13 +122,19 @@ TEST_P(StageObjectBurst, BurstsOnceReportsItsGoalAndLeavesTheCell) {
     Step(2);
 
     EXPECT_NE(ItemAt(4, 4), piece) << "the burst piece leaves its cell";
-    if (c.liveCount) EXPECT_EQ(*c.liveCount, 0);
+    if (c.liveCount) {
+        EXPECT_EQ(*c.liveCount, 0);
+    }
     EXPECT_EQ(before - missions->GetMissionLeftCnt(c.goalType, c.goalKind), c.reported);
     const std::string effect = c.effect;
     ASSERT_EQ(effects->RequestsOf(effect).size(), effect.empty() ? 0u : 1u);
-    if (!effect.empty()) EXPECT_EQ(effects->RequestsOf(effect)[0].color, c.colour);
+    if (!effect.empty()) {
+        EXPECT_EQ(effects->RequestsOf(effect)[0].color, c.colour);
+    }
     const std::string clip = c.clip;
-    if (!clip.empty()) EXPECT_EQ(Played(clip), 1);
+    if (!clip.empty()) {
+        EXPECT_EQ(Played(clip), 1);
+    }
 }
 
 TEST_P(StageObjectBurst, ReportsCompletionExactlyOnceWithinAFrame) {

@@ -59,7 +59,9 @@ TEST_P(AcceptedStageRecords, StartAndPlay) {
         const int before = MovesLeft();
         Drag(from, to);
         ASSERT_TRUE(StepUntilSettled()) << "move " << move;
-        if (!Ended()) EXPECT_EQ(MovesLeft(), before - 1) << "move " << move;
+        if (!Ended()) {
+            EXPECT_EQ(MovesLeft(), before - 1) << "move " << move;
+        }
         ++played;
     }
     EXPECT_EQ(played, 3);

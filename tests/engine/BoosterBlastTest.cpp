@@ -202,7 +202,9 @@ TEST_F(BoosterAndBlast, GhostTurnsUpToThreePlainPiecesIntoBombsThatGoOff) {
         std::vector<std::pair<CellXY, int>> bombs;
         const Item* partner = ItemAt(5, 4);
         const Timeline t = Record([&] { runner->Ability_Ghost(Cell(4, 4), Done(), c.iscombine); }, 0);
-        if (c.iscombine) EXPECT_EQ(t.hits.count({5, 4}), 1u) << "the partner bursts first";
+        if (c.iscombine) {
+            EXPECT_EQ(t.hits.count({5, 4}), 1u) << "the partner bursts first";
+        }
         for (frameNow = 1; frameNow <= 120; ++frameNow) {
             Step();
             for (CellXY p : c.plain) {
@@ -214,10 +216,12 @@ TEST_F(BoosterAndBlast, GhostTurnsUpToThreePlainPiecesIntoBombsThatGoOff) {
         ASSERT_EQ(bombs.size(), 3u);
         const int first = FramesFor(0.3f), step = FramesFor(0.1f);
         for (size_t i = 0; i < bombs.size(); ++i) EXPECT_EQ(bombs[i].second, first + step * static_cast<int>(i));
-        if (c.plain.size() == 3)
+        if (c.plain.size() == 3) {
             EXPECT_EQ(bombs[0].first, c.plain[0]) << "all three, in cell order";
-        if (c.iscombine)
+        }
+        if (c.iscombine) {
             for (const auto& b : bombs) EXPECT_NE(b.first, CellXY(5, 4)) << "the burst partner is no candidate";
+        }
         EXPECT_EQ(line.done, first + 3 * step + FramesFor(1.0f));
         EXPECT_FALSE(Driver().SpecialEffect);
         (void)partner;

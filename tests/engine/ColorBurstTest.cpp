@@ -166,7 +166,9 @@ TEST_F(ColorBurst, ChangeAllTurnsThePartnersColourIntoLinesThenBurstsThem) {
         const bool on = Driver().SpecialEffect;
         Step();
         probe(frameNow);
-        if (on && !Driver().SpecialEffect) EXPECT_EQ(frameNow, firedAt[0]) << "the freeze ends as the bursts start";
+        if (on && !Driver().SpecialEffect) {
+            EXPECT_EQ(frameNow, firedAt[0]) << "the freeze ends as the bursts start";
+        }
     }
     EXPECT_EQ(t.raised, 0);
 

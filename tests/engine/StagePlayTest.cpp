@@ -104,7 +104,9 @@ TEST_F(StagePlay, StageFourPlayedAwayFromItsGoalsRunsOutOfMovesAndFails) {
     EXPECT_EQ(left, ShownGoalCounts());
     const auto& open = popups->OpenSlots;
     EXPECT_NE(std::find(open.begin(), open.end(), ContinueSlot), open.end()) << "the continue offer opens";
-    if (auto* pop = popups->SlotComponent<GameContinuePop>(ContinueSlot)) EXPECT_EQ(pop->continueType, 0);
+    if (auto* pop = popups->SlotComponent<GameContinuePop>(ContinueSlot)) {
+        EXPECT_EQ(pop->continueType, 0);
+    }
 }
 
 TEST_F(StagePlay, UnderTheShelfOfStage48PiecesComeInFromTheSides) {
@@ -125,5 +127,7 @@ TEST_F(StagePlay, UnderTheShelfOfStage48PiecesComeInFromTheSides) {
     EXPECT_TRUE(filled == left || filled == right) << "the piece next to it moved in";
     ASSERT_TRUE(StepUntilSettled());
     for (Board* b : Driver().m_ListBoard)
-        if (b->Y != 3 || b->X < 2 || b->X > 6) EXPECT_NE(b->m_Item.Get(), nullptr) << b->X << "," << b->Y;
+        if (b->Y != 3 || b->X < 2 || b->X > 6) {
+            EXPECT_NE(b->m_Item.Get(), nullptr) << b->X << "," << b->Y;
+        }
 }

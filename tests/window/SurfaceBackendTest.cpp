@@ -128,7 +128,9 @@ TEST_F(SurfaceDraw, FillsShowTheirShareFromTheirStartingSide) {
             default:
                 // Clockwise from the top: a quarter is the top right quarter, a half the right half.
                 EXPECT_LT(c.invert ? right : left, 40) << what;
-                if (c.amount == 0.25f) EXPECT_LT(bottom, 40) << what;
+                if (c.amount == 0.25f) {
+                    EXPECT_LT(bottom, 40) << what;
+                }
                 break;
         }
     }

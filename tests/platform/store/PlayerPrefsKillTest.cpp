@@ -115,7 +115,9 @@ TEST_F(PlayerPrefsKillTest, AKilledWriterLeavesTheOldOrTheNewStoreNeverADamagedO
         for (int k = 0; g > 0 && k < kValues; ++k) ASSERT_EQ(PlayerPrefs::GetString(KeyOf(k)), ValueOf(g, k)) << g;
         for (int k = 0; g > 0 && k < 4; ++k) {
             ASSERT_EQ(PlayerPrefs::HasKey(ExtraKey(k)), k < ExtraCount(g)) << g;
-            if (k < ExtraCount(g)) ASSERT_EQ(PlayerPrefs::GetString(ExtraKey(k)), ValueOf(g, -k)) << g;
+            if (k < ExtraCount(g)) {
+                ASSERT_EQ(PlayerPrefs::GetString(ExtraKey(k)), ValueOf(g, -k)) << g;
+            }
         }
         PlayerPrefs::Close();  // nothing changed: writes nothing
         last = g;

@@ -22,7 +22,9 @@ TEST_F(PopupFixture, MessagePopupsShowTheirTextsInTheLanguageInUse) {
             auto* pop = Pop<OneButtonPopup>(slot);
             EXPECT_EQ(pop->TitleText->text(), c.title) << slot;
             EXPECT_EQ(pop->NoticeText->text(), TableDataManager::GetLocalizeText(150));
-            if (c.notice) EXPECT_EQ(pop->NoticeText->text(), c.notice);
+            if (c.notice) {
+                EXPECT_EQ(pop->NoticeText->text(), c.notice);
+            }
         }
         pm->Init();
         Open(60);

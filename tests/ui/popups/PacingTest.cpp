@@ -65,7 +65,9 @@ TEST_F(PopupFixture, OnResumePauseChkTakesTheFirstMatchingRule) {
         EXPECT_EQ(pm->IsOpen(Popup_Manager::SlotPause), c.pause);
         EXPECT_EQ(gm->OnResumechk, c.pause);
         EXPECT_FALSE(gm->freemovechk);
-        if (c.freeMove || c.rate) EXPECT_FALSE(gm->m_add_displaychk);
+        if (c.freeMove || c.rate) {
+            EXPECT_FALSE(gm->m_add_displaychk);
+        }
     }
 }
 

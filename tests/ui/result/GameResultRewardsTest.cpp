@@ -69,7 +69,9 @@ TEST_F(GameResultRewards, TheOpeningGrantsWhatTheStarsAndTheRecordEarn) {
         EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold"), 100 + gold);
         EXPECT_EQ(data().MyStar, 5 + c.starsAdded);
         EXPECT_EQ(data().MyRewardStar, 5 + c.starsAdded);
-        if (c.starsAdded > 0) EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyRewardStar"), 5 + c.starsAdded);
+        if (c.starsAdded > 0) {
+            EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyRewardStar"), 5 + c.starsAdded);
+        }
         EXPECT_EQ(data().Stage, c.jewel);
         EXPECT_EQ(r->_KLPoint, c.points);
         EXPECT_EQ(posted, c.before == 0 ? c.points : -1);
@@ -162,7 +164,7 @@ TEST_F(GameResultRewards, TheSpecialItemCoolDownCountsDownAndForgetsAPastOrUnrea
     Open(GameResultPop::Slot);
     GameResultPop* r = Result();
     const std::string key = GameResultPop::_RewardCoolTimeKey;
-    for (const std::string stored : {std::to_string((now - seconds(1)).time_since_epoch().count()), std::string("soon")}) {
+    for (const std::string& stored : {std::to_string((now - seconds(1)).time_since_epoch().count()), std::string("soon")}) {
         SecurityPlayerPrefs::SetString(key, stored);
         EXPECT_TRUE(r->CheckSpecialRewardCoolTime()) << stored;
         EXPECT_EQ(SecurityPlayerPrefs::GetString(key), "") << stored;
