@@ -4,7 +4,6 @@ namespace platform {
 
 namespace {
 struct State {
-    bool banner = false;
     bool pending = false;
     std::vector<std::string> calls;
 };
@@ -14,11 +13,6 @@ State& S() {
 }
 }  // namespace
 
-void Commerce::ShowBanner(bool show) {
-    S().banner = show;
-    S().calls.push_back(show ? "ShowBanner true" : "ShowBanner false");
-}
-bool Commerce::BannerShown() { return S().banner; }
 bool Commerce::RemainPendingPurchase() { return S().pending; }
 void Commerce::CheckPendingPurchases() { S().calls.push_back("CheckPendingPurchases"); }
 void Commerce::SetPendingPurchase(bool pending) { S().pending = pending; }

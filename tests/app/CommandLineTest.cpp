@@ -155,11 +155,10 @@ TEST(CommandLine, RunningTheProgramReportsBadFlagsWithExitCodeTwo) {
     EXPECT_NE(std::string(buf, n).find("seed 7"), std::string::npos);
 }
 
-
 TEST(CommandLine, WithoutADisplayThePlayerIsToldHowToRunAndNothingRunsForEver) {
     const std::string exe = std::string(TL_BINARY_DIR) + "/app/tessaloom";
     const std::string out = std::string(TL_BINARY_DIR) + "/command-line-no-display.txt";
-    const std::string dataDir = std::string(TL_BINARY_DIR) + "/command-line-test-data";
+    const std::string dataDir = std::string(TL_BINARY_DIR) + "/command-line-no-display-data";
     auto run = [&](const std::string& args) {
         const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + exe + " --seed 1 --data-dir " +
                                     dataDir + " " + args + " >" + out + " 2>&1";

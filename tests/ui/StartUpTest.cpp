@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 
 #include "SntpTestServer.h"
 #include "app/Scenes.h"
 #include "core/data/WorldData.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
+#include "economy/ads/LocalAdProvider.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
 #include "engine/MatchManager.h"
@@ -54,9 +59,7 @@ protected:
         FirebaseManager::Instance().ClearSentEvents();
         GameManager::ForgetNetworkTime();
         server = std::make_unique<SntpTestServer>(SntpTestServer::Reply::Good, LateMorning);
-        const std::string override = std::string(TL_BINARY_DIR) + "/startup-test-settings.json";
-        std::ofstream(override) << R"({"sntp": {"host": "127.0.0.1", "port": )" << server->port() << "}}";
-        platform::Settings::LoadFrom(Packaged, override);
+        UseServer();
         RegisterScenes(0);
     }
     void TearDown() override {
@@ -65,6 +68,16 @@ protected:
         platform::Settings::LoadFrom(Packaged, "");
         GameManager::ForgetNetworkTime();
         server.reset();
+        std::filesystem::remove(OverridePath());
+    }
+    // Points the time client at `server`, through a settings override of this process's own (tests run side by
+    // side, each with its own server).
+    void UseServer() {
+        std::ofstream(OverridePath()) << R"({"sntp": {"host": "127.0.0.1", "port": )" << server->port() << "}}";
+        platform::Settings::LoadFrom(Packaged, OverridePath());
+    }
+    static std::string OverridePath() {
+        return std::string(TL_BINARY_DIR) + "/startup-test-settings-" + std::to_string(getpid()) + ".json";
     }
     // Loads the main scene and steps until the start-up has ended (the time query answers off the frame loop).
     void Launch() {
@@ -154,7 +167,8 @@ TEST_F(StartUp, ALaterLaunchEndsOnTheWorldMapAndKeepsTheFirstLanguage) {
     EXPECT_FALSE(Game().dailyrewardchk);
     EXPECT_TRUE(Popup_Manager::INSTANCE->OpenSlots.empty());
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("RetentionCount", 0), 1);
-    EXPECT_EQ(platform::Commerce::Calls(), (std::vector<std::string>{"ShowBanner false", "CheckPendingPurchases"}));
+    EXPECT_EQ(platform::Commerce::Calls(), (std::vector<std::string>{"CheckPendingPurchases"}));
+    EXPECT_FALSE(LocalAdProvider::BannerShown());
     int overlays = 0;
     for (platform::Transform* t : platform::Scene::Current().Roots())
         if (t->gameObject()->GetComponent<Loading>()) ++overlays;
@@ -170,9 +184,7 @@ TEST_F(StartUp, ANewSaveWithAPendingPurchaseGoesToTheMap) {
 
 TEST_F(StartUp, WithoutAnAnsweringServerTheDeviceClockStandsIn) {
     server = std::make_unique<SntpTestServer>(SntpTestServer::Reply::ZeroTransmit);
-    const std::string override = std::string(TL_BINARY_DIR) + "/startup-test-settings.json";
-    std::ofstream(override) << R"({"sntp": {"host": "127.0.0.1", "port": )" << server->port() << "}}";
-    platform::Settings::LoadFrom(Packaged, override);
+    UseServer();
     GameManager::DeviceClock = [] {
         return GameManager::UtcTime{std::chrono::sys_days{std::chrono::year{2027} / 3 / 1}} + std::chrono::hours{5};
     };
@@ -200,21 +212,25 @@ TEST_F(StartUp, TheScreenSwitchShowsOneRootAndStartsItOnce) {
         {GAMESTATE::Main, true, false, false, false, GAMESTATE::Main},
         {GAMESTATE::WorldMap, false, true, false, true, GAMESTATE::WorldMap},
     };
-    platform::Commerce::Reset();
-    int mapEntries = 0;
+    LocalAdProvider::Reset();
+    const auto bannerHides = [] {
+        return std::ranges::count(LocalAdProvider::Calls(), std::string("ShowBanner false"));
+    };
+    auto hides = bannerHides();
     GAMESTATE before = Game().GetGameState();
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.to));
         Loading::Instance()->SetShow(true, LoadingType::Text, "wait");
         Game().SetGameState(c.to);
-        if (c.to == GAMESTATE::WorldMap && before != GAMESTATE::WorldMap) ++mapEntries;
+        const bool entered = c.to == GAMESTATE::WorldMap && before != GAMESTATE::WorldMap;
         EXPECT_FALSE(Loading::Instance()->m_isShow);
         EXPECT_EQ(Shown(UI_Main::Instance()), c.title);
         EXPECT_EQ(Shown(UI_WorldMap::Instance()), c.map);
         EXPECT_EQ(Shown(UI_ThreeMatch::Instance), c.stage);
         EXPECT_EQ(Game().m_WorldMap->activeInHierarchy(), c.scenery);
         EXPECT_EQ(Game().GetGameState(), c.after);
-        EXPECT_EQ(static_cast<int>(platform::Commerce::Calls().size()), mapEntries) << "one map entry per switch";
+        EXPECT_EQ(bannerHides() > hides, entered) << "the map's screen comes up on each entry, and only then";
+        hides = bannerHides();
         before = c.after;
     }
 }

@@ -6,12 +6,12 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/sound/SoundManager.h"
+#include "economy/ads/AdManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UILayout.h"
 #include "platform/widgets/UISprite.h"
-#include "platform/sdk/Commerce.h"
 #include "platform/time/WaitFor.h"
 #include "services/FirebaseManager.h"
 #include "ui/GameManager.h"
@@ -69,7 +69,7 @@ void UI_WorldMap::StartUI() {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     GameData& data = *gm->m_GameData;
-    platform::Commerce::ShowBanner(false);
+    AdManager::ShowBanner(false);
     WorldMapUI* controls = WorldMapUI::instance;
     if (controls) Show(controls->leftUIList, true);
     gm->m_specialmissionchk = false;
