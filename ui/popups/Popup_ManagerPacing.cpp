@@ -17,10 +17,21 @@ bool RewardPointReady() {
     return ready && ready();
 }
 bool AdsRemoved(const GameManager* gm) { return gm->m_GameData && gm->m_GameData->AdsFreeChk; }
+// Interstitials are shown past the advert-free stages, or earlier to a reward-point member, never to a player who
+// removed adverts.
+bool AdvertsShown(const GameManager* gm) {
+    return (RewardPointReady() || Frontier() >= AdvertFreeStage) && !AdsRemoved(gm);
+}
 void ShowInterstitial(GameManager* gm) {
     gm->m_fulladdisplaycnt += 1;
     if (Popup_Manager::services.showInterstitial) Popup_Manager::services.showInterstitial();
     else AdManager::FullAd_Show();
+}
+// A resume's interstitial, when one is due: the wait before the next one starts again.
+void ResumeInterstitial(GameManager* gm) {
+    gm->m_add_displaychk = false;
+    gm->ResumeAdsTimechk();
+    ShowInterstitial(gm);
 }
 }  // namespace
 
@@ -32,7 +43,7 @@ bool Popup_Manager::addisplaychk() {
 void Popup_Manager::adddisplaysetting() {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    if ((RewardPointReady() || Frontier() >= AdvertFreeStage) && !AdsRemoved(gm) && gm->m_gameresult_add_displaychk) {
+    if (AdvertsShown(gm) && gm->m_gameresult_add_displaychk) {
         gm->m_gameresult_add_displaychk = false;
         gm->GameResultAddChk();
         ShowInterstitial(gm);
@@ -47,11 +58,7 @@ void Popup_Manager::ResumeAdsChk() {
         gm->freemovechk = false;
         return;
     }
-    if ((RewardPointReady() || Frontier() > AdvertFreeStage - 1) && !AdsRemoved(gm) && gm->m_add_displaychk) {
-        gm->m_add_displaychk = false;
-        gm->ResumeAdsTimechk();
-        ShowInterstitial(gm);
-    }
+    if (AdvertsShown(gm) && gm->m_add_displaychk) ResumeInterstitial(gm);
 }
 
 void Popup_Manager::OnResumePauseChk() {
@@ -68,12 +75,7 @@ void Popup_Manager::OnResumePauseChk() {
         return;
     }
     if (gm->GetGameState() != GAMESTATE::ThreeMatch) {
-        if ((RewardPointReady() || Frontier() >= AdvertFreeStage) && !AdsRemoved(gm) && gm->m_add_displaychk &&
-            popup_stack.empty()) {
-            gm->m_add_displaychk = false;
-            gm->ResumeAdsTimechk();
-            ShowInterstitial(gm);
-        }
+        if (AdvertsShown(gm) && gm->m_add_displaychk && popup_stack.empty()) ResumeInterstitial(gm);
         return;
     }
     const MatchManager* mm = MatchManager::Instance();
