@@ -16,6 +16,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/Settings.h"
 #include "platform/store/TextAssets.h"
+#include "platform/time/Time.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UILayout.h"
@@ -94,8 +95,12 @@ protected:
         PushMouse(backend->window(), SDL_MOUSEBUTTONUP, p);
         World::Step();
     }
+    // Steps until `seconds` of game time have passed, and two frames more.
     void Wait(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) + 2; ++i) World::Step();
+        const float until = Time::time() + seconds;
+        for (int i = 0; i < 2000 && Time::time() < until; ++i) World::Step();
+        World::Step();
+        World::Step();
     }
     void Shoot(const char* name) {
         if (std::getenv("TL_KEEP_SHOTS")) backend->SaveScreenshot(std::string("docs/") + name);

@@ -25,6 +25,9 @@ namespace platform {
 namespace {
 
 constexpr Uint64 kFrameMillis = 16;
+// With vsync on, a frame back sooner than this means the present did not wait for the display (a virtual
+// display, a busy compositor), and the frame is paced like one without vsync.
+constexpr Uint64 kVsyncFloorMillis = 12;
 
 bool HasDisplay() {
     for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
@@ -161,9 +164,10 @@ void SdlBackend::Present() {
         [[maybe_unused]] LeakCheckPause pause;
         SDL_RenderPresent(ren);
     }
-    if (opts.pace && !vsync) {
+    if (opts.pace) {
         const Uint64 now = SDL_GetTicks64();
-        if (now - lastPresent < kFrameMillis) SDL_Delay(static_cast<Uint32>(kFrameMillis - (now - lastPresent)));
+        const Uint64 floor = vsync ? kVsyncFloorMillis : kFrameMillis;
+        if (now - lastPresent < floor) SDL_Delay(static_cast<Uint32>(kFrameMillis - (now - lastPresent)));
     }
     lastPresent = SDL_GetTicks64();
 }
