@@ -66,6 +66,39 @@ void Coin(CairoCanvas& c, const Color& fill) {
     Gloss(c, -0.32, 0.48, 0.22, 0.1);
 }
 
+void CoinAt(CairoCanvas& c, const Color& fill, double cx, double cy, double scale) {
+    c.Save();
+    cairo_translate(c.cr(), cx, cy);
+    cairo_scale(c.cr(), scale, scale);
+    Coin(c, fill);
+    c.Restore();
+}
+
+// A coin lying flat, seen from the side, as one layer of a stack.
+void FlatCoin(CairoCanvas& c, const Color& fill, double cx, double cy, double hw) {
+    c.Ellipse(cx, cy, hw, hw * 0.32);
+    Ink(c, fill, cy + hw * 0.32, cy - hw * 0.32);
+}
+
+// Gold rewards by size: a couple of coins, a stack with a coin, a heap.
+void Coins(CairoCanvas& c, const Color& fill, int size) {
+    if (size <= 1) {
+        CoinAt(c, fill, -0.3, -0.22, 0.6);
+        CoinAt(c, fill, 0.3, 0.22, 0.62);
+        return;
+    }
+    if (size == 2) {
+        for (int i = 0; i < 5; ++i) FlatCoin(c, fill, -0.38, -0.72 + i * 0.2, 0.5);
+        CoinAt(c, fill, 0.34, -0.2, 0.6);
+        return;
+    }
+    for (int i = 0; i < 4; ++i) FlatCoin(c, fill, -0.5, -0.72 + i * 0.19, 0.42);
+    for (int i = 0; i < 6; ++i) FlatCoin(c, fill, 0.5, -0.72 + i * 0.19, 0.42);
+    CoinAt(c, fill, -0.2, -0.34, 0.5);
+    CoinAt(c, fill, 0.2, 0.1, 0.5);
+    CoinAt(c, fill, -0.42, 0.36, 0.42);
+}
+
 void Heart(CairoCanvas& c, const Color& fill) {
     cairo_t* cr = c.cr();
     cairo_move_to(cr, 0, -0.82);
@@ -107,6 +140,9 @@ using Glyph = std::function<void(CairoCanvas&, const Color&)>;
 const std::unordered_map<std::string, Glyph>& Glyphs() {
     static const std::unordered_map<std::string, Glyph> glyphs = {
         {"gold", Coin},
+        {"coins_1", [](CairoCanvas& c, const Color& f) { Coins(c, f, 1); }},
+        {"coins_2", [](CairoCanvas& c, const Color& f) { Coins(c, f, 2); }},
+        {"coins_3", [](CairoCanvas& c, const Color& f) { Coins(c, f, 3); }},
         {"jewel",
          [](CairoCanvas& c, const Color& f) {
              c.Polygon({{-0.84, 0.3}, {-0.5, 0.72}, {0.5, 0.72}, {0.84, 0.3}, {0, -0.86}});

@@ -8,7 +8,7 @@ namespace platform {
 // Square interface icons on a clear background, one glyph per name (gold, jewel, star, heart, settings,
 // sound, music, mute, lock, play, pause, back, plus, shop, gift, mail, info, trophy, cloud, language, moves,
 // hammer, crossbomb, colorthunder, truck, video, chat, send; star_on, star_off, check_on, check_off,
-// toggle_on, toggle_off, badge, new, disc, key, donut). Shapes are bold with a dark outline so they read at 48 px.
+// toggle_on, toggle_off, badge, new, disc, key, donut; coins_1 to coins_3 for growing gold rewards). Shapes are bold with a dark outline so they read at 48 px.
 class IconPainter {
 public:
     // False when the glyph name is unknown (nothing drawn).

@@ -166,7 +166,7 @@ TEST_F(PopupWindowTest, EveryPopupDrawsOverTheDimmer) {
     OneImageButtonPopup::Count = TwoImageButtonPopup::Count = 500;
     pm->SlotComponent<NoticePop>(Popup_Manager::SlotNotice)->notice_setting(TableDataManager::GetLocalizeText(121), nullptr, nullptr);
     pm->SlotComponent<GPP_NoticePop>(Popup_Manager::SlotPurchaseNotice)->notice_setting(TableDataManager::GetLocalizeText(131), nullptr, nullptr);
-    for (int slot : {0, 1, 2, 5, 8, 11, 32, 33, 38, 42, 43, 44, 45, 60}) {
+    for (int slot : {0, 1, 2, 5, 8, 9, 11, 32, 33, 34, 38, 42, 43, 44, 45, 60}) {
         pm->Init();
         pm->popup_index = slot;
         pm->Popup_Push();

@@ -10,6 +10,8 @@
 #include "XServer.h"
 #include "app/Scenes.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
+#include "core/save/GameData.h"
+#include "economy/rewards/Special_Gift.h"
 #include "engine/MatchManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
@@ -20,6 +22,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/sdk/Device.h"
+#include "platform/widgets/UILabel.h"
 #include "platform/store/PlayerPrefs.h"
 #include "ui/GameManager.h"
 #include "ui/StageItemManager.h"
@@ -183,6 +186,11 @@ TEST_F(WorldMapWindow, TheAdvanceAfterAClearPlaysOutOnTheMap) {
     Popup_Manager* popups = Popup_Manager::INSTANCE;
     ASSERT_TRUE(StepUntil([&] { return popups->IsOpen(OpenGoldBox::SlotGoldGift); }, 300));
     Steps(20);
+    // The gift pays the box's gold as it opens.
+    const auto* gift = popups->SlotComponent<Special_Gift>(Special_Gift::Slot);
+    EXPECT_EQ(gift->gold_label->text(), "+" + std::to_string(map->Gold));
+    EXPECT_EQ(gm->m_GameData->MyGold, 500 + map->Gold);
+    Shot("gold-gift.png");
     popups->Popup_Pop(-1);
     ASSERT_TRUE(StepUntil([&] { return map->TotalnowStage == 5; }, 600));
     ASSERT_TRUE(StepUntil([] {

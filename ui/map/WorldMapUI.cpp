@@ -7,6 +7,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/table/TableDataManager.h"
 #include "economy/ads/AdManager.h"
+#include "economy/rewards/dailyrewardgoldani.h"
 #include "economy/time/DeviceTime.h"
 #include "economy/time/TimeManager.h"
 #include "platform/anim/Animator.h"
@@ -103,6 +104,7 @@ bool WorldMapUI::Bind(GameObject* root) {
         freecoinAnimator = ani;
     }
     for (GameObject* g : {goldplus.Get(), missionicon.Get()}) g->AddComponent<ButtonAniManager>();
+    dailyrewardgold->AddComponent<dailyrewardgoldani>()->m_worldmap = this;
     const std::pair<const char*, void (WorldMapUI::*)()> buttons[] = {
         {"goldplus", &WorldMapUI::goldplusclick},
         {"missionicon", &WorldMapUI::MissionIconClick},
@@ -225,9 +227,8 @@ void WorldMapUI::GoldSetting(int rewardmoney) {
 platform::Routine WorldMapUI::Co_RewardGold() {
     Show(dailyrewardgold, true);
     co_await platform::WaitSeconds(RewardGoldShowTime);
-    const Popup_Manager* popups = Popup_Manager::instance;
-    if (popups && popups->shoppopchk) co_return;  // the shop counts its own label
-    AddMyGold();
+    // The gold animation's end starts the count-up of the label in view.
+    if (auto* ani = dailyrewardgold->GetComponent<dailyrewardgoldani>()) ani->rewardgoldaniend();
 }
 
 int WorldMapUI::StepFor(int amount) {

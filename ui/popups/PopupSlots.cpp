@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include "economy/rewards/DailyRewardPop.h"
+#include "economy/rewards/FreeRewardPop.h"
+#include "economy/rewards/Special_Gift.h"
 #include "platform/object/GameObject.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILayout.h"
@@ -11,7 +14,6 @@
 #include "ui/menu/OptionPop.h"
 #include "ui/menu/Rate.h"
 #include "ui/menu/SharePop.h"
-#include "ui/popups/DailyRewardPop.h"
 #include "ui/popups/GameContinuePop.h"
 #include "ui/popups/GameOverPop.h"
 #include "ui/popups/GameQuitPop.h"
@@ -79,7 +81,9 @@ Entry EntryOf(int slot) {
         case OneImageButtonPopup::Slot: return {"Popup_OneImageButton", Bound<OneImageButtonPopup>()};
         case TwoImageButtonPopup::Slot: return {"Popup_TwoImageButton", Bound<TwoImageButtonPopup>()};
         case Popup_Manager::SlotPurchaseNotice: return {"Popup_PurchaseNotice", Bound<GPP_NoticePop>()};
-        case Popup_Manager::SlotDailyReward: return {"Popup_Holder", Held<DailyRewardPop>(false)};
+        case Popup_Manager::SlotDailyReward: return {"Popup_DailyReward", Bound<DailyRewardPop>()};
+        case Popup_Manager::SlotSpecialGift: return {"Popup_SpecialGift", Bound<Special_Gift>()};
+        case FreeRewardPop::Slot: return {"Popup_FreeReward", Bound<FreeRewardPop>()};
         case GameContinuePop::Slot: return {"Popup_Continue", Bound<GameContinuePop>()};
         case GameQuitPop::Slot: return {"Popup_Quit", Bound<GameQuitPop>()};
         case GameOverPop::Slot: return {"Popup_GameOver", Bound<GameOverPop>()};

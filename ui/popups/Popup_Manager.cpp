@@ -7,6 +7,7 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/sound/SoundManager.h"
+#include "economy/rewards/DailyRewardPop.h"
 #include "engine/MatchManager.h"
 #include "platform/input/Input.h"
 #include "platform/object/Scene.h"
@@ -18,7 +19,6 @@
 #include "ui/menu/GateWayPop.h"
 #include "ui/menu/OptionPop.h"
 #include "ui/popups/BackClickPop.h"
-#include "ui/popups/DailyRewardPop.h"
 #include "ui/popups/GameContinuePop.h"
 #include "ui/popups/NoticePop.h"
 #include "ui/popups/PopupSlotRules.h"
@@ -236,7 +236,7 @@ void Popup_Manager::AfterClose(int requested, bool stackEmpty) {
 void Popup_Manager::MyInfoSetting() {
     auto* pop = SlotComponent<DailyRewardPop>(popup_index);
     if (!pop) return;
-    switch (pop->rewardtype) {
+    switch (pop->DailyRewardtype) {
         case DailyRewardPop::Gold: Ask(services.addMapGold, pop->DailyRewardcnt); break;
         case DailyRewardPop::Booster: {
             GameManager* gm = GameManager::Instance();

@@ -77,6 +77,7 @@ public:
         std::function<bool()> isMaxStage;             // the stage in play is the last one
         std::function<void()> moveTruck;              // the truck drives on after a gateway unlock
         std::function<void()> goldRefresh;            // the world map's gold label shows the stored gold
+        std::function<void()> shopAddMyGold;          // the shop counts paid gold into its gold label
     };
     static inline Services services;
 

@@ -1,7 +1,6 @@
 #include "ui/popups/SlotHolderPop.h"
 
 #include "ui/popups/Child_Pop.h"
-#include "ui/popups/DailyRewardPop.h"
 #include "ui/popups/Parent_Pop.h"
 
 void SlotHolderPop::ExitClick() {
@@ -10,8 +9,4 @@ void SlotHolderPop::ExitClick() {
     } else if (auto* closer = GetComponent<Parent_Pop>()) {
         closer->MoveToBottom();
     }
-}
-
-void DailyRewardPop::BackButtonClick() {
-    if (auto* closer = GetComponent<Parent_Pop>()) closer->MoveToBottom();
 }

@@ -1,9 +1,9 @@
 #include <vector>
 
 #include "PopupFixture.h"
+#include "economy/rewards/DailyRewardPop.h"
 #include "platform/widgets/UIPanel.h"
 #include "ui/popups/Banner_Pop.h"
-#include "ui/popups/DailyRewardPop.h"
 #include "ui/popups/Parent_Pop.h"
 
 // A parents popup shows after 0.2 s, a child popup one frame later; a slot that keeps the kind follows the push
