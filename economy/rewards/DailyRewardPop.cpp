@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/display/BoosterIcon.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
@@ -86,7 +87,7 @@ void DailyRewardPop::AdvertRewardSetting() {
             items[static_cast<size_t>(booster)] += 1;
             SecurityPlayerPrefs::SetInt("MyItem" + std::to_string(booster), items[static_cast<size_t>(booster)]);
         }
-        if (sprite) sprite->SetSpriteName("item_0" + std::to_string(row.kind));
+        if (sprite) sprite->SetSpriteName(BoosterIcon(row.kind - 1));
     } else if (row.type == Gold) {
         // The video's caller paid the gold; the popup only shows it.
         if (sprite) sprite->SetSpriteName("gold_0" + std::to_string(row.kind));
@@ -111,7 +112,7 @@ void DailyRewardPop::DailyRewardSetting() {
         if (row.type == Booster) {
             itemtype = row.reward1;
             DailyRewardcnt = 1;
-            if (sprite) sprite->SetSpriteName("item_0" + std::to_string(itemtype + 1));
+            if (sprite) sprite->SetSpriteName(BoosterIcon(itemtype));
             ShowWidget(DailyRewardLabel, false);
         } else if (row.type == Gold) {
             if (sprite) sprite->SetSpriteName(DailyGoldSprite);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/display/BoosterIcon.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
 #include "economy/rewards/FreeRewarditem.h"
@@ -74,7 +75,7 @@ void FreeRewardPop::GridSetting() {
             }
         }
         if (platform::UISprite* sprite = item->rewarditem.Get()) {
-            if (row.type == 1) sprite->SetSpriteName("item_0" + std::to_string(row.kind));
+            if (row.type == 1) sprite->SetSpriteName(BoosterIcon(row.kind - 1));
             else if (row.type == 0) sprite->SetSpriteName("gold_0" + std::to_string(row.kind));
         }
         if (platform::UILabel* count = item->rewarditemcount.Get()) count->SetText(std::to_string(row.reward));

@@ -54,7 +54,7 @@ TEST_F(DailyRewardOffer, BoosterRowGivesOneBooster) {
     DailyRewardPop* pop = Daily();
     EXPECT_EQ(pop->itemtype, 2);
     EXPECT_EQ(pop->DailyRewardcnt, 1);
-    EXPECT_EQ(pop->DailyRewardSpr->spriteName(), "item_03");
+    EXPECT_EQ(pop->DailyRewardSpr->spriteName(), "UI_Icon_ColorThunder");
     EXPECT_FALSE(pop->DailyRewardLabel->gameObject()->activeSelf());
     Close();
     EXPECT_EQ(gm->m_GameData->MyItemCnt, (std::vector<int>{0, 0, 5}));

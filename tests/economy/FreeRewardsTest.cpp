@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RewardFixture.h"
+#include "core/display/BoosterIcon.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "economy/rewards/DailyRewardPop.h"
@@ -43,7 +44,7 @@ TEST_F(FreeRewards, AWatchedVideoPaysTheCurrentRowOnce) {
     struct Case { int row; int gold; std::vector<int> boosters; const char* sprite; const char* label; };
     const Case cases[] = {
         {0, 50, {0, 0, 0}, "gold_01", "50"},
-        {3, 0, {0, 1, 0}, "item_02", "7"},
+        {3, 0, {0, 1, 0}, "UI_Icon_CrossBomb", "7"},
     };
     TableDataManager::Instance()->m_FreeRewardlist[3].reward = 7;
     for (const Case& c : cases) {
@@ -68,7 +69,9 @@ TEST_F(FreeRewards, AWatchedVideoPaysTheCurrentRowOnce) {
         FinishClose();
         EXPECT_FALSE(gm->m_adsRewardchk);
         EXPECT_EQ(gm->m_GameData->MyGold, 1000 + c.gold) << c.row;
-        if (c.gold) EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", 0), 1000 + c.gold);
+        if (c.gold) {
+            EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", 0), 1000 + c.gold);
+        }
         EXPECT_EQ(gm->m_GameData->MyItemCnt, c.boosters) << c.row;
         EXPECT_TRUE(mapGold.empty()) << "the close of an advert reward pays nothing more";
         EXPECT_EQ(dailySettings, 0);
@@ -129,7 +132,8 @@ TEST_F(FreeRewards, TheScheduleMarksTheCurrentRow) {
             EXPECT_EQ(item->listindex->text(), std::to_string(i + 1));
             EXPECT_EQ(item->nowreward->activeSelf(), marked) << i;
             EXPECT_EQ(item->listindex->fontSize() == FreeRewardPop::CurrentFontSize, marked) << i;
-            const std::string picture = (list[i].type == 1 ? "item_0" : "gold_0") + std::to_string(list[i].kind);
+            const std::string picture = list[i].type == 1 ? std::string(BoosterIcon(list[i].kind - 1))
+                                                            : "gold_0" + std::to_string(list[i].kind);
             EXPECT_EQ(item->rewarditem->spriteName(), picture);
             EXPECT_EQ(item->rewarditemcount->text(), std::to_string(list[i].reward));
         }

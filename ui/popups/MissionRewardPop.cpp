@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/display/BoosterIcon.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
@@ -19,7 +20,6 @@
 namespace {
 enum Text : int { Title = 144, Button = 145 };
 constexpr const char* LevelKey = "nowmissionlevel";
-constexpr const char* ItemSprites[] = {"UI_Icon_Hammer", "UI_Icon_CrossBomb", "UI_Icon_ColorThunder"};
 }  // namespace
 
 void MissionRewardPop::Init() {
@@ -47,7 +47,7 @@ void MissionRewardPop::Init() {
     if (List_Item.size() != Shown) platform::Log::Error("MissionRewardPop: the reward lists other than two boosters");
     for (size_t i = 0; i < Shown; ++i)
         if (List_ItemSprite[i] && i < List_Item.size())
-            List_ItemSprite[i]->SetSpriteName(ItemSprites[static_cast<int>(List_Item[i])]);
+            List_ItemSprite[i]->SetSpriteName(BoosterIcon(static_cast<int>(List_Item[i])));
 }
 
 void MissionRewardPop::RewardClick() {

@@ -146,7 +146,7 @@ TEST_F(StageFlowPopups, EarlyStagesContinueForFreeAndGivingUpEndsTheStage) {
 
 // A replay from the pause menu with five moves or fewer left counts as a fail of the stage.
 TEST_F(StageFlowPopups, PauseReplayCountsAFailWhenFewMovesAreLeft) {
-    for (const auto [moves, fails] : {std::pair{5, 1}, std::pair{6, 0}}) {
+    for (const auto& [moves, fails] : {std::pair{5, 1}, std::pair{6, 0}}) {
         SCOPED_TRACE(moves);
         data().SSD_Save(8, SSD{});
         PlayStage(8, moves);
