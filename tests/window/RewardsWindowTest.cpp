@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "GameStartWindow.h"
 #include "WindowTestSupport.h"
 #include "app/Scenes.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
@@ -35,33 +36,16 @@ GameManager::UtcTime HotHour() {
     return sys_days{year{2026} / June / 10} + hours{11};
 }
 
-class RewardsWindow : public ::testing::Test {
+class RewardsWindow : public GameStartWindow {
 protected:
     void SetUp() override {
-        if (const std::string why = StartWindowWorld(backend); !why.empty()) GTEST_SKIP() << why;
+        GameStartWindow::SetUp();
         GameManager::DeviceClock = [] { return HotHour(); };
-        PlayerPrefs::DeleteAll();
-        Device::Reset();
-        RegisterScenes(0);
-    }
-    void TearDown() override {
-        if (backend) World::Shutdown();
-        Templates::Clear();
-    }
-    template <class Pred>
-    bool StepUntil(Pred pred, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (pred()) return true;
-            if (!World::Step()) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return pred();
     }
     void Steps(int n) { StepUntil([] { return false; }, n); }
     void Shot(const char* name) {
         EXPECT_TRUE(backend->SaveScreenshot((std::filesystem::path(TL_BINARY_DIR) / name).string()));
     }
-    SdlBackend* backend = nullptr;
 };
 
 // Entering the map in a hot-time hour offers the daily reward, drawn from its layout; its close pays it into the
