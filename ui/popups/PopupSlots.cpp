@@ -2,6 +2,11 @@
 
 #include <functional>
 
+#include "economy/purchase/AD_Free.h"
+#include "economy/shop/ShopPop.h"
+#include "economy/shop/SpecialItemPop.h"
+#include "economy/shop/SpecialItemPop2.h"
+#include "economy/shop/SuperSale.h"
 #include "platform/object/GameObject.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILayout.h"
@@ -91,7 +96,11 @@ Entry EntryOf(int slot) {
         case MissionRewardPop::Slot: return {"Popup_MissionReward", Bound<MissionRewardPop>()};
         case StagePreviewPop::Slot: return {"Popup_StagePreview", Bound<StagePreviewPop>()};
         case Popup_Manager::SlotMission: return {"Popup_Mission", Bound<MissionPop>()};
-        case Popup_Manager::SlotShop: return {"Popup_Shop", Held<SlotHolderPop>(false)};
+        case ShopPop::Slot: return {"Popup_Shop", Bound<ShopPop>()};
+        case AD_Free::Slot: return {"Popup_AdFree", Bound<AD_Free>()};
+        case SuperSale::Slot: return {"Popup_SuperSale", Bound<SuperSale>()};
+        case SpecialItemPop::Slot: return {"Popup_SpecialItem", Bound<SpecialItemPop>()};
+        case SpecialItemPop2::Slot: return {"Popup_SpecialItem2", Bound<SpecialItemPop2>()};
         default: break;
     }
     return {"Popup_Holder", Held<SlotHolderPop>(PopupSlotRules::Of(slot).kind == PopupSlotRule::Kind::Child)};
