@@ -43,6 +43,7 @@ TEST_F(Purchase, EachProductGrantsItsOwnGoods) {
     for (const Case& c : cases) {
         SCOPED_TRACE(InAppPurchaser::GetProductId(c.kind));
         gm->m_GameData->MyGold = 100;
+        SecurityPlayerPrefs::SetInt("MyGold", 100);
         gm->m_GameData->MyItemCnt = {1, 1, 1};
         gm->m_GameData->AdsFreeChk = false;
         gm->m_GameData->Packageitem1buychk = gm->m_GameData->Packageitem4buychk = false;

@@ -18,6 +18,7 @@
 class ShopFixture : public PopupFixture {
 protected:
     void SetUp() override {
+        AdManager::routes = {};  // before the shop's popup takes its routes
         PopupFixture::SetUp();
         GameManager::ForgetNetworkTime();
         QuietClock();
@@ -27,7 +28,6 @@ protected:
         GPGS_Manager::ClearRequests();
         platform::GamesService::Reset();
         LocalAdProvider::Reset();
-        AdManager::routes = {};
         platform::GameObject* adRoot = MakeObject("AdManager");
         auto* provider = MakeObject("LocalAdProvider")->AddComponent<LocalAdProvider>();
         ads = adRoot->AddComponent<AdManager>();

@@ -14,7 +14,7 @@
 
 namespace {
 
-class Shop : public ShopFixture {
+class ShopScreen : public ShopFixture {
 protected:
     ShopPop* OpenShop() {
         Open(ShopPop::Slot);
@@ -23,7 +23,7 @@ protected:
     const std::string& GoldText() const { return Shop()->m_nowgold->text(); }
 };
 
-TEST_F(Shop, TheCountUpStepsByTheGrantsSizeAndEndsOnTheTotal) {
+TEST_F(ShopScreen, TheCountUpStepsByTheGrantsSizeAndEndsOnTheTotal) {
     struct Case {
         int grant, step, frames;
     };
@@ -49,7 +49,7 @@ TEST_F(Shop, TheCountUpStepsByTheGrantsSizeAndEndsOnTheTotal) {
     }
 }
 
-TEST_F(Shop, RowsShowAmountsBadgesAndPrices) {
+TEST_F(ShopScreen, RowsShowAmountsBadgesAndPrices) {
     struct Case {
         bool hot;
         TableDataManager::Language language;
@@ -91,7 +91,7 @@ TEST_F(Shop, RowsShowAmountsBadgesAndPrices) {
     }
 }
 
-TEST_F(Shop, AGoldPackBoughtInTheShopIsCountedThere) {
+TEST_F(ShopScreen, AGoldPackBoughtInTheShopIsCountedThere) {
     AddPurchaser();
     gm->m_GameData->MyGold = 40;
     ShopPop* shop = OpenShop();
@@ -103,7 +103,7 @@ TEST_F(Shop, AGoldPackBoughtInTheShopIsCountedThere) {
     EXPECT_EQ(GoldText(), "2040");
 }
 
-TEST_F(Shop, TheFreeCoinVideoPaysThroughTheShopAndStartsTheCoolDown) {
+TEST_F(ShopScreen, TheFreeCoinVideoPaysThroughTheShopAndStartsTheCoolDown) {
     ShopPop* shop = OpenShop();
     EXPECT_TRUE(shop->freecoinAnimator->GetBool(ShopPop::IdleAni));
     EXPECT_FALSE(shop->freecointime->gameObject()->activeSelf());
@@ -134,7 +134,7 @@ TEST_F(Shop, TheFreeCoinVideoPaysThroughTheShopAndStartsTheCoolDown) {
     EXPECT_EQ(pm->Top(), ShopPop::SlotFreeRewardList);
 }
 
-TEST_F(Shop, TheSecondPackagePopupShowsTableRowsAndGrantsBoosters) {
+TEST_F(ShopScreen, TheSecondPackagePopupShowsTableRowsAndGrantsBoosters) {
     AddPurchaser();
     Open(SpecialItemPop2::Slot);
     auto* pop = Pop<SpecialItemPop2>(SpecialItemPop2::Slot);
@@ -151,7 +151,7 @@ TEST_F(Shop, TheSecondPackagePopupShowsTableRowsAndGrantsBoosters) {
     EXPECT_FALSE(pop->rows[0]->closebg->activeSelf());
 }
 
-TEST_F(Shop, TheSuperSaleShowsItsTexts) {
+TEST_F(ShopScreen, TheSuperSaleShowsItsTexts) {
     Open(SuperSale::Slot);
     const auto* sale = Pop<SuperSale>(SuperSale::Slot);
     EXPECT_EQ(sale->title->text(), TableDataManager::GetLocalizeText(15));
