@@ -13,6 +13,7 @@
 void ShopItem::Init(int index, bool hot) {
     itemindex = index;
     ShopCommon::Show(shopsale, hot);
+    if (saleprecent) saleprecent->gameObject()->SetActive(hot);
     if (goldlabel) goldlabel->gameObject()->SetActive(!hot);
     const bool japanese = TableDataManager::currentLanguage == TableDataManager::Language::JA;
     if (bestvalue) bestvalue->SetSpriteName(japanese ? BestValueSpriteJa : BestValueSprite);
