@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/purchase/InAppPurchaser.h"
 #include "engine/StageScene.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -200,6 +201,7 @@ void StartUpScreens::BuildLogo(platform::Scene& scene) {
 
 void StartUpScreens::BuildMain(GameManager* gm, UI_ThreeMatch* stage) {
     auto* nodes = GameObject::Create("StageItemManager")->AddComponent<StageItemManager>();
+    GameObject::Create("InAppPurchaser")->AddComponent<InAppPurchaser>();
     BuildOverlay();
     std::string mapError;
     const std::vector<MapPartData> parts = MapPartData::LoadAll(&mapError);

@@ -25,6 +25,10 @@ public:
         return c;
     }
     bool ok() const { return failure.empty(); }
+    // Takes the first failure of a binder over a part of the same layout (a row bound on its own).
+    void Absorb(const UIBinder& part) {
+        if (failure.empty()) failure = part.failure;
+    }
     // "UI/<file>.json: child '<name>' ..." for the first missing child.
     const std::string& error() const { return failure; }
 

@@ -14,6 +14,7 @@
 #include "core/data/WorldData.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "economy/ads/LocalAdProvider.h"
+#include "economy/purchase/InAppPurchaser.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
 #include "engine/MatchManager.h"
@@ -24,9 +25,9 @@
 #include "platform/object/Templates.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/sdk/Attribution.h"
-#include "platform/sdk/Commerce.h"
 #include "platform/sdk/Device.h"
 #include "platform/sdk/GamesService.h"
+#include "platform/sdk/Store.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/Settings.h"
 #include "platform/widgets/UILabel.h"
@@ -54,7 +55,7 @@ protected:
         platform::PlayerPrefs::DeleteAll();
         platform::Device::Reset();
         platform::GamesService::Reset();
-        platform::Commerce::Reset();
+        platform::Store::Reset();
         platform::Attribution::Clear();
         FirebaseManager::Instance().ClearSentEvents();
         GameManager::ForgetNetworkTime();
@@ -167,7 +168,11 @@ TEST_F(StartUp, ALaterLaunchEndsOnTheWorldMapAndKeepsTheFirstLanguage) {
     EXPECT_FALSE(Game().dailyrewardchk);
     EXPECT_TRUE(Popup_Manager::INSTANCE->OpenSlots.empty());
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("RetentionCount", 0), 1);
-    EXPECT_EQ(platform::Commerce::Calls(), (std::vector<std::string>{"CheckPendingPurchases"}));
+    // Each launch sets the store up; nothing was bought.
+    const std::vector<std::string>& storeCalls = platform::Store::Calls();
+    EXPECT_FALSE(storeCalls.empty());
+    EXPECT_TRUE(std::all_of(storeCalls.begin(), storeCalls.end(), [](const std::string& c) { return c == "Initialize"; }));
+    EXPECT_FALSE(InAppPurchaser::Instance->RemainPendingPurchase());
     EXPECT_FALSE(LocalAdProvider::BannerShown());
     int overlays = 0;
     for (platform::Transform* t : platform::Scene::Current().Roots())
@@ -176,10 +181,16 @@ TEST_F(StartUp, ALaterLaunchEndsOnTheWorldMapAndKeepsTheFirstLanguage) {
 }
 
 TEST_F(StartUp, ANewSaveWithAPendingPurchaseGoesToTheMap) {
-    platform::Commerce::SetPendingPurchase(true);
+    platform::Store::AddUnconfirmed("gold_4000_gpp");
     Launch();
     EXPECT_EQ(Game().GetGameState(), GAMESTATE::WorldMap);
-    EXPECT_EQ(platform::Commerce::Calls().back(), "CheckPendingPurchases");
+    // The held purchase is granted on the map, with its notice, and confirmed to the store.
+    Popup_Manager* popups = Popup_Manager::INSTANCE;
+    ASSERT_TRUE(StepUntil([popups] { return popups->IsOpen(Popup_Manager::SlotPurchaseNotice); }, 120));
+    EXPECT_EQ(Game().m_GameData->MyGold, SecurityPlayerPrefs::GetInt("MyGold", 0));
+    EXPECT_GE(Game().m_GameData->MyGold, 4000);
+    EXPECT_TRUE(platform::Store::Unconfirmed().empty());
+    EXPECT_FALSE(InAppPurchaser::Instance->RemainPendingPurchase());
 }
 
 TEST_F(StartUp, WithoutAnAnsweringServerTheDeviceClockStandsIn) {

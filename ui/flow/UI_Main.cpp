@@ -5,6 +5,7 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/sound/SoundManager.h"
+#include "economy/purchase/InAppPurchaser.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -14,7 +15,6 @@
 #include "platform/widgets/UIRoot.h"
 #include "platform/widgets/UIScreenAnchor.h"
 #include "platform/widgets/UISprite.h"
-#include "platform/sdk/Commerce.h"
 #include "platform/sdk/Device.h"
 #include "services/FirebaseManager.h"
 #include "ui/GameManager.h"
@@ -127,9 +127,10 @@ void UI_Main::PlayClick() {
     map->nowPart = map->CurrentPart;
     map->nowplaystage = map->TotalnowStage;
     gm->m_startCarport = true;
-    if (!gm->m_GameData->GamePlayFirst || platform::Commerce::RemainPendingPurchase()) {
+    InAppPurchaser* store = InAppPurchaser::Instance;
+    if (!gm->m_GameData->GamePlayFirst || (store && store->RemainPendingPurchase())) {
         gm->SetGameState(GAMESTATE::WorldMap);
-        platform::Commerce::CheckPendingPurchases();
+        if (store) store->CheckPendingPurchases();
         return;
     }
     GamePlayConfig::GameMode = GameMode::Stage;

@@ -2,9 +2,14 @@
 
 #include <functional>
 
+#include "economy/purchase/AD_Free.h"
 #include "economy/rewards/DailyRewardPop.h"
 #include "economy/rewards/FreeRewardPop.h"
 #include "economy/rewards/Special_Gift.h"
+#include "economy/shop/ShopPop.h"
+#include "economy/shop/SpecialItemPop.h"
+#include "economy/shop/SpecialItemPop2.h"
+#include "economy/shop/SuperSale.h"
 #include "platform/object/GameObject.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILayout.h"
@@ -95,7 +100,11 @@ Entry EntryOf(int slot) {
         case MissionRewardPop::Slot: return {"Popup_MissionReward", Bound<MissionRewardPop>()};
         case StagePreviewPop::Slot: return {"Popup_StagePreview", Bound<StagePreviewPop>()};
         case Popup_Manager::SlotMission: return {"Popup_Mission", Bound<MissionPop>()};
-        case Popup_Manager::SlotShop: return {"Popup_Shop", Held<SlotHolderPop>(false)};
+        case ShopPop::Slot: return {"Popup_Shop", Bound<ShopPop>()};
+        case AD_Free::Slot: return {"Popup_AdFree", Bound<AD_Free>()};
+        case SuperSale::Slot: return {"Popup_SuperSale", Bound<SuperSale>()};
+        case SpecialItemPop::Slot: return {"Popup_SpecialItem", Bound<SpecialItemPop>()};
+        case SpecialItemPop2::Slot: return {"Popup_SpecialItem2", Bound<SpecialItemPop2>()};
         default: break;
     }
     return {"Popup_Holder", Held<SlotHolderPop>(PopupSlotRules::Of(slot).kind == PopupSlotRule::Kind::Child)};
@@ -149,6 +158,12 @@ bool PopupSlots::Build(Popup_Manager* manager, platform::Transform* parent, std:
     if (!Popup_Manager::services.resultButtons)
         Popup_Manager::services.resultButtons = [] {
             if (GameResultPop* result = GameResultPop::Find(GameResultPop::Slot)) result->playbuttondisplay();
+        };
+    // Gold paid while the shop is open is counted up on the shop's own label.
+    if (!Popup_Manager::services.shopAddMyGold)
+        Popup_Manager::services.shopAddMyGold = [] {
+            if (Popup_Manager* pm = Popup_Manager::INSTANCE)
+                if (ShopPop* shop = pm->SlotComponent<ShopPop>(ShopPop::Slot)) shop->AddMyGold();
         };
     return true;
 }
