@@ -221,9 +221,6 @@ bool StageItemManager::GateWayChk() {
     NeedStar = gate->NeedStar();
     const GameManager* gm = GameManager::Instance();
     if (gm && gm->m_GameData->MyStar >= NeedStar) return true;
-    if (Popup_Manager* popups = Popup_Manager::INSTANCE) {
-        popups->popup_index = SlotGateWay;
-        popups->Popup_Push();
-    }
+    Popup_Manager::PushSlot(SlotGateWay);
     return false;
 }

@@ -168,18 +168,8 @@ void JellyMon::JellyMonDrop(Board* bd) {
     platform::Vector3 dest = bd->GetBoardPos();
     dest.z -= TowardViewer;
 
-    const platform::Ref<JellyMon> self(monster);
-    const platform::Ref<Board> target(bd);
-    auto land = [self, target] {
-        JellyMon* m = self.Get();
-        Board* b = target.Get();
-        if (!m || !b) {
-            JellyMon_Fly = false;
-            m_BurstJellyMon = nullptr;
-            if (MatchManager* mm = MatchManager::Instance()) mm->SetTouchState(TouchState::Switching);
-            return;
-        }
-        m->Land(b);
+    auto land = [self = platform::Ref<JellyMon>(monster), target = platform::Ref<Board>(bd)] {
+        LandOrLetGo(self, target);
     };
     if (AutoPlayManager::Instance) {
         t->SetPosition(dest);
@@ -193,6 +183,18 @@ void JellyMon::JellyMonDrop(Board* bd) {
     seq.Insert(FlyHalf, TransformTweens::Scale(t, 1.f, FlyHalf).SetEase(Ease::InCubic));
     seq.Insert(0.f, TransformTweens::Move(t, dest, FlyTime).SetEase(Ease::Linear));
     seq.OnComplete(land);
+}
+
+void JellyMon::LandOrLetGo(const platform::Ref<JellyMon>& monster, const platform::Ref<Board>& cell) {
+    JellyMon* m = monster.Get();
+    Board* b = cell.Get();
+    if (!m || !b) {
+        JellyMon_Fly = false;
+        m_BurstJellyMon = nullptr;
+        if (MatchManager* mm = MatchManager::Instance()) mm->SetTouchState(TouchState::Switching);
+        return;
+    }
+    m->Land(b);
 }
 
 void JellyMon::Land(Board* bd) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/items/Item.h"
+#include "platform/object/Ref.h"
 #include "ui/SpriteFrameAnim.h"
 
 namespace platform {
@@ -82,6 +83,9 @@ private:
     void ShowFrame();
     // The end of the flight onto `bd`.
     void Land(Board* bd);
+    // The end of a drop: `monster` lands on `cell`; when either is gone by then, the drop is let go and the
+    // board takes swaps again.
+    static void LandOrLetGo(const platform::Ref<JellyMon>& monster, const platform::Ref<Board>& cell);
     platform::Routine Co_Brust();
     platform::Routine Co_Tutorial();
 };

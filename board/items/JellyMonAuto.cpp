@@ -1,7 +1,6 @@
 // The auto-play tester's jelly-monster drop.
 #include "board/Board.h"
 #include "board/items/JellyMon.h"
-#include "engine/MatchManager.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Transform.h"
 #include "platform/tween/Sequence.h"
@@ -20,18 +19,8 @@ void JellyMon::JellyMonDrop_Auto(Board* target) {
     platform::Vector3 p = t->position();
     p.z -= TowardViewer;
     t->SetPosition(p);
-    const platform::Ref<JellyMon> self(monster);
-    const platform::Ref<Board> cell(target);
     platform::Sequence seq = platform::TweenManager::CreateSequence(monster);
-    seq.OnComplete([self, cell] {
-        JellyMon* m = self.Get();
-        Board* b = cell.Get();
-        if (!m || !b) {
-            JellyMon_Fly = false;
-            m_BurstJellyMon = nullptr;
-            if (MatchManager* mm = MatchManager::Instance()) mm->SetTouchState(TouchState::Switching);
-            return;
-        }
-        m->Land(b);
+    seq.OnComplete([self = platform::Ref<JellyMon>(monster), cell = platform::Ref<Board>(target)] {
+        LandOrLetGo(self, cell);
     });
 }

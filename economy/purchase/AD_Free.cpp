@@ -11,6 +11,7 @@
 #include "ui/GameManager.h"
 #include "ui/StageItemManager.h"
 #include "ui/popups/Child_Pop.h"
+#include "ui/popups/StageFlowCommon.h"
 
 void AD_Free::Init() {
     const InAppPurchaser* store = InAppPurchaser::Instance;
@@ -20,7 +21,7 @@ void AD_Free::Init() {
 }
 
 void AD_Free::BuyClick() {
-    ShopCommon::Sound("button_click");
+    StageFlow::Sound("button_click");
     if (InAppPurchaser* store = InAppPurchaser::Instance) store->BuyProduct(ProductKind::free_ads);
 }
 

@@ -1,17 +1,17 @@
 #include "economy/purchase/Restore.h"
 
 #include "economy/purchase/InAppPurchaser.h"
-#include "economy/shop/ShopCommon.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UILayout.h"
+#include "ui/popups/StageFlowCommon.h"
 
 void Restore::PaySetting(const std::string& text) {
     if (pricetxt) pricetxt->SetText(text);
 }
 
 void Restore::BuyClick() {
-    ShopCommon::Sound("button_click");
+    StageFlow::Sound("button_click");
     if (itemindex != AdFreeRow) return;
     if (InAppPurchaser* store = InAppPurchaser::Instance) store->BuyProduct(ProductKind::free_ads);
 }

@@ -18,12 +18,6 @@
 #include "ui/popups/Popup_Manager.h"
 
 namespace {
-void Open(int slot) {
-    if (Popup_Manager* popups = Popup_Manager::INSTANCE) {
-        popups->popup_index = slot;
-        popups->Popup_Push();
-    }
-}
 }  // namespace
 
 void FreeCoinMovie::OnEnable() {
@@ -112,17 +106,17 @@ void FreeCoinMovie::RewardResult() {
     if (row.type == 1) {
         // The reward popup grants the booster.
         gm->m_adsRewardchk = true;
-        Open(SlotDailyReward);
+        Popup_Manager::PushSlot(SlotDailyReward);
     } else if (row.type == 0) {
         GameData& data = *gm->m_GameData;
         data.MyGold += row.reward;
         SecurityPlayerPrefs::SetInt("MyGold", data.MyGold);
         gm->m_adsRewardchk = true;
-        Open(SlotDailyReward);
+        Popup_Manager::PushSlot(SlotDailyReward);
     }
     SecurityPlayerPrefs::SetLong("FreeCoinTime", timers->m_freecointime);
 }
 
 void FreeCoinMovie::freecoinlistclick() {
-    Open(SlotFreeRewardList);
+    Popup_Manager::PushSlot(SlotFreeRewardList);
 }

@@ -84,10 +84,7 @@ void FreeRewardPop::GridSetting() {
 
 void FreeRewardPop::showPopup() {
     GridSetting();
-    if (Popup_Manager* popups = Popup_Manager::INSTANCE) {
-        popups->popup_index = Slot;
-        popups->Popup_Push();
-    }
+    Popup_Manager::PushSlot(Slot);
 }
 
 void FreeRewardPop::OkClick() {

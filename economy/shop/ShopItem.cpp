@@ -4,21 +4,21 @@
 
 #include "core/table/TableDataManager.h"
 #include "economy/purchase/InAppPurchaser.h"
-#include "economy/shop/ShopCommon.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UILayout.h"
 #include "platform/widgets/UISprite.h"
+#include "ui/popups/StageFlowCommon.h"
 
 void ShopItem::Init(int index, bool hot) {
     itemindex = index;
-    ShopCommon::Show(shopsale, hot);
+    StageFlow::Show(shopsale, hot);
     if (saleprecent) saleprecent->gameObject()->SetActive(hot);
     if (goldlabel) goldlabel->gameObject()->SetActive(!hot);
     const bool japanese = TableDataManager::currentLanguage == TableDataManager::Language::JA;
     if (bestvalue) bestvalue->SetSpriteName(japanese ? BestValueSpriteJa : BestValueSprite);
     if (bestvalue) bestvalue->gameObject()->SetActive(index == BestValueRow);
-    ShopCommon::Show(mostpopular, index == MostPopularRow);
+    StageFlow::Show(mostpopular, index == MostPopularRow);
 
     const auto& rows = TableDataManager::m_ShopList;
     if (index < 0 || index >= static_cast<int>(rows.size())) return;
@@ -47,7 +47,7 @@ void ShopItem::GoldSpriteSetting(const std::string& name) {
 }
 
 void ShopItem::BuyCoinClick() {
-    ShopCommon::Sound("button_click");
+    StageFlow::Sound("button_click");
     if (itemindex < 0 || itemindex >= GoldPacks) return;
     if (InAppPurchaser* store = InAppPurchaser::Instance)
         store->BuyProduct(static_cast<ProductKind>(static_cast<int>(ProductKind::gold_1) + itemindex));

@@ -26,6 +26,7 @@
 #include "ui/map/WorldMapUI.h"
 #include "ui/popups/Parent_Pop.h"
 #include "ui/popups/Popup_Manager.h"
+#include "ui/popups/StageFlowCommon.h"
 
 namespace {
 GameData* Save() {
@@ -72,7 +73,7 @@ void ShopPop::GridSetting() {
 
 void ShopPop::RestoreSetting() {
     const GameData* gd = Save();
-    if (m_Adfree) ShopCommon::Show(m_Adfree->m_restorebg, gd && gd->AdsFreeChk);
+    if (m_Adfree) StageFlow::Show(m_Adfree->m_restorebg, gd && gd->AdsFreeChk);
 }
 
 // ---- gold ----------------------------------------------------------------------------------------------------------
@@ -97,13 +98,13 @@ void ShopPop::AddMyGold() {
         if (m_nowgold) m_nowgold->SetText(std::to_string(total));
         return;
     }
-    ShopCommon::Show(buycoin, false);
+    StageFlow::Show(buycoin, false);
     if (m_nowgold) {
         orgColor = m_nowgold->color();
         m_nowgold->SetFontSize(CountFontSize);
     }
     nowMoney = total - addmoney;
-    ShopCommon::Sound("coin");
+    StageFlow::Sound("coin");
     StartCoroutine(moneyadd());
 }
 
@@ -122,7 +123,7 @@ platform::Routine ShopPop::moneyadd() {
         m_nowgold->SetFontSize(GoldFontSize);
         m_nowgold->SetColor(orgColor);
     }
-    ShopCommon::Show(buycoin, true);
+    StageFlow::Show(buycoin, true);
 }
 
 // ---- free coins -------------------------------------------------------------------------------------------------------
@@ -132,9 +133,9 @@ void ShopPop::freecoindisplay() {
         freecoinAnimator->SetBool(IdleAni, true);
         freecoinAnimator->SetBool(IdleStop, false);
     }
-    ShopCommon::Show(freecoineffect, true);
+    StageFlow::Show(freecoineffect, true);
     if (freecointime) freecointime->gameObject()->SetActive(false);
-    ShopCommon::Show(freecoin_cover, false);
+    StageFlow::Show(freecoin_cover, false);
 }
 
 void ShopPop::WaitingState() {
@@ -142,9 +143,9 @@ void ShopPop::WaitingState() {
         freecoinAnimator->SetBool(IdleStop, true);
         freecoinAnimator->SetBool(IdleAni, false);
     }
-    ShopCommon::Show(freecoineffect, false);
+    StageFlow::Show(freecoineffect, false);
     if (freecointime) freecointime->gameObject()->SetActive(true);
-    ShopCommon::Show(freecoin_cover, true);
+    StageFlow::Show(freecoin_cover, true);
 }
 
 void ShopPop::freecoinclick() {
@@ -197,8 +198,8 @@ void ShopPop::saletimedisplay(const std::string& time) {
 }
 
 void ShopPop::freecoinlistclick() {
-    ShopCommon::Sound("button_click");
-    ShopCommon::Open(SlotFreeRewardList);
+    StageFlow::Sound("button_click");
+    StageFlow::Open(SlotFreeRewardList);
 }
 
 // ---- closing ------------------------------------------------------------------------------------------------------------

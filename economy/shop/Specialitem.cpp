@@ -4,13 +4,13 @@
 
 #include "core/table/TableDataManager.h"
 #include "economy/purchase/InAppPurchaser.h"
-#include "economy/shop/ShopCommon.h"
 #include "economy/shop/SpecialItemPop.h"
 #include "platform/object/GameObject.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UILayout.h"
 #include "platform/widgets/UISprite.h"
+#include "ui/popups/StageFlowCommon.h"
 
 void Specialitem::Init(int row) {
     itemindex = row;
@@ -30,14 +30,14 @@ void Specialitem::Init(int row) {
     if (specialkind) specialkind->SetSpriteName(KindSprite + std::to_string(row + 1));
     if (goldcoin) goldcoin->SetSpriteName(CoinSprite + std::to_string(row + 3));
     const bool bought = SpecialItemPop::Bought(row);
-    ShopCommon::Show(closebg, bought);
+    StageFlow::Show(closebg, bought);
     if (closebutton) closebutton->gameObject()->SetActive(bought);
     if (oktxt) oktxt->gameObject()->SetActive(!bought);
     if (price) price->gameObject()->SetActive(!bought);
 }
 
 void Specialitem::SpecialbuyClick() {
-    ShopCommon::Sound("button_click");
+    StageFlow::Sound("button_click");
     if (itemindex < 0 || itemindex >= SpecialItemPop::Rows || SpecialItemPop::Bought(itemindex)) return;
     if (InAppPurchaser* store = InAppPurchaser::Instance)
         store->BuyProduct(static_cast<ProductKind>(static_cast<int>(ProductKind::package_1) + itemindex));

@@ -4,7 +4,6 @@
 
 #include "core/table/TableDataManager.h"
 #include "economy/purchase/InAppPurchaser.h"
-#include "economy/shop/ShopCommon.h"
 #include "economy/shop/SpecialItemPop.h"
 #include "economy/shop/SpecialItemPop2.h"
 #include "economy/shop/Specialitem.h"
@@ -12,6 +11,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UILayout.h"
+#include "ui/popups/StageFlowCommon.h"
 
 void Specialitem2::Init(int i) {
     tableindex = i + SpecialItemPop2::FirstRow;
@@ -30,13 +30,13 @@ void Specialitem2::Init(int i) {
         if (local != InAppPurchaser::NullPrice) price->SetText(local);
     }
     const bool bought = SpecialItemPop::Bought(tableindex);
-    ShopCommon::Show(closebg, bought);
+    StageFlow::Show(closebg, bought);
     if (closebutton) closebutton->gameObject()->SetActive(bought);
     if (oktxt) oktxt->gameObject()->SetActive(!bought);
     if (price) price->gameObject()->SetActive(!bought);
 }
 
-void Specialitem2::SpecialbuyClick() { ShopCommon::Sound("button_click"); }
+void Specialitem2::SpecialbuyClick() { StageFlow::Sound("button_click"); }
 
 void Specialitem2::Bind(platform::UIBinder& b) {
     itemsetcnt = b.Get<platform::UILabel>("itemsetcnt");

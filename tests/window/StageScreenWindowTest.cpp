@@ -41,22 +41,15 @@ using namespace WindowStagePlay;
 
 // Stage 1 played to its clear in a real window through mouse drags, the in-stage screen photographed at the start,
 // in the middle and with the hammer armed. With TL_KEEP_SHOTS set the pictures are kept in docs/.
-class StageScreenWindow : public ::testing::Test {
+class StageScreenWindow : public StageOneWindow {
 protected:
     void SetUp() override {
-        if (const std::string why = StartWindowWorld(backend); !why.empty()) GTEST_SKIP() << why;
-        PlayerPrefs::DeleteAll();
-        TableDataManager::LocalTextSetting("en");
-        RegisterScenes(1);
-        ASSERT_TRUE(SceneManager::LoadScene("Threematch"));
+        StageOneWindow::SetUp();
+        if (!Ready()) return;
         // A player who owns a few boosters, all unlocked.
         GameData& save = *GameManager::Instance()->m_GameData;
         save.MyItemCnt = {2, 1, 1};
         save.ItemCovers1 = save.ItemCovers2 = save.ItemCovers3 = true;
-    }
-    void TearDown() override {
-        if (backend) World::Shutdown();
-        Templates::Clear();
     }
 
     static MatchManager& Driver() { return *MatchManager::Instance(); }
@@ -75,7 +68,6 @@ protected:
     void Shoot(const std::string& name) { WindowStagePlay::Shoot(backend, name); }
     int ShownGoal() const { return std::stoi(Screen().m_ListGoalItem[0]->m_Label->text()); }
 
-    SdlBackend* backend = nullptr;
 };
 
 TEST_F(StageScreenWindow, StageOnePlayedToItsClearWithTheHammerArmedOnce) {

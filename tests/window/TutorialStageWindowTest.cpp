@@ -32,20 +32,13 @@ namespace {
 
 // Stage 1's guided tutorial in a real window, through mouse drags: the overlay refuses a drag outside its windows
 // and lets the taught swap through. With TL_KEEP_SHOTS set the picture is kept in docs/.
-class TutorialStageWindow : public ::testing::Test {
+class TutorialStageWindow : public StageOneWindow {
 protected:
     void SetUp() override {
-        if (const std::string why = StartWindowWorld(backend); !why.empty()) GTEST_SKIP() << why;
-        PlayerPrefs::DeleteAll();
-        TableDataManager::LocalTextSetting("en");
-        RegisterScenes(1);
-        ASSERT_TRUE(SceneManager::LoadScene("Threematch"));
+        StageOneWindow::SetUp();
+        if (!Ready()) return;
         TutorialSetUp::Build(UI_ThreeMatch::Instance);
         ASSERT_NE(TutorialManager::Instance, nullptr);
-    }
-    void TearDown() override {
-        if (backend) World::Shutdown();
-        Templates::Clear();
     }
     static MatchManager& Driver() { return *MatchManager::Instance(); }
     static TutorialManager& Tutorial() { return *TutorialManager::Instance; }
@@ -68,7 +61,6 @@ protected:
     }
     int Moves() const { return Driver().m_CSD->limit_Move; }
     void Shoot(const std::string& name) { WindowStagePlay::Shoot(backend, name); }
-    SdlBackend* backend = nullptr;
 };
 
 TEST_F(TutorialStageWindow, StageOneMaskAcceptsOnlyTheTaughtSwap) {

@@ -13,6 +13,7 @@
 #include "WindowTestSupport.h"
 #include "board/Board.h"
 #include "board/items/Item.h"
+#include "core/table/TableDataManager.h"
 #include "engine/MatchManager.h"
 #include "app/Scenes.h"
 #include "platform/object/SceneManager.h"
@@ -109,12 +110,14 @@ inline void Shoot(platform::SdlBackend* backend, const std::string& name) {
 
 }  // namespace WindowStagePlay
 
-// The stage scene in a real window on packaged stage 1, with a clean store.
+// The stage scene in a real window on packaged stage 1, with a clean store and the English texts. A fixture that
+// adds to the set-up returns early when this one skipped or failed (`Ready()` false).
 class StageOneWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         if (const std::string why = StartWindowWorld(backend); !why.empty()) GTEST_SKIP() << why;
         platform::PlayerPrefs::DeleteAll();
+        TableDataManager::LocalTextSetting("en");
         RegisterScenes(1);
         ASSERT_TRUE(platform::SceneManager::LoadScene("Threematch"));
     }
@@ -122,5 +125,6 @@ protected:
         if (backend) platform::World::Shutdown();
         platform::Templates::Clear();
     }
+    bool Ready() const { return !IsSkipped() && !HasFatalFailure(); }
     platform::SdlBackend* backend = nullptr;
 };

@@ -29,12 +29,6 @@ void Show(const platform::Ref<platform::GameObject>& o, bool on) {
     if (platform::GameObject* g = o.Get()) g->SetActive(on);
 }
 
-void Open(int slot) {
-    if (Popup_Manager* popups = Popup_Manager::INSTANCE) {
-        popups->popup_index = slot;
-        popups->Popup_Push();
-    }
-}
 
 }  // namespace
 
@@ -84,16 +78,16 @@ void UI_WorldMap::StartUI() {
     const StageItemManager* map = StageItemManager::Instance;
     const int frontier = map ? map->TotalnowStage : 0;
     if (gm->dailyrewardchk) {
-        Open(SlotDailyReward);
+        Popup_Manager::PushSlot(SlotDailyReward);
     } else {
         if (popups && popups->add_displaychk) popups->add_displaychk = false;
         if (popups && popups->addfree_popupchk) {
             SecurityPlayerPrefs::SetInt(OfferCountKey, data.AdsFreeDisplayCnt);
             ++data.AdsFreeDisplayCnt;
-            Open(SlotRemoveAdverts);
+            Popup_Manager::PushSlot(SlotRemoveAdverts);
         } else if (!data.RateRecodeChk && std::ranges::find(RatingStages, frontier) != std::end(RatingStages)) {
             gm->m_ratepopchk = true;
-            Open(SlotRating);
+            Popup_Manager::PushSlot(SlotRating);
         }
     }
     MyDataSetting();
@@ -138,5 +132,5 @@ void UI_WorldMap::MyDataSetting() {
 
 platform::Routine UI_WorldMap::Co_SpecialNotice() {
     co_await platform::WaitSeconds(SpecialNoticeDelay);
-    Open(SlotNotice);
+    Popup_Manager::PushSlot(SlotNotice);
 }

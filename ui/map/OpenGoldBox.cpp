@@ -14,9 +14,6 @@ platform::Routine OpenGoldBox::Co_Show() {
     co_await platform::WaitSeconds(HoldTime);
     // Touch comes back first: the popup framework holds it again until the gift is on screen.
     if (GameManager* gm = GameManager::Instance()) gm->m_isTouch = true;
-    if (Popup_Manager* popups = Popup_Manager::INSTANCE) {
-        popups->popup_index = SlotGoldGift;
-        popups->Popup_Push();
-    }
+    Popup_Manager::PushSlot(SlotGoldGift);
     gameObject()->SetActive(false);
 }

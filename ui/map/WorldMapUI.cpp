@@ -37,12 +37,6 @@ void Show(const platform::Ref<GameObject>& o, bool on) {
     if (GameObject* g = o.Get()) g->SetActive(on);
 }
 
-void Open(int slot) {
-    if (Popup_Manager* popups = Popup_Manager::INSTANCE) {
-        popups->popup_index = slot;
-        popups->Popup_Push();
-    }
-}
 
 void PlayClip(const char* clip) {
     if (SoundManager* s = SoundManager::Instance()) s->PlayEffect(clip);
@@ -348,7 +342,7 @@ void WorldMapUI::AdsRewardResult() {
     if (platform::UILabel* t = freecointime.Get()) t->SetText(text);
     if (row.type == 1) {
         gm->m_adsRewardchk = true;
-        Open(SlotDailyReward);
+        Popup_Manager::PushSlot(SlotDailyReward);
     } else if (row.type == 0) {
         GoldSetting(row.reward);
     }
@@ -365,7 +359,7 @@ void WorldMapUI::freecoinclick() {
 void WorldMapUI::freecoinlistclick() {
     if (!TouchAllowed()) return;
     PlayClip("button_click");
-    Open(SlotFreeRewardList);
+    Popup_Manager::PushSlot(SlotFreeRewardList);
 }
 
 void WorldMapUI::freecointimedisplay(const std::string& time) {
@@ -383,7 +377,7 @@ void WorldMapUI::missiontimedisplay(const std::string& time) {
 void WorldMapUI::goldplusclick() {
     if (!TouchAllowed()) return;
     PlayClip("button_click");
-    Open(SlotShop);
+    Popup_Manager::PushSlot(SlotShop);
     RestartAni(goldplus);
 }
 
@@ -392,19 +386,19 @@ void WorldMapUI::MissionIconClick() {
     PlayClip("button_click");
     const GameManager* gm = GameManager::Instance();
     const int level = gm ? gm->m_GameData->NowMissionLevel : 0;
-    if (level < MissionRewardLevel) Open(SlotSpecialMission);
-    else if (level == MissionRewardLevel) Open(SlotMissionReward);
+    if (level < MissionRewardLevel) Popup_Manager::PushSlot(SlotSpecialMission);
+    else if (level == MissionRewardLevel) Popup_Manager::PushSlot(SlotMissionReward);
     RestartAni(missionicon);
 }
 
 void WorldMapUI::PackageiconClick() {
-    if (TouchAllowed()) Open(SlotPackage);
+    if (TouchAllowed()) Popup_Manager::PushSlot(SlotPackage);
 }
 void WorldMapUI::ShareClick() {
-    if (TouchAllowed()) Open(SlotShare);
+    if (TouchAllowed()) Popup_Manager::PushSlot(SlotShare);
 }
 void WorldMapUI::OnClickCollectionButton() {
-    if (TouchAllowed()) Open(SlotCollection);
+    if (TouchAllowed()) Popup_Manager::PushSlot(SlotCollection);
 }
 
 void WorldMapUI::openCarPort() {
@@ -419,16 +413,16 @@ void WorldMapUI::openCarPort() {
 
 void WorldMapUI::OnClickExitButton() {
     PlayClip("button_click");
-    Open(SlotQuit);
+    Popup_Manager::PushSlot(SlotQuit);
 }
 void WorldMapUI::OptionClick() {
     if (!TouchAllowed()) return;
     PlayClip("button_click");
-    Open(SlotOption);
+    Popup_Manager::PushSlot(SlotOption);
 }
-void WorldMapUI::OnClickOpenStase() { Open(SlotOpenStase); }
-void WorldMapUI::OnClickRankingButton() { Open(SlotRanking); }
-void WorldMapUI::OnClickEditorShopButton() { Open(SlotEditorShop); }
+void WorldMapUI::OnClickOpenStase() { Popup_Manager::PushSlot(SlotOpenStase); }
+void WorldMapUI::OnClickRankingButton() { Popup_Manager::PushSlot(SlotRanking); }
+void WorldMapUI::OnClickEditorShopButton() { Popup_Manager::PushSlot(SlotEditorShop); }
 
 void WorldMapUI::MyTruckPostionClick() {
     StageItemManager* map = StageItemManager::Instance;

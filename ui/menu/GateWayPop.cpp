@@ -52,10 +52,7 @@ void GateWayPop::UnlockClick() {
     GameData* gd = Save();
     if (!gd) return;
     if (gd->MyGold < unlockgold) {
-        if (Popup_Manager* pm = Popup_Manager::INSTANCE) {
-            pm->popup_index = Popup_Manager::SlotShop;
-            pm->Popup_Push();
-        }
+        Popup_Manager::PushSlot(Popup_Manager::SlotShop);
         return;
     }
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("buy");

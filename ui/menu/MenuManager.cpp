@@ -12,12 +12,6 @@ namespace {
 constexpr int GameCenterSlot = 10;
 // The games-service button face.
 constexpr const char* GameCenterIcon = "UI_Icon_Trophy";
-void Open(int slot) {
-    if (Popup_Manager* pm = Popup_Manager::INSTANCE) {
-        pm->popup_index = slot;
-        pm->Popup_Push();
-    }
-}
 }  // namespace
 
 void MenuManager::OnEnable() {
@@ -36,13 +30,13 @@ bool MenuManager::Touchable() const {
 void MenuManager::moveToGameCenter() {
     if (!Touchable()) return;
     GameManager* gm = GameManager::Instance();
-    if (gm && gm->m_GameData && gm->m_GameData->LoginChk) Open(GameCenterSlot);
+    if (gm && gm->m_GameData && gm->m_GameData->LoginChk) Popup_Manager::PushSlot(GameCenterSlot);
     else if (loginGamesService) loginGamesService();
 }
 void MenuManager::moveToShop() {
-    if (Touchable()) Open(Popup_Manager::SlotShop);
+    if (Touchable()) Popup_Manager::PushSlot(Popup_Manager::SlotShop);
 }
 void MenuManager::moveToOption() {
-    if (Touchable()) Open(Popup_Manager::SlotOption);
+    if (Touchable()) Popup_Manager::PushSlot(Popup_Manager::SlotOption);
 }
 void MenuManager::moveToMode() { Touchable(); }

@@ -40,18 +40,12 @@ void Show(platform::GameObject* o, bool on) {
 void Click(std::string_view clip = "button_click") {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(clip);
 }
-void Open(int slot) {
-    if (Popup_Manager* pm = Popup_Manager::INSTANCE) {
-        pm->popup_index = slot;
-        pm->Popup_Push();
-    }
-}
 void Notice(int text, std::function<void()> ok) {
     Popup_Manager* pm = Popup_Manager::INSTANCE;
     auto* notice = pm ? pm->SlotComponent<NoticePop>(Popup_Manager::SlotNotice) : nullptr;
     if (!notice) return;
     notice->notice_setting(TableDataManager::GetLocalizeText(text), std::move(ok), nullptr);
-    Open(Popup_Manager::SlotNotice);
+    Popup_Manager::PushSlot(Popup_Manager::SlotNotice);
 }
 void SetText(platform::UILabel* label, int number) {
     if (label) label->SetTextNumber(number);
@@ -117,8 +111,8 @@ void OptionPop::NotificationSetting() {
     Show(chkeckon, gd->Notification == 1);
 }
 
-void OptionPop::LanguageClick() { Open(Popup_Manager::SlotLanguage); }
-void OptionPop::displayhowtoplay() { Open(Popup_Manager::SlotGameinfo); }
+void OptionPop::LanguageClick() { Popup_Manager::PushSlot(Popup_Manager::SlotLanguage); }
+void OptionPop::displayhowtoplay() { Popup_Manager::PushSlot(Popup_Manager::SlotGameinfo); }
 
 std::string OptionPop::MyEscapeURL(std::string_view text) {
     std::string escaped = platform::UrlOpener::Escape(text);

@@ -31,12 +31,6 @@ GameData* Save() {
 void Show(platform::GameObject* o, bool on) {
     if (o) o->SetActive(on);
 }
-void Open(int slot) {
-    if (Popup_Manager* pm = Popup_Manager::INSTANCE) {
-        pm->popup_index = slot;
-        pm->Popup_Push();
-    }
-}
 void Sounds() {
     if (SoundManager* s = SoundManager::Instance()) {
         s->PlayEffect("play_click");
@@ -116,7 +110,7 @@ void GameContinuePop::continugoldchk() {
     GameData* gd = Save();
     if (!gd) return;
     if (gd->MyGold < continuePrice) {
-        Open(ShopSlot);
+        Popup_Manager::PushSlot(ShopSlot);
         return;
     }
     gd->MyGold -= continuePrice;
@@ -138,8 +132,8 @@ void GameContinuePop::replayclick() {
     if (SoundManager* s = SoundManager::Instance()) s->PlayEffect("play_click");
 }
 
-void GameContinuePop::SpecialiconClick() { Open(PackageSlot); }
-void GameContinuePop::OnClickOpenCollection() { Open(CollectionSlot); }
+void GameContinuePop::SpecialiconClick() { Popup_Manager::PushSlot(PackageSlot); }
+void GameContinuePop::OnClickOpenCollection() { Popup_Manager::PushSlot(CollectionSlot); }
 
 void GameContinuePop::nowGoldSetting() {
     const GameData* gd = Save();

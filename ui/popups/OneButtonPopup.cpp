@@ -18,10 +18,7 @@ void OnClick(platform::UIBinder& b, const char* name, std::function<void()> f) {
 }  // namespace
 
 void OneButtonPopup::Open(int slot) {
-    if (Popup_Manager* pm = Popup_Manager::INSTANCE) {
-        pm->popup_index = slot;
-        pm->Popup_Push();
-    }
+    Popup_Manager::PushSlot(slot);
 }
 void OneButtonPopup::Show() { Open(Slot); }
 void TwoButtonPopup::Show() { Open(Slot); }

@@ -83,6 +83,13 @@ void Popup_Manager::Init() {
 
 // ---- push ---------------------------------------------------------------------------------------------------------
 
+void Popup_Manager::PushSlot(int slot) {
+    if (Popup_Manager* pm = INSTANCE) {
+        pm->popup_index = slot;
+        pm->Popup_Push();
+    }
+}
+
 void Popup_Manager::Popup_Push() {
     if (beforeindex == popup_index) return;
     if (Ask(services.pendingPurchase)) {

@@ -83,6 +83,8 @@ public:
 
     // Opens the slot in popup_index (ignored while that slot was the last pushed).
     void Popup_Push();
+    // Sets popup_index to `slot` and pushes it, on the framework in the scene (none: nothing happens).
+    static void PushSlot(int slot);
     // Closes the top popup; a slot other than -1 is the object hidden in place of the popped one.
     void Popup_Pop(int _pop_index = -1);
     // Shows popup_index at once with the dimmer under it; no delay, sound or initialisation.

@@ -23,12 +23,7 @@ void StageFlow::Sound(std::string_view clip) {
     if (SoundManager* s = SoundManager::Instance()) s->PlayEffect(clip);
 }
 
-void StageFlow::Open(int slot) {
-    if (Popup_Manager* pm = Popup_Manager::INSTANCE) {
-        pm->popup_index = slot;
-        pm->Popup_Push();
-    }
-}
+void StageFlow::Open(int slot) { Popup_Manager::PushSlot(slot); }
 
 void StageFlow::EndNotCleared() {
     if (MatchManager* mm = MatchManager::Instance()) mm->Analytics_GameEnd(false);

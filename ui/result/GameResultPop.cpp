@@ -417,10 +417,7 @@ void GameResultPop::OnClickStarReward() {
 }
 
 void GameResultPop::OnClickOpenCollection() {
-    if (Popup_Manager* pm = Popup_Manager::INSTANCE) {
-        pm->popup_index = CollectionSlot;
-        pm->Popup_Push();
-    }
+    Popup_Manager::PushSlot(CollectionSlot);
 }
 
 // ---- Layout ---------------------------------------------------------------------------------------------------------
