@@ -48,6 +48,7 @@ public:
         std::function<void()> openStarReward;                                      // the star-reward popup
         // The star-reward popup in advert mode; calls `done` when its reward has been granted.
         std::function<void(std::function<void()> done)> specialReward;
+        std::function<void(int grade)> addToCarPort;                               // a won food truck joins the car port
     };
     static inline Services services;
 
@@ -108,6 +109,15 @@ public:
     static std::string RemainText(std::chrono::seconds left);
     // Gold of star 1..3 for a stage whose best star count was `before`.
     static std::array<int, StarCount> StarGold(int before);
+
+    // ---- The reward truck (GameResultPopTruck.cpp); scene animations may call these, the popup never does ----
+    void MyFoodTruckChange() {}
+    void RewardFoodTruckPop() {}
+    // From stage m_rewardtrucklevel on, for a stage not yet at 3 stars: the last food-truck grade opened between
+    // that stage and this one is shown as the truck to win, and a 3-star result with star-3 gold wins it.
+    void RewardTruckSetting();
+    // After 0.7 s: the truck's particles stop, the presentation counts as skipped and the reward-truck popup opens.
+    platform::Routine RewardFoodTruck();
 
     // ---- Presentation (GameResultPopShow.cpp) ----
     platform::Routine ResultStarAni();

@@ -1,0 +1,38 @@
+// The result's reward truck: the food truck a stage can win, and its popup.
+#include "core/table/TableDataManager.h"
+#include "engine/MatchManager.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/object/GameObject.h"
+#include "platform/time/WaitFor.h"
+#include "ui/GameManager.h"
+#include "ui/popups/Popup_Manager.h"
+#include "ui/result/GameResultPop.h"
+
+namespace {
+constexpr float RewardTruckDelay = 0.7f;
+constexpr int FullStars = 3;
+}  // namespace
+
+void GameResultPop::RewardTruckSetting() {
+    GameManager* gm = GameManager::Instance();
+    const MatchManager* mm = MatchManager::Instance();
+    if (!gm || !mm) return;
+    const int stage = mm->m_StageIndex;
+    if (stage < gm->m_rewardtrucklevel || beforestarcnt >= FullStars) return;
+    const auto& trucks = TableDataManager::Instance()->m_Foodtruck;
+    int picked = -1;
+    for (size_t i = 0; i < trucks.size(); ++i)
+        if (trucks[i].openlevel >= gm->m_rewardtrucklevel && trucks[i].openlevel <= stage) picked = static_cast<int>(i);
+    if (picked < 0) return;
+    gm->rewardTruckgrade = picked;
+    if (rewardtruck) rewardtruck->SetActive(true);
+    if (starcnt == FullStars && rewardstarlist[FullStars - 1] > 0 && services.addToCarPort) services.addToCarPort(picked);
+}
+
+platform::Routine GameResultPop::RewardFoodTruck() {
+    co_await platform::WaitSeconds(RewardTruckDelay);
+    if (rewardtruck)
+        for (platform::ParticleSystem* p : rewardtruck->GetComponentsInChildren<platform::ParticleSystem>(true)) p->Stop();
+    resultskipchk = true;
+    Popup_Manager::PushSlot(Popup_Manager::SlotRewardTruck);
+}
