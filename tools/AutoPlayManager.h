@@ -86,6 +86,10 @@ public:
     void FindMachData(Board* bd, const std::function<void(AutoMatchData)>& addMatchData, bool isVirtual);
     // The plain match of a piece of `color` moving into bd from its neighbour on side `exception`.
     std::optional<AutoMatchData> GetPossibleMatch(Board* bd, ColorType color, SQR_DIR exception, bool isVirtual);
+    // The goal weight of a plain goal kind seen from a cell: none.
+    static int GetNormalMissionWeight(MissionKind, SQR_DIR, Board*, int) { return 0; }
+    // True for a row or column line piece.
+    static bool IsLineItem(const Item* item);
     ItemType GetMachingType(const std::array<int, 5>& counts, SQR_DIR checkdir, Board* bd, ColorType color);
     AutoMatchData GetTotalBrustCount(const std::array<int, 5>& counts, SQR_DIR checkdir, Board* bd, bool isButterfly,
                                      bool isJamExistence);

@@ -401,3 +401,7 @@ bool AutoPlayManager::ConDropFoodofConveryBeltPanel(Board* start) {
     }
     return false;
 }
+
+bool AutoPlayManager::IsLineItem(const Item* item) {
+    return item && (item->m_ItemType == ItemType::Line_X || item->m_ItemType == ItemType::Line_Y);
+}

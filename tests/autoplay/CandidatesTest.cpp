@@ -215,6 +215,34 @@ TEST_F(Candidates, PendingCandidatesStayUntilTheyAreCleared) {
     EXPECT_EQ(player->m_AutoMatchDatas.size(), 2u);
 }
 
+// A cell's look-ahead drop accessors follow its selected drop direction: the neighbour on that side and the two
+// cells beside it, turned with the direction.
+TEST_F(Candidates, TheLookAheadDropAccessorsFollowTheSelectedDirection) {
+    StartWithPlayer(GridWith({}));
+    Board* c = Driver().GetBoard(4, 4);
+    struct Case { DROP_DIR dir; Board *drop, *left, *right; };
+    const Case cases[] = {
+        {DROP_DIR::U, c->Top(), c->TopLeft(), c->TopRight()},
+        {DROP_DIR::D, c->Bottom(), c->BottomRight(), c->BottomLeft()},
+        {DROP_DIR::L, c->Left(), c->BottomLeft(), c->TopLeft()},
+        {DROP_DIR::R, c->Right(), c->TopRight(), c->BottomRight()},
+    };
+    c->PossibleDrop_Dirs = {DROP_DIR::U, DROP_DIR::D, DROP_DIR::L, DROP_DIR::R};
+    EXPECT_EQ(VirtualBoard::VirtualDrops(c), (std::vector<Board*>{c->Top(), c->Bottom(), c->Left(), c->Right()}));
+    for (const Case& k : cases) {
+        VirtualBoard::SetVirtualDrop_Dir(c, k.dir);
+        EXPECT_EQ(VirtualBoard::VirtualDrop_Dir(c), k.dir);
+        EXPECT_EQ(VirtualBoard::VirtualDrop(c), k.drop);
+        EXPECT_EQ(VirtualBoard::VirtualDropLeft(c), k.left);
+        EXPECT_EQ(VirtualBoard::VirtualDropRight(c), k.right);
+    }
+    Put(2, 2, ItemType::Line_Y);
+    Put(3, 2, ItemType::Bomb);
+    EXPECT_TRUE(AutoPlayManager::IsLineItem(Driver().GetBoard(2, 2)->m_Item.Get()));
+    EXPECT_FALSE(AutoPlayManager::IsLineItem(Driver().GetBoard(3, 2)->m_Item.Get()));
+    EXPECT_FALSE(AutoPlayManager::IsLineItem(nullptr));
+}
+
 TEST(AutoPlayDirections, TheTablesTurnAMoveAndADropDirection) {
     EXPECT_EQ(AutoPlayManager::GetReverseSQR(SQR_DIR::TOPLEFT), SQR_DIR::BOTTOMRIGHT);
     EXPECT_EQ(AutoPlayManager::GetRightSQR(SQR_DIR::LEFT), SQR_DIR::TOP);

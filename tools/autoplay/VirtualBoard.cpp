@@ -15,7 +15,7 @@ bool Walkable(const Board* bd) { return bd && !bd->IsPanelFixed() && bd->m_Defau
 // Where a cell is fed from: a warp exit from its entry, otherwise the side of its drop direction.
 Board* Upstream(const Board* bd) {
     if (bd->m_IsWarpOutBoard) return bd->m_WarpInBoard;
-    return VirtualBoard::GetVirtualDrop(bd, bd->Drop_Dir());
+    return VirtualBoard::VirtualDrop(bd);
 }
 }  // namespace
 
@@ -58,6 +58,43 @@ Board* VirtualBoard::GetVirtualDrop(const Board* bd, DROP_DIR dir) {
         case DROP_DIR::D: return bd->Bottom();
         case DROP_DIR::L: return bd->Left();
         case DROP_DIR::R: return bd->Right();
+        default: return nullptr;
+    }
+}
+
+DROP_DIR VirtualBoard::VirtualDrop_Dir(const Board* bd) { return bd ? bd->Drop_Dir() : DROP_DIR::List; }
+
+void VirtualBoard::SetVirtualDrop_Dir(Board* bd, DROP_DIR dir) {
+    if (bd) bd->SetDrop_Dir(dir);
+}
+
+std::vector<Board*> VirtualBoard::VirtualDrops(const Board* bd) {
+    std::vector<Board*> out;
+    if (bd)
+        for (DROP_DIR dir : bd->PossibleDrop_Dirs) out.push_back(GetVirtualDrop(bd, dir));
+    return out;
+}
+
+Board* VirtualBoard::VirtualDrop(const Board* bd) { return bd ? GetVirtualDrop(bd, bd->Drop_Dir()) : nullptr; }
+
+Board* VirtualBoard::VirtualDropLeft(const Board* bd) {
+    if (!bd) return nullptr;
+    switch (bd->Drop_Dir()) {
+        case DROP_DIR::U: return bd->TopLeft();
+        case DROP_DIR::D: return bd->BottomRight();
+        case DROP_DIR::L: return bd->BottomLeft();
+        case DROP_DIR::R: return bd->TopRight();
+        default: return nullptr;
+    }
+}
+
+Board* VirtualBoard::VirtualDropRight(const Board* bd) {
+    if (!bd) return nullptr;
+    switch (bd->Drop_Dir()) {
+        case DROP_DIR::U: return bd->TopRight();
+        case DROP_DIR::D: return bd->BottomLeft();
+        case DROP_DIR::L: return bd->TopLeft();
+        case DROP_DIR::R: return bd->BottomRight();
         default: return nullptr;
     }
 }

@@ -30,6 +30,16 @@ public:
     Item* VirtualCreateItem(Board* bd, ItemType type, ColorType color);
     // The neighbour on side dir (U top, D bottom, L left, R right), else null.
     static Board* GetVirtualDrop(const Board* bd, DROP_DIR dir);
+    // The cell's selected drop direction, and selecting one among its possible directions.
+    static DROP_DIR VirtualDrop_Dir(const Board* bd);
+    static void SetVirtualDrop_Dir(Board* bd, DROP_DIR dir);
+    // The neighbour on the side of each possible drop direction, and of the selected one.
+    static std::vector<Board*> VirtualDrops(const Board* bd);
+    static Board* VirtualDrop(const Board* bd);
+    // The cells beside that neighbour: top-left and top-right for U, bottom-right and bottom-left for D,
+    // bottom-left and top-left for L, top-right and bottom-right for R.
+    static Board* VirtualDropLeft(const Board* bd);
+    static Board* VirtualDropRight(const Board* bd);
     // Look-ahead refill of the column that feeds bd, and of one empty cell.
     void VirtualMyGravityDropItemRow(Board* bd);
     void VirtualDropItem(Board* bd);
