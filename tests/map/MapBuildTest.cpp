@@ -134,3 +134,16 @@ TEST_F(MapBuild, TheCameraStaysLowOverTheFirstStagesThenFollowsTheTruck) {
 }
 
 }  // namespace
+
+// A gate put on a node shows the picture of its number and the stars it asks for.
+TEST_F(MapBuild, AGateShowsItsPictureAndTheStarsItAsksFor) {
+    StartAt(0, 2);
+    StageItem* node = Node(6);
+    node->m_NeedStar = 18;
+    node->GateWaySetting(1);
+    platform::Transform* gate = node->transform()->Find("GateWay");
+    ASSERT_NE(gate, nullptr);
+    EXPECT_TRUE(gate->gameObject()->activeSelf());
+    EXPECT_EQ(gate->gameObject()->GetComponent<platform::SpriteRenderer>()->sprite(), "2_GateWay");
+    EXPECT_EQ(gate->Find("NeedStar")->gameObject()->GetComponent<platform::TextRenderer>()->text(), "18");
+}

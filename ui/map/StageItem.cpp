@@ -15,6 +15,7 @@
 #include "ui/GamePlayConfig.h"
 #include "ui/StageItemManager.h"
 #include "ui/map/GoldBox.h"
+#include "ui/map/gateway.h"
 #include "ui/map/MapLook.h"
 #include "ui/map/MapScroll.h"
 #include "ui/map/OpenGoldBox.h"
@@ -124,6 +125,22 @@ void StageItem::GoldBoxSetting() {
     closed->AddComponent<GoldBox>()->OpenGoldBox = opened;
     cgoldbox = closed;
     ogoldbox = opened;
+}
+
+void StageItem::GateWaySetting(int index) {
+    GameObject* gate = GameObject::Create("GateWay", transform());
+    gate->transform()->SetLocalPosition({0, 0, 0});
+    auto* g = gate->AddComponent<gateway>();
+    g->gatewaybg = Sprite(gate, "1_GateWay", MapLook::GateSize, MapLook::GateSize, MapLook::Gate);
+    g->gatewaybgsetting(index);
+    GameObject* label = GameObject::Create("NeedStar", gate->transform());
+    auto* text = label->AddComponent<platform::TextRenderer>();
+    text->SetFontSize(LabelSize);
+    text->SetColor(platform::Color::white());
+    text->SetGroup(platform::RenderGroup::World);
+    text->SetSortingLayer(MapLook::Gate + 1);
+    text->SetText(std::to_string(m_NeedStar));
+    gate->SetActive(true);
 }
 
 void StageItem::ChangeGoldBox() {

@@ -59,6 +59,8 @@ public:
     void BGSetting(const std::string& iconName, bool graychk);
     // Puts a closed gold box (and its hidden open one) under the node.
     void GoldBoxSetting();
+    // Puts gate `index` on the node, labelled with the stars it asks for (m_NeedStar).
+    void GateWaySetting(int index);
     void ChangeGoldBox();
     // Lights the stars from the shown count up to m_nowStar, one by one, with touch blocked; then `then`.
     platform::Routine StarDisplay(std::function<void()> then);

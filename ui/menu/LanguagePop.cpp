@@ -8,6 +8,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UILayout.h"
+#include "ui/map/WorldMapUI.h"
 #include "ui/popups/Parent_Pop.h"
 
 namespace {
@@ -25,6 +26,7 @@ void LanguagePop::Init() {
         titletxt->SetTextNumber(TitleText);
         if (auto* font = titletxt->GetComponent<FontManager>()) font->FontSetting();
     }
+    if (WorldMapUI* map = WorldMapUI::instance) map->jpButtonSet();
 }
 
 void LanguagePop::Choose(int index, const std::string& code) {
