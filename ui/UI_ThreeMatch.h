@@ -233,6 +233,8 @@ private:
     platform::Routine Co_ScoreTicker(int64_t score, bool init);
     int64_t ShownScoreValue() const;
     void Punch(platform::Transform* t, float to, float up, float down);
+    // Punches the moves label from its beginning; the punch's end shows `ShownMoves`.
+    void MovePunch();
     void SetDepthsUnder(platform::GameObject* obj, bool raise);
     platform::GameObject* Pooled(const char* name);
     platform::Routine Co_BlastScene(const char* picture, Board* board, std::function<void()> ability);

@@ -254,6 +254,19 @@ TEST_F(StageScreen, MovesPunchWarnAndCountUpAnAdvertsGain) {
     EXPECT_EQ(seen, (std::vector<std::string>{"5", "21", "22", "23", "24", "25"}));
 }
 
+TEST_F(StageScreen, EveryMoveShowsItsCountThroughTheFewMovesWarning) {
+    Play();
+    Driver().m_CSD->limit_Move = 7;
+    std::vector<std::string> shown;
+    for (int move = 0; move < 7; ++move) {
+        MissionManager::Instance()->MoveLimitApply();
+        StepSeconds(0.2f);
+        shown.push_back(screen->MoveLabel->text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"6", "5", "4", "3", "2", "1", "0"}));
+    EXPECT_EQ(screen->MoveLabel->transform()->localScale().x, 1.f);
+}
+
 TEST_F(StageScreen, CombosAboveThreeShowTheirBannerAndVoice) {
     Play();
     screen->ComboText(3);
