@@ -35,10 +35,12 @@
 #include "support/FrameDriver.h"
 #include "ui/GameManager.h"
 #include "ui/StageItemManager.h"
+#include "ui/StageStatusText.h"
 #include "ui/UI_ThreeMatch.h"
 #include "ui/flow/Loading.h"
 #include "ui/flow/UI_Main.h"
 #include "ui/flow/UI_WorldMap.h"
+#include "ui/popups/MissionPop.h"
 #include "ui/popups/Popup_Manager.h"
 
 namespace {
@@ -144,6 +146,24 @@ TEST_F(StartUp, AFirstLaunchEndsInStageOneWithTheNewPlayersKeys) {
     EXPECT_FALSE(TableDataManager::Instance()->m_achivement.empty());
     EXPECT_EQ(platform::GamesService::LoginCount(), 1);
     EXPECT_FALSE(Loading::Instance()->m_isShow);
+}
+
+TEST_F(StartUp, AFirstLaunchShowsStageOneThroughItsPopupsInTheDeviceLanguage) {
+    platform::Device::SetLanguage("de");
+    Launch();
+    Popup_Manager* popups = Popup_Manager::INSTANCE;
+    ASSERT_TRUE(StepUntil([popups] { return popups->IsOpen(MissionPop::Slot); }, 30));
+    const MissionPop* goals = popups->SlotComponent<MissionPop>(MissionPop::Slot);
+    ASSERT_NE(goals->adLabel, nullptr);
+    EXPECT_EQ(goals->adLabel->text(), "Extrazüge +3");
+    EXPECT_EQ(goals->m_missionLabel->text(), TableDataManager::GetLocalizeText(43));
+    // The bare stage player's banner stays away: the goal popup and later the clear popup speak instead.
+    const auto* status = platform::Scene::Current().Find("StageStatus")->GetComponent<StageStatusText>();
+    const auto bannerShown = [status] { return !status->Banner->text().empty() || !status->BannerHint->text().empty(); };
+    EXPECT_FALSE(bannerShown());
+    MatchManager::Instance()->SetMatchState(MatchState::GameClear);
+    Step(3);
+    EXPECT_FALSE(bannerShown());
 }
 
 TEST_F(StartUp, ALaterLaunchEndsOnTheWorldMapAndKeepsTheFirstLanguage) {
