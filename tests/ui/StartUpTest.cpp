@@ -18,6 +18,7 @@
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
 #include "engine/MatchManager.h"
+#include "platform/log/Log.h"
 #include "platform/net/SntpClient.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -219,12 +220,34 @@ TEST_F(StartUp, WithoutAnAnsweringServerTheDeviceClockStandsIn) {
     GameManager::DeviceClock = [] {
         return GameManager::UtcTime{std::chrono::sys_days{std::chrono::year{2027} / 3 / 1}} + std::chrono::hours{5};
     };
+    platform::LogCapture log;
     Launch();
     GameManager::DeviceClock = nullptr;
     EXPECT_FALSE(GameManager::HasNetworkTime());
     EXPECT_EQ(Game().CurrentMonth, 3);
     EXPECT_EQ(Game().CurrentDay, 1);
     EXPECT_FALSE(Game().dailyrewardchk) << "05:00 is in no window";
+
+    // Each map entry asks again; the same failure is told once.
+    const auto failures = [&log] {
+        int n = 0;
+        for (size_t at = log.Text().find("network time:"); at != std::string::npos;
+             at = log.Text().find("network time:", at + 1))
+            ++n;
+        return n;
+    };
+    const int asked = server->requests();
+    for (int entry = 0; entry < 3; ++entry) {
+        Game().SetGameState(GAMESTATE::Main);
+        Game().SetGameState(GAMESTATE::WorldMap);
+        GameManager::GetNetworkTime();
+        ASSERT_TRUE(StepUntil([this] {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            return !Game().NetworkTimeBusy();
+        }, 3000));
+    }
+    EXPECT_GT(server->requests(), asked);
+    EXPECT_EQ(failures(), 1);
 }
 
 TEST_F(StartUp, TheScreenSwitchShowsOneRootAndStartsItOnce) {
