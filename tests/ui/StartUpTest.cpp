@@ -31,6 +31,7 @@
 #include "platform/sdk/Store.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/Settings.h"
+#include "platform/store/TextAssets.h"
 #include "platform/widgets/UILabel.h"
 #include "services/FirebaseManager.h"
 #include "support/FrameDriver.h"
@@ -42,6 +43,7 @@
 #include "ui/flow/UI_Main.h"
 #include "ui/flow/UI_WorldMap.h"
 #include "ui/popups/MissionPop.h"
+#include "ui/popups/NoticePop.h"
 #include "ui/popups/Popup_Manager.h"
 
 namespace {
@@ -248,6 +250,84 @@ TEST_F(StartUp, WithoutAnAnsweringServerTheDeviceClockStandsIn) {
     }
     EXPECT_GT(server->requests(), asked);
     EXPECT_EQ(failures(), 1);
+}
+
+TEST_F(StartUp, AStageThatDoesNotReadSendsThePlayerToTheMapWithANotice) {
+    // The packaged assets with stage 1 damaged.
+    const std::filesystem::path source = TL_SOURCE_ASSETS;
+    const std::filesystem::path root = std::filesystem::path(TL_BINARY_DIR) / ("damaged-assets-" + std::to_string(getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Data" / "Stage");
+    for (const auto& e : std::filesystem::directory_iterator(source))
+        if (e.path().filename() != "Data") std::filesystem::create_directory_symlink(e.path(), root / e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(source / "Data"))
+        if (e.path().filename() != "Stage") std::filesystem::create_directory_symlink(e.path(), root / "Data" / e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(source / "Data" / "Stage"))
+        if (e.path().filename() != "1.txt") std::filesystem::create_symlink(e.path(), root / "Data" / "Stage" / e.path().filename());
+    std::ofstream(root / "Data" / "Stage" / "1.txt") << "this is no stage";
+    const std::string previousRoot = platform::TextAssets::Root();
+    platform::TextAssets::SetRoot(root.string());
+    struct Restore {
+        std::string root;
+        std::filesystem::path made;
+        ~Restore() {
+            platform::TextAssets::SetRoot(root);
+            std::filesystem::remove_all(made);
+        }
+    } restore{previousRoot, root};
+
+    platform::LogCapture log;
+    Launch();
+    Popup_Manager* popups = Popup_Manager::INSTANCE;
+    ASSERT_TRUE(StepUntil([popups] { return popups->IsOpen(Popup_Manager::SlotNotice); }, 60));
+    EXPECT_EQ(Game().GetGameState(), GAMESTATE::WorldMap);
+    EXPECT_TRUE(Shown(UI_WorldMap::Instance()));
+    EXPECT_FALSE(Shown(UI_ThreeMatch::Instance));
+    EXPECT_EQ(popups->SlotComponent<NoticePop>(Popup_Manager::SlotNotice)->notice_txt->text(),
+              TableDataManager::GetLocalizeText(GameManager::StageUnreadableText));
+    EXPECT_TRUE(log.Contains((root / "Data" / "Stage" / "1.txt").string())) << log.Text();
+    // The map stays: it does not drive on into the same stage again.
+    StepSeconds(3.f);
+    EXPECT_EQ(Game().GetGameState(), GAMESTATE::WorldMap);
+    EXPECT_EQ(MatchManager::Instance()->m_CSD, nullptr);
+}
+
+TEST_F(StartUp, TheSpecialNoticeOfStage29ShowsItsOwnTextAndRunsNothing) {
+    Launch();
+    Popup_Manager* popups = Popup_Manager::INSTANCE;
+    auto* notice = popups->SlotComponent<NoticePop>(Popup_Manager::SlotNotice);
+    // An earlier question (the options popup's cloud save) left its text and actions behind.
+    bool ran = false;
+    notice->notice_setting("Save to the cloud?", [&ran] { ran = true; }, [&ran] { ran = true; });
+    Game().dailyrewardchk = false;
+    StageItemManager::Instance->TotalnowStage = UI_WorldMap::SpecialNoticeStage;
+    Game().SetGameState(GAMESTATE::Main);
+    Game().SetGameState(GAMESTATE::WorldMap);
+    ASSERT_TRUE(StepUntil([popups] { return popups->IsOpen(Popup_Manager::SlotNotice); }, 120));
+    EXPECT_EQ(notice->notice_txt->text(), TableDataManager::GetLocalizeText(UI_WorldMap::SpecialNoticeText));
+    notice->ButtonClick();
+    StepSeconds(1.f);
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(Game().m_specialPopchk);
+}
+
+TEST_F(StartUp, TheSecondInterstitialBringsTheRemoveAdvertsOfferAtTheNextMapEntry) {
+    Launch();
+    Popup_Manager* popups = Popup_Manager::INSTANCE;
+    Popup_Manager::services.showInterstitial = [] {};
+    Game().dailyrewardchk = false;
+    Game().m_addfreedisplaychk = true;
+    StageItemManager::Instance->TotalnowStage = 10;
+    for (int shown = 0; shown < 2; ++shown) {
+        Game().m_gameresult_add_displaychk = true;
+        popups->adddisplaysetting();
+    }
+    EXPECT_EQ(Game().m_fulladdisplaycnt, 2);
+    Game().SetGameState(GAMESTATE::Main);
+    Game().SetGameState(GAMESTATE::WorldMap);
+    EXPECT_TRUE(StepUntil([popups] { return popups->IsOpen(UI_WorldMap::SlotRemoveAdverts); }, 60));
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("Addfreepopupcnt", -1), 0);
+    Popup_Manager::services.showInterstitial = nullptr;
 }
 
 TEST_F(StartUp, TheScreenSwitchShowsOneRootAndStartsItOnce) {
