@@ -34,6 +34,7 @@
 #include "platform/store/TextAssets.h"
 #include "platform/widgets/UILabel.h"
 #include "services/FirebaseManager.h"
+#include "support/DamagedAssets.h"
 #include "support/FrameDriver.h"
 #include "ui/GameManager.h"
 #include "ui/StageItemManager.h"
@@ -253,28 +254,13 @@ TEST_F(StartUp, WithoutAnAnsweringServerTheDeviceClockStandsIn) {
 }
 
 TEST_F(StartUp, AStageThatDoesNotReadSendsThePlayerToTheMapWithANotice) {
-    // The packaged assets with stage 1 damaged.
-    const std::filesystem::path source = TL_SOURCE_ASSETS;
-    const std::filesystem::path root = std::filesystem::path(TL_BINARY_DIR) / ("damaged-assets-" + std::to_string(getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "Data" / "Stage");
-    for (const auto& e : std::filesystem::directory_iterator(source))
-        if (e.path().filename() != "Data") std::filesystem::create_directory_symlink(e.path(), root / e.path().filename());
-    for (const auto& e : std::filesystem::directory_iterator(source / "Data"))
-        if (e.path().filename() != "Stage") std::filesystem::create_directory_symlink(e.path(), root / "Data" / e.path().filename());
-    for (const auto& e : std::filesystem::directory_iterator(source / "Data" / "Stage"))
-        if (e.path().filename() != "1.txt") std::filesystem::create_symlink(e.path(), root / "Data" / "Stage" / e.path().filename());
-    std::ofstream(root / "Data" / "Stage" / "1.txt") << "this is no stage";
+    const DamagedAssets damaged("Data/Stage/1.txt", "this is no stage");
     const std::string previousRoot = platform::TextAssets::Root();
-    platform::TextAssets::SetRoot(root.string());
+    platform::TextAssets::SetRoot(damaged.root().string());
     struct Restore {
         std::string root;
-        std::filesystem::path made;
-        ~Restore() {
-            platform::TextAssets::SetRoot(root);
-            std::filesystem::remove_all(made);
-        }
-    } restore{previousRoot, root};
+        ~Restore() { platform::TextAssets::SetRoot(root); }
+    } restore{previousRoot};
 
     platform::LogCapture log;
     Launch();
@@ -285,7 +271,7 @@ TEST_F(StartUp, AStageThatDoesNotReadSendsThePlayerToTheMapWithANotice) {
     EXPECT_FALSE(Shown(UI_ThreeMatch::Instance));
     EXPECT_EQ(popups->SlotComponent<NoticePop>(Popup_Manager::SlotNotice)->notice_txt->text(),
               TableDataManager::GetLocalizeText(GameManager::StageUnreadableText));
-    EXPECT_TRUE(log.Contains((root / "Data" / "Stage" / "1.txt").string())) << log.Text();
+    EXPECT_TRUE(log.Contains(damaged.PathOf("Data/Stage/1.txt").string())) << log.Text();
     // The map stays: it does not drive on into the same stage again.
     StepSeconds(3.f);
     EXPECT_EQ(Game().GetGameState(), GAMESTATE::WorldMap);
