@@ -51,7 +51,8 @@ int Owned(int index) {
 }
 
 // The player's position on the map, as the covers count it.
-int PositionStage() { return StageItemManager::Instance ? StageItemManager::Instance->CurrentStage : 0; }
+// The map's frontier node (0-based over all parts).
+int Frontier() { return StageItemManager::Instance ? StageItemManager::Instance->TotalnowStage : 0; }
 
 bool Waiting() {
     MatchManager* mm = MatchManager::Instance();
@@ -103,7 +104,7 @@ bool UI_ThreeMatch::BoosterOpen(int booster) {
     const GameData* gd = Save();
     if (!gd || booster < 0 || booster >= Boosters) return false;
     const bool stored[Boosters] = {gd->ItemCovers1, gd->ItemCovers2, gd->ItemCovers3};
-    return stored[booster] || CoversOpenStage[static_cast<size_t>(booster)] <= PositionStage() + 1;
+    return stored[booster] || CoversOpenStage[static_cast<size_t>(booster)] <= Frontier() + 1;
 }
 
 void UI_ThreeMatch::ArmBoosterOnStart() {
