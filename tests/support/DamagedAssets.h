@@ -2,8 +2,8 @@
 #include <filesystem>
 #include <string>
 
-// A copy of the packaged assets made of links to them, in which one file holds other text; removed when the
-// object goes away.
+// A copy of the packaged assets made of links to them, in which one file (new or replaced) holds the given
+// text; removed when the object goes away.
 class DamagedAssets {
 public:
     // `file` is relative to the assets folder ("Data/Stage/1.txt").
