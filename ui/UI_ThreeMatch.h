@@ -114,6 +114,9 @@ public:
     static constexpr const char* PF_GetStarEffect = "PF_GetStarEffect";
     static constexpr const char* PF_MoveWarning = "PF_MoveWarning";
     static constexpr const char* PF_Cash_Hammer = "PF_Cash_Hammer";
+    // The hammer's animation: raised, it strikes the cell at HammerStrikeAt and swings back until HammerSwingLength.
+    static constexpr const char* HammerSwing = "Hammer_Swing";
+    static constexpr float HammerStrikeAt = 0.55f, HammerSwingLength = 0.9f;
     static constexpr const char* PF_Cash_Bomb = "PF_Cash_Bomb";
     static constexpr const char* PF_Cash_Thunder = "PF_Cash_Thunder";
     static constexpr const char* PF_StelePiece = "PF_StelePiece";

@@ -361,7 +361,11 @@ TEST_F(StageScreen, BoostersArmLiftTheirButtonAboveTheBlockerAndSpendOneOnACell)
     EXPECT_EQ(IconDepth(0), depth);
     EXPECT_EQ(Driver().m_TouchState, TouchState::Switching);
     EXPECT_EQ(screen->CashUseCnt[0], 0);
-    StepSeconds(0.7f);
+    // The hammer stays in view through its swing after the strike.
+    StepSeconds(UI_ThreeMatch::HammerStrikeAt + 0.1f);
+    EXPECT_EQ(Pooled(UI_ThreeMatch::PF_Cash_Hammer), 1);
+    EXPECT_EQ(screen->CashUseCnt[0], 0);
+    StepSeconds(UI_ThreeMatch::HammerSwingLength - UI_ThreeMatch::HammerStrikeAt);
     EXPECT_EQ(screen->CashUseCnt[0], 1);
     EXPECT_EQ(Pooled(UI_ThreeMatch::PF_Cash_Hammer), 0);
 
