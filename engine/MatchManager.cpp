@@ -238,12 +238,12 @@ void MatchManager::SetMatchState(MatchState state) {
 // ---- stage starts -----------------------------------------------------------------------------------------------
 
 bool MatchManager::StartGame(int stage, int set) {
-    std::optional<Stage> record = DataManager::LoadStage(stage, set);
-    if (!record) return false;
     if (Popup_Manager* pm = Popup_Manager::INSTANCE) pm->add_displaychk = false;
     m_StageIndex = stage;
+    std::optional<Stage> record = DataManager::LoadStage(stage, set);
+    const bool found = record.has_value();
     StartGame(std::move(record));
-    return true;
+    return found;
 }
 
 void MatchManager::StartGame(const std::string& key) {
