@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
+#include "core/data/DataManager.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/display/LocalizedLabels.h"
 #include "core/table/TableDataManager.h"
@@ -87,7 +88,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (o.stageChosen && !StagePlayer::Exists(o.stage)) {
-        std::fprintf(stderr, "tessaloom: there is no stage %d among the packaged stages\n", o.stage);
+        const std::string file = platform::TextAssets::PathOf(std::string(DataManager::Path_StageAsset) + std::to_string(o.stage));
+        if (o.stage >= 1 && std::filesystem::exists(file))
+            std::fprintf(stderr, "tessaloom: stage %d does not read from %s\n", o.stage, file.c_str());
+        else
+            std::fprintf(stderr, "tessaloom: there is no stage %d among the packaged stages\n", o.stage);
         return 2;
     }
     platform::Log::SetFileFolder(dataDir);

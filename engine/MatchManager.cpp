@@ -237,10 +237,13 @@ void MatchManager::SetMatchState(MatchState state) {
 
 // ---- stage starts -----------------------------------------------------------------------------------------------
 
-void MatchManager::StartGame(int stage, int set) {
+bool MatchManager::StartGame(int stage, int set) {
     if (Popup_Manager* pm = Popup_Manager::INSTANCE) pm->add_displaychk = false;
     m_StageIndex = stage;
-    StartGame(DataManager::LoadStage(stage, set));
+    std::optional<Stage> record = DataManager::LoadStage(stage, set);
+    const bool found = record.has_value();
+    StartGame(std::move(record));
+    return found;
 }
 
 void MatchManager::StartGame(const std::string& key) {

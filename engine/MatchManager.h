@@ -114,7 +114,9 @@ public:
     void SetTouchState(TouchState state) { m_TouchState = state; }
 
     // Stage starts: by number and data set, by stored key, from the play configuration, from a record.
-    void StartGame(int stage, int set);
+    // By number: false when the packaged stage is missing or does not read (logged); then only the stage
+    // number has changed.
+    bool StartGame(int stage, int set);
     void StartGame(const std::string& key);
     void StartGame();
     // Starts the stage of the record (none: logged, and the stage in play stays as it was).

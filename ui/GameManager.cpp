@@ -1,6 +1,7 @@
 #include "ui/GameManager.h"
 
 #include "core/anim/AnimationManager.h"
+#include "core/data/DataManager.h"
 #include "core/data/WorldData.h"
 #include "core/pool/ObjectPool.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
@@ -8,15 +9,19 @@
 #include "core/util/CustomStopWatch.h"
 #include "engine/MatchManager.h"
 #include "platform/net/SntpClient.h"
+#include "platform/log/Log.h"
 #include "platform/object/Application.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/store/TextAssets.h"
 #include "platform/time/WaitFor.h"
 #include "services/FirebaseManager.h"
 #include "ui/GamePlayConfig.h"
+#include "ui/StageItemManager.h"
 #include "ui/flow/Loading.h"
 #include "ui/flow/UI_Base.h"
 #include "ui/map/WorldMapUI.h"
+#include "ui/popups/NoticePop.h"
 #include "ui/popups/Popup_Manager.h"
 
 GameManager::GameManager() : m_GameData(std::make_unique<GameData>()) {}
@@ -123,5 +128,16 @@ platform::Routine GameManager::Co_GameStart(int stage, int set) {
     if (ObjectPool* pool = ObjectPool::Instance) pool->Restore_All();
     co_await platform::WaitFrames(3);
     GamePlayConfig::GameMode = GameMode::Stage;
-    if (MatchManager* mm = MatchManager::Instance()) mm->StartGame(stage, set);
+    if (MatchManager* mm = MatchManager::Instance(); mm && !mm->StartGame(stage, set)) StageUnreadable(stage);
+}
+
+void GameManager::StageUnreadable(int stage) {
+    platform::Log::Error("stage " + std::to_string(stage) + " does not load from " +
+                         platform::TextAssets::PathOf(std::string(DataManager::Path_StageAsset) + std::to_string(stage)) +
+                         "; back to the world map");
+    // The map must not drive straight on into the same stage again.
+    if (StageItemManager* map = StageItemManager::Instance) map->nextplaychk = false;
+    newstageclear = false;
+    SetGameState(GAMESTATE::WorldMap);
+    NoticePop::ShowText(StageUnreadableText);
 }

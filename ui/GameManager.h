@@ -102,6 +102,9 @@ public:
     void GameStart(int stage, int set);
     void GameStart(const std::string& key) { (void)key; }
     platform::Routine Co_GameStart(int stage, int set);
+    // A stage that does not load: logged with its file, the world map in front with a notice.
+    void StageUnreadable(int stage);
+    static constexpr int StageUnreadableText = 127;
     void KovalinkInit();
     void GameDataLoad();
     // Applies the loaded save model (again after a cloud restore).

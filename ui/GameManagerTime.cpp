@@ -22,6 +22,8 @@ struct NetworkClock {
     bool taken = false;
     GameManager::UtcTime at{};
     std::chrono::steady_clock::time_point takenAt{};
+    // The reason of the failure last logged; a query that fails the same way again is not logged again.
+    std::string failure;
 };
 NetworkClock& Clock() {
     static NetworkClock c;
@@ -39,6 +41,14 @@ GameManager::UtcTime BestTime() {
     if (c.taken)
         return c.at + std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - c.takenAt);
     return DeviceNow();
+}
+
+// Logs a failed time query once: again only after an answer came or when it fails for another reason.
+void LogFailure(const std::string& why, platform::LogLevel level) {
+    NetworkClock& c = Clock();
+    if (c.failure == why) return;
+    c.failure = why;
+    platform::Log::Write(level, "network time: " + why + "; the device clock stands in");
 }
 
 }  // namespace
@@ -60,7 +70,7 @@ bool GameManager::RequestNetworkTime() {
     const std::string host = platform::Settings::GetString(SntpHostKey, DefaultSntpHost);
     const int port = platform::Settings::GetInt(SntpPortKey, platform::SntpClient::DefaultPort);
     if (host.empty() || port <= 0 || port > MaxPort) {
-        platform::Log::Warning("the time server setting is not usable; the device clock stands in");
+        LogFailure("the time server setting is not usable", platform::LogLevel::Warning);
         return false;
     }
     return sntp->Query(host, static_cast<uint16_t>(port),
@@ -69,10 +79,11 @@ bool GameManager::RequestNetworkTime() {
 
 void GameManager::RecordNetworkAnswer(const platform::SntpAnswer& answer) {
     if (!answer.ok) {
-        platform::Log::Info("network time: " + answer.failure + "; the device clock stands in");
+        LogFailure(answer.failure, platform::LogLevel::Info);
         return;
     }
     NetworkClock& c = Clock();
+    c.failure.clear();
     c.taken = true;
     c.at = UtcTime{std::chrono::milliseconds{answer.unixMillis}};
     c.takenAt = std::chrono::steady_clock::now();

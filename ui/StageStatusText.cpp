@@ -106,7 +106,9 @@ void StageStatusText::Update() {
 
     std::string banner, hint;
     float hintSize = BannerHintFontSize;
-    switch (phase) {
+    // On the game's own start the stage's popups tell the goals and the end; the banner is the bare player's.
+    const bool barePlayer = Player && Player->StartStage > 0;
+    switch (barePlayer ? phase : StagePlayer::Phase::None) {
         case StagePlayer::Phase::Goals:
             banner = "Stage " + std::to_string(stage);
             if (goals.empty()) {

@@ -11,8 +11,9 @@ class SpriteRenderer;
 class TextRenderer;
 }  // namespace platform
 
-// The banner over the board while the goals are shown and after a clear or a fail, until the result popups take
-// over, and the stage keys' help line. Read from the stage controls and the goal keeper every frame.
+// The banner over the board while the goals are shown and after a clear or a fail, and the stage keys' help line.
+// The banner shows only while the stage controls play a stage chosen at launch; on the game's own start the
+// stage's popups take its place. Read from the stage controls and the goal keeper every frame.
 class StageStatusText : public platform::Component {
 public:
     // The stage controls whose stage and phase are shown.

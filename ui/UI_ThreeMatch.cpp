@@ -258,7 +258,7 @@ void UI_ThreeMatch::EndUI() {
 }
 
 int UI_ThreeMatch::TotalnowStage() const {
-    return StageItemManager::Instance ? StageItemManager::Instance->CurrentStage : 0;
+    return StageItemManager::Instance ? StageItemManager::Instance->TotalnowStage : 0;
 }
 
 // ---- stage start ------------------------------------------------------------------------------------------------

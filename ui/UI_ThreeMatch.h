@@ -114,6 +114,9 @@ public:
     static constexpr const char* PF_GetStarEffect = "PF_GetStarEffect";
     static constexpr const char* PF_MoveWarning = "PF_MoveWarning";
     static constexpr const char* PF_Cash_Hammer = "PF_Cash_Hammer";
+    // The hammer's animation: raised, it strikes the cell at HammerStrikeAt and swings back until HammerSwingLength.
+    static constexpr const char* HammerSwing = "Hammer_Swing";
+    static constexpr float HammerStrikeAt = 0.55f, HammerSwingLength = 0.9f;
     static constexpr const char* PF_Cash_Bomb = "PF_Cash_Bomb";
     static constexpr const char* PF_Cash_Thunder = "PF_Cash_Thunder";
     static constexpr const char* PF_StelePiece = "PF_StelePiece";
@@ -233,6 +236,8 @@ private:
     platform::Routine Co_ScoreTicker(int64_t score, bool init);
     int64_t ShownScoreValue() const;
     void Punch(platform::Transform* t, float to, float up, float down);
+    // Punches the moves label from its beginning; the punch's end shows `ShownMoves`.
+    void MovePunch();
     void SetDepthsUnder(platform::GameObject* obj, bool raise);
     platform::GameObject* Pooled(const char* name);
     platform::Routine Co_BlastScene(const char* picture, Board* board, std::function<void()> ability);

@@ -14,6 +14,7 @@
 #include "engine/AbilityManager.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/time/WaitFor.h"
@@ -34,7 +35,7 @@ constexpr int Boosters = 3;
 // Widgets of the pressed booster button are lifted above the blocker by this much.
 constexpr int RaisedDepth = 1001;
 constexpr int BlockerDepth = 1000;
-constexpr float HammerScale = 2.5f, HammerOffsetX = 75.f, HammerOffsetY = 150.f, HammerLands = 0.55f;
+constexpr float HammerScale = 2.5f, HammerOffsetX = 75.f, HammerOffsetY = 150.f;
 constexpr float BlastLift = 15.f, BlastWait = 0.35f;
 // One interface unit in world units at the stage's view (12.8 world units for 1280 interface units).
 constexpr float UnitToWorld = 0.01f;
@@ -51,7 +52,8 @@ int Owned(int index) {
 }
 
 // The player's position on the map, as the covers count it.
-int PositionStage() { return StageItemManager::Instance ? StageItemManager::Instance->CurrentStage : 0; }
+// The map's frontier node (0-based over all parts).
+int Frontier() { return StageItemManager::Instance ? StageItemManager::Instance->TotalnowStage : 0; }
 
 bool Waiting() {
     MatchManager* mm = MatchManager::Instance();
@@ -103,7 +105,7 @@ bool UI_ThreeMatch::BoosterOpen(int booster) {
     const GameData* gd = Save();
     if (!gd || booster < 0 || booster >= Boosters) return false;
     const bool stored[Boosters] = {gd->ItemCovers1, gd->ItemCovers2, gd->ItemCovers3};
-    return stored[booster] || CoversOpenStage[static_cast<size_t>(booster)] <= PositionStage() + 1;
+    return stored[booster] || CoversOpenStage[static_cast<size_t>(booster)] <= Frontier() + 1;
 }
 
 void UI_ThreeMatch::ArmBoosterOnStart() {
@@ -256,9 +258,13 @@ platform::Routine UI_ThreeMatch::Co_Hammer_Scene(Board* board, std::function<voi
         platform::Vector3 p = o->transform()->localPosition();
         o->transform()->SetLocalPosition({p.x + w * HammerScale - HammerOffsetX, p.y - h * HammerScale + HammerOffsetY, 0});
     }
-    co_await platform::WaitSeconds(HammerLands);
+    platform::Animator* swing = o ? o->GetComponent<platform::Animator>() : nullptr;
+    if (swing) swing->Play(HammerSwing);
+    co_await platform::WaitSeconds(HammerStrikeAt);
     if (ability) ability();
+    // The copy goes back once its swing has played out.
     co_await platform::WaitFrame();
+    co_await platform::WaitUntil([self, swing] { return !self || !swing || swing->IsFinished(); });
     if (self && ObjectPool::Instance) ObjectPool::Instance->Restore(self.Get());
 }
 

@@ -201,7 +201,12 @@ platform::Routine UI_ThreeMatch::Co_BonusTimeEffect(Board* /*board*/, bool /*tru
 
 void UI_ThreeMatch::MoveLimitSetting(int cnt) {
     ShownMoves = cnt;
+    MovePunch();
+}
+
+void UI_ThreeMatch::MovePunch() {
     if (!MoveLabel) return;
+    const int cnt = ShownMoves;
     platform::Transform* t = MoveLabel->transform();
     platform::TweenManager::Kill(t);
     platform::UILabel* label = MoveLabel;
@@ -221,7 +226,8 @@ void UI_ThreeMatch::MoveWarning() {
 
 void UI_ThreeMatch::MoveWaring_Effect2() {
     ++MovePulseCount;
-    if (MoveLabel) Punch(MoveLabel->transform(), PunchScale, PunchUp, PunchDown);
+    // The label's own punch starts again, so its end still writes the count it was given.
+    MovePunch();
 }
 
 platform::Routine UI_ThreeMatch::CO_ADMoveLimitSetting(int _prvTotalcnt, int cnt, std::function<void()> _EndCallback) {

@@ -10,7 +10,6 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/widgets/UIButton.h"
-#include "platform/widgets/UILabel.h"
 #include "platform/widgets/UILayout.h"
 #include "ui/GameManager.h"
 #include "ui/UI_ThreeMatch.h"
@@ -48,7 +47,6 @@ void SpecialItemPop::SetBought(int row) {
 void SpecialItemPop::Init() {
     TableDataManager& tables = *TableDataManager::Instance();
     if (tables.m_packageitem.empty()) tables.Load_PackageItem();
-    if (titletxt) titletxt->SetTextNumber(TitleText);
     for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(Rows); ++i) rows[i]->Init(static_cast<int>(i));
 }
 
@@ -84,7 +82,6 @@ void SpecialItemPop::ExitClick() {
 
 void SpecialItemPop::Bind(platform::UIBinder& b) {
     m_Grid = b.Object("m_Grid");
-    titletxt = b.Get<platform::UILabel>("titletxt");
     if (m_Grid)
         for (platform::Transform* child : m_Grid->transform()->Children()) {
             platform::GameObject* row = child->gameObject();

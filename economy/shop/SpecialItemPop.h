@@ -6,19 +6,16 @@
 namespace platform {
 class GameObject;
 class UIBinder;
-class UILabel;
 }  // namespace platform
 class Specialitem;
 
-// The package popup (slot 35): four one-time packages of gold and boosters.
+// The package popup (slot 35): four one-time packages of gold and boosters. Its title is the layout's own.
 class SpecialItemPop : public BackClickPop {
 public:
     static constexpr int Slot = 35;
     static constexpr int Rows = 4;
-    static constexpr int TitleText = 130;
     platform::GameObject* m_Grid = nullptr;
     std::vector<Specialitem*> rows;
-    platform::UILabel* titletxt = nullptr;
     bool isGaOk = false;
 
     void Init() override;

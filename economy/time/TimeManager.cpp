@@ -97,10 +97,12 @@ platform::Routine TimeManager::Co_Refresh() {
             const std::string text = RefreshTimer(m_missionremaintime, Mission).value_or("");
             if (labels.missionTime) labels.missionTime(text);
         }
-        // Each label asks anew, so an expiry is handled by the first and the others write nothing.
-        if (freecoinchk && FreeCoinTimeDisplay) FreeCoinTimeDisplay(RefreshTimer(m_freecointime, FreeCoin).value_or(""));
-        if (freecoinchk && labels.worldFreeCoin) labels.worldFreeCoin(RefreshTimer(m_freecointime, FreeCoin).value_or(""));
-        if (freecoinchk && labels.shopFreeCoin) labels.shopFreeCoin(RefreshTimer(m_freecointime, FreeCoin).value_or(""));
+        // Each label asks anew, so an expiry is handled by the first and the others are cleared.
+        if (freecoinchk) {
+            if (FreeCoinTimeDisplay) FreeCoinTimeDisplay(RefreshTimer(m_freecointime, FreeCoin).value_or(""));
+            if (labels.worldFreeCoin) labels.worldFreeCoin(RefreshTimer(m_freecointime, FreeCoin).value_or(""));
+            if (labels.shopFreeCoin) labels.shopFreeCoin(RefreshTimer(m_freecointime, FreeCoin).value_or(""));
+        }
         if (packagetimechk) RefreshTimer(m_packageremainTime, Package);
         co_await platform::WaitSeconds(RefreshSeconds);
     }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "support/DamagedAssets.h"
 
 namespace {
 
@@ -144,6 +147,16 @@ TEST(CommandLine, RunningTheProgramReportsBadFlagsWithExitCodeTwo) {
         const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
         std::fclose(f);
         EXPECT_EQ(std::string(buf, n), "tessaloom: there is no stage 9999 among the packaged stages\n");
+    }
+    {
+        // A packaged stage that does not read is named by its file; no empty board opens.
+        const DamagedAssets damaged("Data/Stage/3.txt", "this is no stage");
+        EXPECT_EQ(run("--headless --frames 3 --stage 3 --assets " + damaged.root().string() + " --data-dir " +
+                      std::string(TL_BINARY_DIR) + "/command-line-test-data"), 2);
+        std::ifstream in(out);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("tessaloom: stage 3 does not read from " + damaged.PathOf("Data/Stage/3.txt").string()),
+                  std::string::npos) << text;
     }
     const std::string dataDir = std::string(TL_BINARY_DIR) + "/command-line-test-data";
     EXPECT_EQ(run("--headless --frames 3 --seed 7 --data-dir " + dataDir), 0);

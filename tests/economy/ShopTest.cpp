@@ -4,6 +4,7 @@
 #include "ShopFixture.h"
 #include "economy/purchase/Restore.h"
 #include "economy/shop/ShopItem.h"
+#include "economy/shop/SpecialItemPop.h"
 #include "economy/shop/SpecialItemPop2.h"
 #include "economy/shop/Specialitem2.h"
 #include "economy/shop/SuperSale.h"
@@ -149,6 +150,17 @@ TEST_F(ShopScreen, TheSecondPackagePopupShowsTableRowsAndGrantsBoosters) {
     EXPECT_TRUE(SecurityPlayerPrefs::GetBool("Packageitem6buychk", false));
     EXPECT_TRUE(pop->rows[1]->closebg->activeSelf());
     EXPECT_FALSE(pop->rows[0]->closebg->activeSelf());
+}
+
+TEST_F(ShopScreen, ThePackagePopupKeepsItsOwnTitleAndLeavesTheSecondPopupsText) {
+    platform::UILabel* title = nullptr;
+    for (platform::UILabel* l : pm->SlotObject(SpecialItemPop::Slot)->GetComponentsInChildren<platform::UILabel>(true))
+        if (l->gameObject()->name() == "titletxt") title = l;
+    ASSERT_NE(title, nullptr);
+    constexpr int LayoutTitle = 15;  // as a designer might set it
+    title->SetTextNumber(LayoutTitle);
+    Open(SpecialItemPop::Slot);
+    EXPECT_EQ(title->textNumber(), LayoutTitle);
 }
 
 TEST_F(ShopScreen, TheSuperSaleShowsItsTexts) {

@@ -146,4 +146,28 @@ TEST_F(Timers, ARunningFreeCoinCooldownWithoutAnAdvertShowsNoCountdown) {
               "10:00");
 }
 
+TEST_F(Timers, AtTheFreeCoinExpiryWithoutAnAdvertEveryCountdownIsCleared) {
+    TimeManager* t = TimeManager::Instance();
+    for (bool button : {false, true}) {
+        std::string world = "none", shop = "none", own = "none";
+        TimeManager::labels.worldFreeCoin = [&](const std::string& text) { world = text; };
+        TimeManager::labels.shopFreeCoin = [&](const std::string& text) { shop = text; };
+        if (button) TimeManager::FreeCoinTimeDisplay = [&](const std::string& text) { own = text; };
+        SecurityPlayerPrefs::SetLong("FreeCoinTime", TicksIn(2));
+        LocalAdProvider::Configure({.rewardReady = true});
+        t->Init();
+        now += 1;
+        StepSeconds(1.05f);
+        EXPECT_EQ(shop, "00:01");
+        LocalAdProvider::Configure({.rewardReady = false});
+        now += 1;
+        StepSeconds(1.05f);
+        EXPECT_FALSE(t->freecoinchk);
+        EXPECT_EQ(world, "") << button;
+        EXPECT_EQ(shop, "") << button;
+        EXPECT_EQ(own, button ? "" : "none");
+        TimeManager::FreeCoinTimeDisplay = nullptr;
+    }
+}
+
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(StageStart, WithoutARecordNothingChanges) {
     Item* piece = ItemAt(3, 3);
     popups->PushHistory.clear();
     platform::LogCapture log;
-    Driver().StartGame(999, 0);
+    EXPECT_FALSE(Driver().StartGame(999, 0));
     EXPECT_EQ(Driver().m_CSD.get(), before);
     EXPECT_EQ(ItemAt(3, 3), piece);
     EXPECT_TRUE(popups->PushHistory.empty());
@@ -129,7 +129,7 @@ TEST_F(StageStart, WithoutARecordNothingChanges) {
 
 TEST_F(StageStart, ByNumberByKeyAndFromTheConfiguration) {
     popups->add_displaychk = true;
-    Driver().StartGame(3, 0);
+    EXPECT_TRUE(Driver().StartGame(3, 0));
     Step();
     ASSERT_TRUE(Driver().m_CSD);
     EXPECT_EQ(Driver().m_StageIndex, 3);

@@ -11,6 +11,7 @@
 #include "economy/time/TimeManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
 #include "platform/object/World.h"
 #include "platform/widgets/UIInputField.h"
 #include "platform/widgets/UILabel.h"
@@ -65,6 +66,16 @@ TEST_F(WorldMapControls, GoldCountsUpInStepsByTheAmountAndGivesTouchBack) {
     EXPECT_TRUE(game->m_isTouch);
     EXPECT_EQ(game->m_GameData->MyGold, 40 + 5001 + 70);
     EXPECT_EQ(controls->MyGold->text(), std::to_string(40 + 5001));
+}
+
+TEST_F(WorldMapControls, WithoutTheGoldEffectTheGoldStillCountsUpAndTouchComesBack) {
+    platform::Scene::Current().Destroy(controls->dailyrewardgold.Get());
+    Step();
+    game->m_GameData->MyGold = 40;
+    controls->GoldSetting(100);
+    StepSeconds(2.f);
+    EXPECT_EQ(controls->MyGold->text(), "140");
+    EXPECT_TRUE(game->m_isTouch);
 }
 
 TEST_F(WorldMapControls, TheFreeCoinButtonFollowsTheAdvertAndTheCoolDown) {

@@ -18,6 +18,7 @@
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
 #include "engine/MatchManager.h"
+#include "platform/log/Log.h"
 #include "platform/net/SntpClient.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -30,15 +31,20 @@
 #include "platform/sdk/Store.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/Settings.h"
+#include "platform/store/TextAssets.h"
 #include "platform/widgets/UILabel.h"
 #include "services/FirebaseManager.h"
+#include "support/DamagedAssets.h"
 #include "support/FrameDriver.h"
 #include "ui/GameManager.h"
 #include "ui/StageItemManager.h"
+#include "ui/StageStatusText.h"
 #include "ui/UI_ThreeMatch.h"
 #include "ui/flow/Loading.h"
 #include "ui/flow/UI_Main.h"
 #include "ui/flow/UI_WorldMap.h"
+#include "ui/popups/MissionPop.h"
+#include "ui/popups/NoticePop.h"
 #include "ui/popups/Popup_Manager.h"
 
 namespace {
@@ -146,6 +152,24 @@ TEST_F(StartUp, AFirstLaunchEndsInStageOneWithTheNewPlayersKeys) {
     EXPECT_FALSE(Loading::Instance()->m_isShow);
 }
 
+TEST_F(StartUp, AFirstLaunchShowsStageOneThroughItsPopupsInTheDeviceLanguage) {
+    platform::Device::SetLanguage("de");
+    Launch();
+    Popup_Manager* popups = Popup_Manager::INSTANCE;
+    ASSERT_TRUE(StepUntil([popups] { return popups->IsOpen(MissionPop::Slot); }, 30));
+    const MissionPop* goals = popups->SlotComponent<MissionPop>(MissionPop::Slot);
+    ASSERT_NE(goals->adLabel, nullptr);
+    EXPECT_EQ(goals->adLabel->text(), "Extrazüge +3");
+    EXPECT_EQ(goals->m_missionLabel->text(), TableDataManager::GetLocalizeText(43));
+    // The bare stage player's banner stays away: the goal popup and later the clear popup speak instead.
+    const auto* status = platform::Scene::Current().Find("StageStatus")->GetComponent<StageStatusText>();
+    const auto bannerShown = [status] { return !status->Banner->text().empty() || !status->BannerHint->text().empty(); };
+    EXPECT_FALSE(bannerShown());
+    MatchManager::Instance()->SetMatchState(MatchState::GameClear);
+    Step(3);
+    EXPECT_FALSE(bannerShown());
+}
+
 TEST_F(StartUp, ALaterLaunchEndsOnTheWorldMapAndKeepsTheFirstLanguage) {
     platform::Device::SetLanguage("ko");
     Launch();
@@ -199,12 +223,97 @@ TEST_F(StartUp, WithoutAnAnsweringServerTheDeviceClockStandsIn) {
     GameManager::DeviceClock = [] {
         return GameManager::UtcTime{std::chrono::sys_days{std::chrono::year{2027} / 3 / 1}} + std::chrono::hours{5};
     };
+    platform::LogCapture log;
     Launch();
     GameManager::DeviceClock = nullptr;
     EXPECT_FALSE(GameManager::HasNetworkTime());
     EXPECT_EQ(Game().CurrentMonth, 3);
     EXPECT_EQ(Game().CurrentDay, 1);
     EXPECT_FALSE(Game().dailyrewardchk) << "05:00 is in no window";
+
+    // Each map entry asks again; the same failure is told once.
+    const auto failures = [&log] {
+        int n = 0;
+        for (size_t at = log.Text().find("network time:"); at != std::string::npos;
+             at = log.Text().find("network time:", at + 1))
+            ++n;
+        return n;
+    };
+    const int asked = server->requests();
+    for (int entry = 0; entry < 3; ++entry) {
+        Game().SetGameState(GAMESTATE::Main);
+        Game().SetGameState(GAMESTATE::WorldMap);
+        GameManager::GetNetworkTime();
+        ASSERT_TRUE(StepUntil([this] {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            return !Game().NetworkTimeBusy();
+        }, 3000));
+    }
+    EXPECT_GT(server->requests(), asked);
+    EXPECT_EQ(failures(), 1);
+}
+
+TEST_F(StartUp, AStageThatDoesNotReadSendsThePlayerToTheMapWithANotice) {
+    const DamagedAssets damaged("Data/Stage/1.txt", "this is no stage");
+    const std::string previousRoot = platform::TextAssets::Root();
+    platform::TextAssets::SetRoot(damaged.root().string());
+    struct Restore {
+        std::string root;
+        ~Restore() { platform::TextAssets::SetRoot(root); }
+    } restore{previousRoot};
+
+    platform::LogCapture log;
+    Launch();
+    Popup_Manager* popups = Popup_Manager::INSTANCE;
+    ASSERT_TRUE(StepUntil([popups] { return popups->IsOpen(Popup_Manager::SlotNotice); }, 60));
+    EXPECT_EQ(Game().GetGameState(), GAMESTATE::WorldMap);
+    EXPECT_TRUE(Shown(UI_WorldMap::Instance()));
+    EXPECT_FALSE(Shown(UI_ThreeMatch::Instance));
+    EXPECT_EQ(popups->SlotComponent<NoticePop>(Popup_Manager::SlotNotice)->notice_txt->text(),
+              TableDataManager::GetLocalizeText(GameManager::StageUnreadableText));
+    EXPECT_TRUE(log.Contains(damaged.PathOf("Data/Stage/1.txt").string())) << log.Text();
+    // The map stays: it does not drive on into the same stage again.
+    StepSeconds(3.f);
+    EXPECT_EQ(Game().GetGameState(), GAMESTATE::WorldMap);
+    EXPECT_EQ(MatchManager::Instance()->m_CSD, nullptr);
+}
+
+TEST_F(StartUp, TheSpecialNoticeOfStage29ShowsItsOwnTextAndRunsNothing) {
+    Launch();
+    Popup_Manager* popups = Popup_Manager::INSTANCE;
+    auto* notice = popups->SlotComponent<NoticePop>(Popup_Manager::SlotNotice);
+    // An earlier question (the options popup's cloud save) left its text and actions behind.
+    bool ran = false;
+    notice->notice_setting("Save to the cloud?", [&ran] { ran = true; }, [&ran] { ran = true; });
+    Game().dailyrewardchk = false;
+    StageItemManager::Instance->TotalnowStage = UI_WorldMap::SpecialNoticeStage;
+    Game().SetGameState(GAMESTATE::Main);
+    Game().SetGameState(GAMESTATE::WorldMap);
+    ASSERT_TRUE(StepUntil([popups] { return popups->IsOpen(Popup_Manager::SlotNotice); }, 120));
+    EXPECT_EQ(notice->notice_txt->text(), TableDataManager::GetLocalizeText(UI_WorldMap::SpecialNoticeText));
+    notice->ButtonClick();
+    StepSeconds(1.f);
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(Game().m_specialPopchk);
+}
+
+TEST_F(StartUp, TheSecondInterstitialBringsTheRemoveAdvertsOfferAtTheNextMapEntry) {
+    Launch();
+    Popup_Manager* popups = Popup_Manager::INSTANCE;
+    Popup_Manager::services.showInterstitial = [] {};
+    Game().dailyrewardchk = false;
+    Game().m_addfreedisplaychk = true;
+    StageItemManager::Instance->TotalnowStage = 10;
+    for (int shown = 0; shown < 2; ++shown) {
+        Game().m_gameresult_add_displaychk = true;
+        popups->adddisplaysetting();
+    }
+    EXPECT_EQ(Game().m_fulladdisplaycnt, 2);
+    Game().SetGameState(GAMESTATE::Main);
+    Game().SetGameState(GAMESTATE::WorldMap);
+    EXPECT_TRUE(StepUntil([popups] { return popups->IsOpen(UI_WorldMap::SlotRemoveAdverts); }, 60));
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("Addfreepopupcnt", -1), 0);
+    Popup_Manager::services.showInterstitial = nullptr;
 }
 
 TEST_F(StartUp, TheScreenSwitchShowsOneRootAndStartsItOnce) {

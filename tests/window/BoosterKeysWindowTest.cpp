@@ -61,7 +61,7 @@ TEST_F(BoosterKeys, HammerAndColourThunderStrikeTheClickedCell) {
     Click(CellPixel(4, 4));
     ASSERT_TRUE(World::Step());
     EXPECT_EQ(Driver().m_TouchState, TouchState::Switching);
-    for (int i = 0; i < 40; ++i) ASSERT_TRUE(World::Step());  // the hammer's swing
+    for (int i = 0; i < 60; ++i) ASSERT_TRUE(World::Step());  // the hammer's swing
     ASSERT_TRUE(StepUntilIdle(600));
     EXPECT_EQ(screen.CashUseCnt[UI_ThreeMatch::BoosterHammer], 1);
     EXPECT_GT(Driver().GameScore, scoreBefore) << "the hammer burst the piece";

@@ -110,7 +110,7 @@ TEST_F(StageScreenWindow, StageOnePlayedToItsClearWithTheHammerArmedOnce) {
     EXPECT_EQ(Screen().SelectCashItem, CashItem::None) << "a tap on a cell spends the hammer";
     EXPECT_EQ(GameManager::Instance()->m_GameData->MyItemCnt[0], 1);
     EXPECT_EQ(Driver().m_TouchState, TouchState::Switching);
-    for (int i = 0; i < 60; ++i) World::Step();
+    for (int i = 0; i < 90; ++i) World::Step();  // the hammer's swing
     EXPECT_EQ(Screen().CashUseCnt[0], 1);
     ASSERT_TRUE(StepUntilIdle(3000));
 

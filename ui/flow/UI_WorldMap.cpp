@@ -17,6 +17,7 @@
 #include "ui/GameManager.h"
 #include "ui/StageItemManager.h"
 #include "ui/map/WorldMapUI.h"
+#include "ui/popups/NoticePop.h"
 #include "ui/popups/Popup_Manager.h"
 
 namespace {
@@ -80,7 +81,10 @@ void UI_WorldMap::StartUI() {
     if (gm->dailyrewardchk) {
         Popup_Manager::PushSlot(SlotDailyReward);
     } else {
-        if (popups && popups->add_displaychk) popups->add_displaychk = false;
+        if (popups && popups->add_displaychk) {
+            popups->add_displaychk = false;
+            popups->AddFreePopSetting();
+        }
         if (popups && popups->addfree_popupchk) {
             SecurityPlayerPrefs::SetInt(OfferCountKey, data.AdsFreeDisplayCnt);
             ++data.AdsFreeDisplayCnt;
@@ -132,5 +136,5 @@ void UI_WorldMap::MyDataSetting() {
 
 platform::Routine UI_WorldMap::Co_SpecialNotice() {
     co_await platform::WaitSeconds(SpecialNoticeDelay);
-    Popup_Manager::PushSlot(SlotNotice);
+    NoticePop::ShowText(SpecialNoticeText);
 }

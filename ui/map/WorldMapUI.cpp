@@ -221,8 +221,11 @@ void WorldMapUI::GoldSetting(int rewardmoney) {
 platform::Routine WorldMapUI::Co_RewardGold() {
     Show(dailyrewardgold, true);
     co_await platform::WaitSeconds(RewardGoldShowTime);
-    // The gold animation's end starts the count-up of the label in view.
-    if (auto* ani = dailyrewardgold->GetComponent<dailyrewardgoldani>()) ani->rewardgoldaniend();
+    // The gold animation's end starts the count-up of the label in view; without the animation the map counts
+    // up itself, so the gold shows and touch comes back.
+    GameObject* effect = dailyrewardgold.Get();
+    if (auto* ani = effect ? effect->GetComponent<dailyrewardgoldani>() : nullptr) ani->rewardgoldaniend();
+    else AddMyGold();
 }
 
 int WorldMapUI::StepFor(int amount) {

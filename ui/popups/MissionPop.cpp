@@ -4,6 +4,7 @@
 
 #include "core/data/Stage.h"
 #include "core/save/GameData.h"
+#include "core/table/TableDataManager.h"
 #include "economy/ads/AdManager.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
@@ -36,6 +37,11 @@ void MissionPop::MissioninfoSetting(Stage* stage) {
         menu->MissionListSetting(Rows);
     }
     if (m_missionLabel) m_missionLabel->SetTextNumber(GoalsWord);
+    if (adLabel) {
+        std::string text = TableDataManager::GetLocalizeText(ExtraMovesWord);
+        if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(_ADMoveCount));
+        adLabel->SetText(text);
+    }
     StageFlow::Show(_AdObj, true);
     if (adButton) adButton->SetIsEnabled(true);
 }
@@ -86,11 +92,7 @@ void MissionPop::Bind(platform::UIBinder& b) {
         }
         missionmenu[static_cast<size_t>(r)] = menu;
     }
-    if (auto* label = b.Get<platform::UILabel>("AdLabel")) {
-        std::string text = label->text();
-        if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(_ADMoveCount));
-        label->SetText(text);
-    }
+    adLabel = b.Get<platform::UILabel>("AdLabel");
     if (adButton) adButton->onClick.push_back([this] { Click_MoveAdd_AD(); });
     if (auto* tap = b.Get<platform::UIButton>("BannerButton")) tap->onClick.push_back([this] { Click_MissionPop(); });
     // The banner's fall ends the goal display.

@@ -25,8 +25,10 @@ public:
     platform::UILabel* m_missionLabel = nullptr;
     platform::GameObject* _AdObj = nullptr;
     platform::UIButton* adButton = nullptr;
+    platform::UILabel* adLabel = nullptr;
 
-    // Fills the popup with the stage's goals (the row of their count, at most the fourth).
+    // Fills the popup with the stage's goals (the row of their count, at most the fourth) and its texts in the
+    // current language.
     virtual void MissioninfoSetting(Stage* stage);
     // The tap on the banner: starts its falling close.
     void Click_MissionPop();

@@ -1,9 +1,11 @@
 #include "ui/popups/NoticePop.h"
 
+#include "core/table/TableDataManager.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UILayout.h"
 #include "ui/popups/Parent_Pop.h"
+#include "ui/popups/Popup_Manager.h"
 
 namespace {
 void ComeBack(platform::Component* pop) {
@@ -16,6 +18,14 @@ void NoticePop::notice_setting(std::string notice, std::function<void()> action,
     if (notice_txt) notice_txt->SetText(std::move(notice));
     button_action = std::move(action);
     button_Cancelaction = std::move(cancelAction);
+}
+
+void NoticePop::ShowText(int text) {
+    Popup_Manager* pm = Popup_Manager::INSTANCE;
+    if (!pm) return;
+    if (auto* notice = pm->SlotComponent<NoticePop>(Popup_Manager::SlotNotice))
+        notice->notice_setting(TableDataManager::GetLocalizeText(text), nullptr, nullptr);
+    Popup_Manager::PushSlot(Popup_Manager::SlotNotice);
 }
 
 void NoticePop::ButtonClick() {

@@ -18,6 +18,8 @@ public:
 
     // Sets the message and the two actions; the caller then opens the slot.
     void notice_setting(std::string notice, std::function<void()> action, std::function<void()> cancelAction);
+    // Opens the notice with text number `text` and no actions.
+    static void ShowText(int text);
     void ButtonClick();
     void ExitClick();
     void BackButtonClick() override { ExitClick(); }

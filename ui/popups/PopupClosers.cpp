@@ -75,15 +75,15 @@ void Parent_Pop::Popup_pop_Game() {
     if (gm->m_specialmissionchk) {
         const StageItemManager* map = StageItemManager::Instance;
         const int level = gm->m_GameData ? gm->m_GameData->NowMissionLevel : 0;
-        const int number = level + (map ? map->nowPart : 0) * StagesPerPart + SpecialMissionBase;
+        const int number = level + (map ? map->CurrentPart : 0) * StagesPerPart + SpecialMissionBase;
         if (InStage(gm)) {
-            if (mm) mm->StartGame(number, 0);
+            if (mm && !mm->StartGame(number, 0)) gm->StageUnreadable(number);
         } else {
             gm->SetGameState(GAMESTATE::ThreeMatch);
             gm->GameStart(number, 0);
         }
-    } else if (mm) {
-        mm->StartGame(mm->m_StageIndex, 0);
+    } else if (mm && !mm->StartGame(mm->m_StageIndex, 0)) {
+        gm->StageUnreadable(mm->m_StageIndex);
     }
     gm->m_restatchk = gm->m_replaychk = gm->m_specialmissionstart = false;
 }

@@ -22,8 +22,10 @@ bool AdsRemoved(const GameManager* gm) { return gm->m_GameData && gm->m_GameData
 bool AdvertsShown(const GameManager* gm) {
     return (RewardPointReady() || Frontier() >= AdvertFreeStage) && !AdsRemoved(gm);
 }
+// Each interstitial arms the remove-adverts check of the next world-map entry.
 void ShowInterstitial(GameManager* gm) {
     gm->m_fulladdisplaycnt += 1;
+    if (Popup_Manager* pm = Popup_Manager::INSTANCE) pm->add_displaychk = true;
     if (Popup_Manager::services.showInterstitial) Popup_Manager::services.showInterstitial();
     else AdManager::FullAd_Show();
 }

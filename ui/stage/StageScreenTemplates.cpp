@@ -1,9 +1,13 @@
 // The in-stage screen's pooled pieces: flying goal pictures, floating score numbers, banners, star bursts and the
 // booster scenes. Built in code: they are few and carry behaviour.
 #include "core/pool/EffectRestore.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorState.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Templates.h"
 #include "platform/render/Color.h"
+#include "platform/tween/Easing.h"
+#include "platform/tween/TransformTweens.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/UIThreeMatchCollection.h"
@@ -45,6 +49,23 @@ void BoosterScene(platform::GameObject& root, const char* icon, float size) {
     AddSprite(root, icon, size, size, FlyDepth + 5);
 }
 
+// The hammer's swing: raised back, down onto the cell at the strike, then back upright.
+constexpr float HammerRaised = 35.f, HammerDown = -20.f, HammerRaise = 0.15f;
+void HammerScene(platform::GameObject& root) {
+    BoosterScene(root, "UI_Icon_Hammer", 60);
+    platform::Transform* t = root.transform();
+    auto* ani = root.AddComponent<platform::Animator>();
+    ani->AddState(UI_ThreeMatch::HammerSwing, UI_ThreeMatch::HammerSwingLength)
+        .AddEvent(0.f, [t] { platform::TransformTweens::LocalRotateZ(t, HammerRaised, HammerRaise); })
+        .AddEvent(HammerRaise, [t] {
+            platform::TransformTweens::LocalRotateZ(t, HammerDown, UI_ThreeMatch::HammerStrikeAt - HammerRaise)
+                .SetEase(platform::Ease::InBack);
+        })
+        .AddEvent(UI_ThreeMatch::HammerStrikeAt, [t] {
+            platform::TransformTweens::LocalRotateZ(t, 0.f, UI_ThreeMatch::HammerSwingLength - UI_ThreeMatch::HammerStrikeAt);
+        });
+}
+
 }  // namespace
 
 void UI_ThreeMatch::RegisterTemplates() {
@@ -77,7 +98,7 @@ void UI_ThreeMatch::RegisterTemplates() {
         AddSprite(root, "Effect_Glow", 90, 90, FlyDepth - 2);
         root.AddComponent<EffectRestore>()->RestoreTime = 0.6f;
     });
-    platform::Templates::Register(PF_Cash_Hammer, [](platform::GameObject& root) { BoosterScene(root, "UI_Icon_Hammer", 60); });
+    platform::Templates::Register(PF_Cash_Hammer, HammerScene);
     platform::Templates::Register(PF_Cash_Bomb, [](platform::GameObject& root) { BoosterScene(root, "UI_Icon_CrossBomb", 120); });
     platform::Templates::Register(PF_Cash_Thunder, [](platform::GameObject& root) {
         BoosterScene(root, "UI_Icon_ColorThunder", 120);

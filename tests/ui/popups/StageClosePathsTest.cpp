@@ -1,6 +1,12 @@
 #include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
 
+#include "core/save/GameData.h"
 #include "engine/MatchManager.h"
+#include "platform/store/TextAssets.h"
+#include "support/DamagedAssets.h"
 #include "support/StageFixture.h"
 #include "ui/GameManager.h"
 #include "ui/StageItemManager.h"
@@ -97,4 +103,23 @@ TEST_F(StageClosePaths, AReturnToTheAppPausesOnlyAStageInPlay) {
     Popup_Manager::services.tutorialPlaying = [] { return true; };
     popups->OnResumePauseChk();
     EXPECT_FALSE(popups->IsOpen(PauseSlot));
+}
+
+TEST_F(StageClosePaths, TheSpecialMissionPlaysTheStageOfTheMapsPart) {
+    // The mission's stages are numbered from 10001 by level and part: level 1 of the third part is 10022.
+    std::ifstream packaged(platform::TextAssets::PathOf("Data/Stage/3"));
+    std::stringstream text;
+    text << packaged.rdbuf();
+    const DamagedAssets assets("Data/Stage/10022.txt", text.str());
+    const std::string previousRoot = platform::TextAssets::Root();
+    platform::TextAssets::SetRoot(assets.root().string());
+    game->m_GameData->NowMissionLevel = 1;
+    map->CurrentPart = 2;
+    map->nowPart = 0;  // the stage left was one of the first part
+    game->m_specialmissionchk = game->m_specialmissionstart = true;
+    Closer()->ComeBackGame();
+    EndAnimation();
+    platform::TextAssets::SetRoot(previousRoot);
+    EXPECT_EQ(Driver().m_StageIndex, 10022);
+    EXPECT_EQ(game->GetGameState(), GAMESTATE::ThreeMatch);
 }

@@ -254,6 +254,19 @@ TEST_F(StageScreen, MovesPunchWarnAndCountUpAnAdvertsGain) {
     EXPECT_EQ(seen, (std::vector<std::string>{"5", "21", "22", "23", "24", "25"}));
 }
 
+TEST_F(StageScreen, EveryMoveShowsItsCountThroughTheFewMovesWarning) {
+    Play();
+    Driver().m_CSD->limit_Move = 7;
+    std::vector<std::string> shown;
+    for (int move = 0; move < 7; ++move) {
+        MissionManager::Instance()->MoveLimitApply();
+        StepSeconds(0.2f);
+        shown.push_back(screen->MoveLabel->text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"6", "5", "4", "3", "2", "1", "0"}));
+    EXPECT_EQ(screen->MoveLabel->transform()->localScale().x, 1.f);
+}
+
 TEST_F(StageScreen, CombosAboveThreeShowTheirBannerAndVoice) {
     Play();
     screen->ComboText(3);
@@ -348,7 +361,11 @@ TEST_F(StageScreen, BoostersArmLiftTheirButtonAboveTheBlockerAndSpendOneOnACell)
     EXPECT_EQ(IconDepth(0), depth);
     EXPECT_EQ(Driver().m_TouchState, TouchState::Switching);
     EXPECT_EQ(screen->CashUseCnt[0], 0);
-    StepSeconds(0.7f);
+    // The hammer stays in view through its swing after the strike.
+    StepSeconds(UI_ThreeMatch::HammerStrikeAt + 0.1f);
+    EXPECT_EQ(Pooled(UI_ThreeMatch::PF_Cash_Hammer), 1);
+    EXPECT_EQ(screen->CashUseCnt[0], 0);
+    StepSeconds(UI_ThreeMatch::HammerSwingLength - UI_ThreeMatch::HammerStrikeAt);
     EXPECT_EQ(screen->CashUseCnt[0], 1);
     EXPECT_EQ(Pooled(UI_ThreeMatch::PF_Cash_Hammer), 0);
 
@@ -364,9 +381,12 @@ TEST_F(StageScreen, BoostersArmLiftTheirButtonAboveTheBlockerAndSpendOneOnACell)
 
 TEST_F(StageScreen, ACoverOpensWhenTheMapReachesItsStage) {
     auto* map = MakeObject("StageItemManager")->AddComponent<StageItemManager>();
+    // The frontier counts over all parts; the position within the part does not decide.
+    map->CurrentPart = 1;
+    map->CurrentStage = 0;
     for (const auto& [reached, opens] : std::vector<std::pair<int, bool>>{{5, false}, {6, true}}) {
         Save().ItemCovers1 = false;
-        map->CurrentStage = reached;
+        map->TotalnowStage = reached;
         Play();
         EXPECT_EQ(Save().ItemCovers1, opens) << reached;
         EXPECT_EQ(SecurityPlayerPrefs::GetBool("ItemCovers1", false), opens);
@@ -377,6 +397,18 @@ TEST_F(StageScreen, ACoverOpensWhenTheMapReachesItsStage) {
     EXPECT_FALSE(screen->m_ItmeEffect[0]->activeSelf()) << "until its button is first pressed";
 }
 
+TEST_F(StageScreen, ABoosterTakenAlongIsOpenFromTheFrontierOfItsCover) {
+    auto* map = MakeObject("StageItemManager")->AddComponent<StageItemManager>();
+    Save().ItemCovers1 = Save().ItemCovers2 = Save().ItemCovers3 = false;
+    map->CurrentPart = 2;
+    map->CurrentStage = 0;
+    struct Case { int frontier; bool open[3]; };
+    for (const Case& c : {Case{5, {false, false, false}}, Case{11, {true, true, false}}, Case{17, {true, true, true}}}) {
+        map->TotalnowStage = c.frontier;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(UI_ThreeMatch::BoosterOpen(i), c.open[i]) << c.frontier << " " << i;
+    }
+}
+
 TEST_F(StageScreen, CollectionIconsGrowInOneByOneThenTheMoveBonusFliesToTheMoves) {
     auto& rows = Singleton<TableDataManager>::Instance()->m_Collection;
     rows = {{0, 0, 0, 0}, {1, 0, 1, 1}, {2, 0, 3, 2}, {3, 1, 0, 0}, {4, 1, 50, 1}, {5, 2, 0, 0}};
@@ -385,7 +417,7 @@ TEST_F(StageScreen, CollectionIconsGrowInOneByOneThenTheMoveBonusFliesToTheMoves
     Save().AddGoldLevel = 1;
     Save().AddScoreLevel = 0;
     auto* map = MakeObject("StageItemManager")->AddComponent<StageItemManager>();
-    map->CurrentStage = 18;  // the next stage is 19: too early
+    map->TotalnowStage = 18;  // the next stage is 19: too early
     Play();
     UIThreeMatchCollection* c = screen->m_Collection;
     c->SetAnimation(0);
@@ -393,7 +425,7 @@ TEST_F(StageScreen, CollectionIconsGrowInOneByOneThenTheMoveBonusFliesToTheMoves
     EXPECT_FALSE(c->Collections[0]->gameObject()->activeSelf());
     EXPECT_EQ(MovesLeft(), 20);
 
-    map->CurrentStage = 24;
+    map->TotalnowStage = 24;
     c->SetAnimation(0);
     EXPECT_TRUE(c->Collections[0]->gameObject()->activeSelf());
     EXPECT_FALSE(c->Collections[1]->gameObject()->activeSelf()) << "the next icon waits for the first";
