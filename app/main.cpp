@@ -151,5 +151,6 @@ int main(int argc, char** argv) {
     platform::Audio::SetBackend(nullptr);
     platform::PlayerPrefs::Save();
     platform::PlayerPrefs::Close();
-    return 0;
+    // A batch whose report was lost has failed, whatever it played.
+    return AutoPlayBatch::ReportFailed() ? 1 : 0;
 }

@@ -49,6 +49,12 @@ static void UnpackOnly(benchmark::State& state) {
 }
 BENCHMARK(UnpackOnly)->Unit(benchmark::kMicrosecond);
 
+// The road a text whose tokens share quotes takes (and the fuzz target's reference): every substitution in turn.
+static void UnpackStepByStep(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(StageTextPacker::UnContractionStepByStep(Packed()));
+}
+BENCHMARK(UnpackStepByStep)->Unit(benchmark::kMicrosecond);
+
 static void PackStage(benchmark::State& state) {
     const Stage stage = BusyStage();
     for (auto _ : state) benchmark::DoNotOptimize(DataManager::ContractionStage(stage));

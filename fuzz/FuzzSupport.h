@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "platform/log/Log.h"
+#include "platform/object/World.h"
+#include "platform/render/HeadlessBackend.h"
 #include "platform/store/Settings.h"
 #include "platform/store/TextAssets.h"
 
@@ -33,6 +35,12 @@ inline void Quiet() {
     platform::Log::SetQuiet(true);
     platform::Log::SetMinLevel(platform::LogLevel::Error);
     platform::Settings::LoadFrom(platform::TextAssets::PathOf(platform::Settings::kAssetPath), "");
+}
+
+// A headless world (scene, objects, sprites) for targets that build objects; it lives as long as the process.
+inline void HeadlessWorld() {
+    static const bool started = (platform::World::Start(std::make_unique<platform::HeadlessBackend>()), true);
+    (void)started;
 }
 
 // A folder of this process for the files a target writes, under $TL_FUZZ_SCRATCH when set, else in memory

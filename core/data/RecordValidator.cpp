@@ -15,6 +15,14 @@ std::string Cell(int index) { return "cell " + std::to_string(index); }
 
 bool InsideBoard(int32_t index) { return index >= 0 && index < MatchDefine::CellCount; }
 
+// Stele layers standing in their own origin cell: the stage start adds a stele goal for them.
+bool HasSteleOrigin(const Stage& stage) {
+    for (int index = 0; index < MatchDefine::CellCount; ++index)
+        for (const PanelData& layer : stage.panels[index].listinfo)
+            if (layer.paneltype == PanelType::Stele && layer.value == index) return true;
+    return false;
+}
+
 template <class E, size_t N>
 std::optional<std::string> CheckNamed(const std::array<E, N>& values, const char* member) {
     for (size_t i = 0; i < N; ++i)
@@ -56,6 +64,13 @@ std::optional<std::string> RecordValidator::Check(const Stage& stage) {
     if (!EnumRegistry::IsDefined(stage.missionType)) return "missionType is not a MissionType";
     if (!EnumRegistry::IsDefined(stage.Mystery_SettingType)) return "Mystery_SettingType is not a MysterySettingType";
     if (!EnumRegistry::IsDefined(stage.S_Tree_SettingType)) return "S_Tree_SettingType is not a S_TreeSettingType";
+
+    // Without moves the first goal check fails the stage; bonus time spends every move left one by one.
+    if (stage.limit_Move < 1 || stage.limit_Move > RecordValidator::MaxMoves)
+        return "limit_Move " + std::to_string(stage.limit_Move) + " lies outside 1.." +
+               std::to_string(RecordValidator::MaxMoves);
+    // A stage with nothing to do clears at its first goal check.
+    if (stage.missionInfo.empty() && !HasSteleOrigin(stage)) return "the stage has no goal";
 
     for (int32_t cell : stage.focus)
         if (!InsideBoard(cell)) return "focus cell " + std::to_string(cell) + " lies outside the board";

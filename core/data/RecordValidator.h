@@ -10,9 +10,13 @@ struct Stage;
 // none for a sound record.
 class RecordValidator {
 public:
-    // Stage: every enum value named (drop directions included); focus cells and stele origin cells inside
-    // the board; conveyer-belt layers carrying a readable belt record. Goal counts and drop-direction list
-    // lengths are free.
+    // The most moves a stage record can give: far above any stage's, and short enough a bonus time.
+    static constexpr int MaxMoves = 999;
+
+    // Stage: every enum value named (drop directions included); 1 to MaxMoves moves; at least one goal
+    // (a stele on the board counts as one); focus cells and stele origin cells inside the board;
+    // conveyer-belt layers carrying a readable belt record. Goal counts and drop-direction list lengths
+    // are free.
     static std::optional<std::string> Check(const Stage& stage);
     // Weight tables: one row per setting, one weight per outcome, no negative weight.
     static std::optional<std::string> Check(const MysteryData& table);

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstring>
+#include <string.h>  // memmem
+#include <utility>
 #include <vector>
 
 #include "core/crypto/Compression.h"
@@ -235,11 +237,49 @@ std::string ExpandWhitespace(const std::string& text, bool keepLayout) {
     return out;
 }
 
+using Patterns = std::vector<std::pair<std::string, std::string>>;
+
+// One pass's (quoted name, quoted code) pairs by rank.
+Patterns EnumPatterns(std::span<const EnumEntry> entries, std::string_view key, bool escaped) {
+    Patterns patterns;
+    for (size_t rank = 0; rank < entries.size(); ++rank)
+        patterns.emplace_back(Quoted(entries[rank].name, escaped), Quoted(std::to_string(rank) + std::string(key), false));
+    return patterns;
+}
+
+// The ten passes' quoted names and codes by rank, and the key table's long forms and quoted keys, made once
+// (the unpacking runs through all of them for every stage text that does not take the one-scan road).
+const std::vector<Patterns>& AllEnumPatterns() {
+    static const auto* table = [] {
+        auto* t = new std::vector<Patterns>();
+        for (const EnumPassInfo& pass : EnumPasses())
+            t->push_back(EnumPatterns(pass.entries, std::string_view(&pass.letter, 1), pass.escaped));
+        return t;
+    }();
+    return *table;
+}
+
+const Patterns& KeyPatterns() {
+    static const auto* table = [] {
+        auto* t = new Patterns();
+        for (const KeyRow& row : kKeyRows) t->emplace_back(LongForm(row), Quoted(row.shortKey, false));
+        return t;
+    }();
+    return *table;
+}
+
 }  // namespace
 
+// The unpacking runs about 250 of these over texts of tens of kilobytes, and nearly every pattern starts with a
+// quote, of which a stage text holds thousands: memmem skips through the text instead of comparing the pattern
+// at every quote.
 void StageTextPacker::ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     if (from.empty()) return;
-    size_t pos = text.find(from);
+    const auto find = [&](size_t start) -> size_t {
+        const void* hit = ::memmem(text.data() + start, text.size() - start, from.data(), from.size());
+        return hit ? static_cast<size_t>(static_cast<const char*>(hit) - text.data()) : std::string::npos;
+    };
+    size_t pos = find(0);
     if (pos == std::string::npos) return;
     std::string out;
     out.reserve(text.size());
@@ -248,7 +288,7 @@ void StageTextPacker::ReplaceAll(std::string& text, std::string_view from, std::
         out.append(text, last, pos - last);
         out += to;
         last = pos + from.size();
-        pos = text.find(from, last);
+        pos = find(last);
     }
     out.append(text, last, std::string::npos);
     text = std::move(out);
@@ -256,9 +296,7 @@ void StageTextPacker::ReplaceAll(std::string& text, std::string_view from, std::
 
 std::string StageTextPacker::EnumPass(std::string data, std::span<const EnumEntry> entries, std::string_view key,
                                       bool escaped, bool forwards) {
-    for (size_t rank = 0; rank < entries.size(); ++rank) {
-        const std::string name = Quoted(entries[rank].name, escaped);
-        const std::string code = Quoted(std::to_string(rank) + std::string(key), false);
+    for (const auto& [name, code] : EnumPatterns(entries, key, escaped)) {
         if (forwards) ReplaceAll(data, name, code);
         else ReplaceAll(data, code, name);
     }
@@ -266,24 +304,24 @@ std::string StageTextPacker::EnumPass(std::string data, std::span<const EnumEntr
 }
 
 std::string StageTextPacker::EnumToInt(std::string data) {
-    for (const EnumPassInfo& pass : EnumPasses())
-        data = EnumPass(std::move(data), pass.entries, std::string_view(&pass.letter, 1), pass.escaped, true);
+    for (const auto& pass : AllEnumPatterns())
+        for (const auto& [name, code] : pass) ReplaceAll(data, name, code);
     return data;
 }
 
 std::string StageTextPacker::IntToEnum(std::string data) {
-    for (const EnumPassInfo& pass : EnumPasses())
-        data = EnumPass(std::move(data), pass.entries, std::string_view(&pass.letter, 1), pass.escaped, false);
+    for (const auto& pass : AllEnumPatterns())
+        for (const auto& [name, code] : pass) ReplaceAll(data, code, name);
     return data;
 }
 
 std::string StageTextPacker::StringToKey(std::string data) {
-    for (const KeyRow& row : kKeyRows) ReplaceAll(data, LongForm(row), Quoted(row.shortKey, false));
+    for (const auto& [longForm, key] : KeyPatterns()) ReplaceAll(data, longForm, key);
     return data;
 }
 
 std::string StageTextPacker::KeyToString(std::string data) {
-    for (const KeyRow& row : kKeyRows) ReplaceAll(data, Quoted(row.shortKey, false), LongForm(row));
+    for (const auto& [longForm, key] : KeyPatterns()) ReplaceAll(data, key, longForm);
     return data;
 }
 

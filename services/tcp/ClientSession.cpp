@@ -18,18 +18,23 @@ std::shared_ptr<ClientSession> ClientSession::Create(std::shared_ptr<TCPSession>
                                                      std::weak_ptr<NetworkSyncQueue> networkSyncQueue,
                                                      std::shared_ptr<IProtocolResolver> protocolResolver) {
     std::shared_ptr<ClientSession> client(new ClientSession(std::move(tcpSession), std::move(networkSyncQueue)));
+    if (auto queue = client->mTcpNetworkQueue.lock()) {
+        queue->SetReceiveSpaceListener([session = std::weak_ptr<TCPSession>(client->mTcpSession)] {
+            if (auto s = session.lock()) s->ResumeReceive();
+        });
+    }
     client->mTcpSession->SetClientSession(client);
     client->mTcpSession->SetProtocolResolver(std::move(protocolResolver));
     return client;
 }
 
-void ClientSession::OnRead(std::unique_ptr<PacketStream> packet) {
+bool ClientSession::OnRead(std::unique_ptr<PacketStream> packet) {
     auto queue = mTcpNetworkQueue.lock();
-    if (!queue || !packet) return;
-    if (packet->Size() == 0 || packet->Size() > LargeFrameSize) {
-        platform::Log::Info("OnRead -> " + std::to_string(packet->Size()));
-    }
-    queue->PushReceivePacket(std::move(packet));
+    if (!queue || !packet) return true;
+    const int size = packet->Size();
+    if (!queue->PushReceivePacket(std::move(packet))) return false;
+    if (size == 0 || size > LargeFrameSize) platform::Log::Info("OnRead -> " + std::to_string(size));
+    return true;
 }
 
 void ClientSession::OnConnected() {

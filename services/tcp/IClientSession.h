@@ -14,8 +14,9 @@ class IClientSession {
 public:
     virtual ~IClientSession() = default;
     virtual TCPSession& TcpSession() = 0;
-    // Socket thread: one received frame.
-    virtual void OnRead(std::unique_ptr<PacketStream> packet) = 0;
+    // Socket thread: one received frame; false when it cannot be taken now (the session keeps its bytes and
+    // stops reading until ResumeReceive).
+    virtual bool OnRead(std::unique_ptr<PacketStream> packet) = 0;
     // Socket thread: the session connected, or disconnected.
     virtual void OnConnected() = 0;
     virtual void OnDisconnected() = 0;

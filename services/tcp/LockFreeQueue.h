@@ -21,9 +21,9 @@ public:
     LockFreeQueue(const LockFreeQueue&) = delete;
     LockFreeQueue& operator=(const LockFreeQueue&) = delete;
 
-    // Any thread. Refuses (returns false and keeps nothing) when the queue is full, so an entry not yet taken
-    // is never overwritten.
-    bool Push(std::unique_ptr<T> element) {
+    // Any thread. Refuses (returns false, the element stays with the caller) when the queue is full, so an
+    // entry not yet taken is never overwritten.
+    bool Push(std::unique_ptr<T>&& element) {
         int64_t tail = mTailPos.load(std::memory_order_relaxed);
         do {
             if (tail - mHeadPos.load(std::memory_order_acquire) >= mQueueMaxSize) return false;

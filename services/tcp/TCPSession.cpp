@@ -67,7 +67,9 @@ void TCPSession::OnReceiveCompleted(uint64_t generation, bool ok, std::size_t by
         return;
     }
     OnProcessReceive(mReceiveEventArgs.data(), 0, static_cast<int>(bytes));
-    if (generation == Generation()) ReceiveRequest();
+    if (generation != Generation()) return;
+    if (mReceivePaused) platform::Log::Debug("Receive queue full: reading waits for the main thread");
+    else ReceiveRequest();
 }
 
 void TCPSession::OnProcessReceive(const uint8_t* buffer, int offset, int count) {
@@ -76,6 +78,20 @@ void TCPSession::OnProcessReceive(const uint8_t* buffer, int offset, int count) 
         DisconnectNow();
         return;
     }
+    DeliverFrames();
+}
+
+void TCPSession::ResumeReceive() {
+    mStrand->Post([self = shared_from_this()] {
+        if (!self->mReceivePaused || self->sessionState() != SESSION_STATE::CONNECTED) return;
+        self->mReceivePaused = false;
+        const uint64_t generation = self->Generation();
+        self->DeliverFrames();
+        if (generation == self->Generation() && !self->mReceivePaused) self->ReceiveRequest();
+    });
+}
+
+void TCPSession::DeliverFrames() {
     // The ring may hold more than the read area; frames are cut one read area at a time.
     for (;;) {
         const int stored = mReceiveBuffer.GetStoredSize();
@@ -104,7 +120,10 @@ void TCPSession::OnProcessReceive(const uint8_t* buffer, int offset, int count) 
                 Drop("the resolver gave a frame of a wrong length", packetSize);
                 return;
             }
-            client->OnRead(std::move(frame));
+            if (!client->OnRead(std::move(frame))) {
+                mReceivePaused = true;
+                return;
+            }
             mReceiveBuffer.Remove(packetSize);
             left -= packetSize;
             pos += packetSize;
@@ -224,6 +243,7 @@ void TCPSession::Reset() {
         mSendBuffer.Clear();
     }
     mReceiveBuffer.Clear();
+    mReceivePaused = false;
 }
 
 void TCPSession::SetClientSession(std::weak_ptr<IClientSession> clientSession) {

@@ -23,7 +23,8 @@ class PacketStream;
 
 // One connection of the test client: receive and send rings, the receive loop that cuts frames through the
 // resolver, a coalescing send path and a send timer. Every change of the session (connect, receive, send,
-// disconnect) runs on its strand; the main thread posts to it. Each connect or disconnect starts a new
+// disconnect) runs on its strand; the main thread posts to it. While the client session's queue is full no
+// receive is outstanding, so the peer's data waits in the socket and TCP holds the peer back. Each connect or disconnect starts a new
 // generation, and completions of an earlier generation are dropped.
 class TCPSession : public std::enable_shared_from_this<TCPSession> {
 public:
@@ -49,8 +50,14 @@ public:
     void OnConnect();
     // Strand: starts the one outstanding receive (CONNECTED only).
     void ReceiveRequest();
-    // Strand: appends received bytes to the ring and hands every complete frame to the client session.
+    // Strand: appends received bytes to the ring and hands every complete frame to the client session. A
+    // frame the client session cannot take stays in the ring, and no receive is started until ResumeReceive.
     void OnProcessReceive(const uint8_t* buffer, int offset, int count);
+    // Any thread: the client session can take frames again; posts the delivery of the frames kept in the ring
+    // and, when they are all taken, the next receive.
+    void ResumeReceive();
+    // Strand: frames are kept in the ring until the client session can take them.
+    bool ReceivePaused() const { return mReceivePaused; }
 
     // Any thread: queues the bytes for sending (CONNECTED only; empty data is ignored). A ring overflow
     // disconnects.
@@ -81,6 +88,7 @@ private:
     void OnSendCompleted(uint64_t generation, bool ok, std::size_t bytes);
     void OnSend(std::size_t bytes);
     void OnReceiveCompleted(uint64_t generation, bool ok, std::size_t bytes);
+    void DeliverFrames();
     void OnDisconnect();
     void DisconnectNow();
     void Drop(const char* reason, int value);
@@ -97,6 +105,7 @@ private:
     std::shared_ptr<IProtocolResolver> mProtocolResolver;
     std::weak_ptr<IClientSession> mClientSession;
     std::atomic<SESSION_STATE> mSessionState{SESSION_STATE::NONE};
+    bool mReceivePaused = false;  // strand
     std::atomic<uint64_t> mGeneration{0};
     std::mutex mSendingBufferLock;
     float mDisconnectTime = 10.0f;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -11,6 +12,17 @@
 #include "support/DamagedAssets.h"
 
 namespace {
+
+// What a run printed to the file its output went to.
+std::string Printed(const std::string& file) {
+    std::string text;
+    if (std::FILE* f = std::fopen(file.c_str(), "r")) {
+        char buf[1024];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+        std::fclose(f);
+    }
+    return text;
+}
 
 bool KnownScene(std::string_view name) { return name == "logo" || name == "Threematch" || name == "EditorMode"; }
 
@@ -168,6 +180,37 @@ TEST(CommandLine, RunningTheProgramReportsBadFlagsWithExitCodeTwo) {
     EXPECT_NE(std::string(buf, n).find("seed 7"), std::string::npos);
 }
 
+// An auto-play batch is a batch tool: a report it cannot write fails the run, with the path named.
+TEST(CommandLine, AnAutoPlayReportThatCannotBeWrittenFailsTheRun) {
+    const std::string exe = std::string(TL_BINARY_DIR) + "/app/tessaloom";
+    const std::string out = std::string(TL_BINARY_DIR) + "/command-line-report.txt";
+    const std::string folder = std::string(TL_BINARY_DIR) + "/command-line-report";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const struct {
+        std::string report;
+        int status;
+        const char* printed;
+    } cases[] = {
+        {folder + "/r.json", 0, "report written to "},
+        {folder + "/no-such-folder/r.json", 1, "could not be written"},
+        {folder, 1, "could not be written"},  // a folder, not a file
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        const std::string command = exe + " --scene Threematch_Auto --stage 1 --runs 1 --headless --seed 1 --data-dir " +
+                                    folder + "/data --report " + c.report + " >" + out + " 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.status);
+        const std::string text = Printed(out);
+        EXPECT_NE(text.find(c.printed), std::string::npos) << text;
+        EXPECT_NE(text.find(c.report), std::string::npos) << text;
+        EXPECT_NE(text.find("total: 1 runs"), std::string::npos) << text;  // the summary is printed all the same
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/r.json"));
+}
+
 TEST(CommandLine, WithoutADisplayThePlayerIsToldHowToRunAndNothingRunsForEver) {
     const std::string exe = std::string(TL_BINARY_DIR) + "/app/tessaloom";
     const std::string out = std::string(TL_BINARY_DIR) + "/command-line-no-display.txt";
@@ -178,15 +221,7 @@ TEST(CommandLine, WithoutADisplayThePlayerIsToldHowToRunAndNothingRunsForEver) {
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
-    auto printed = [&] {
-        std::string text;
-        if (std::FILE* f = std::fopen(out.c_str(), "r")) {
-            char buf[1024];
-            for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-            std::fclose(f);
-        }
-        return text;
-    };
+    auto printed = [&] { return Printed(out); };
     EXPECT_EQ(run(""), 1);
     const std::string advice = printed();
     EXPECT_NE(advice.find("no window could be opened"), std::string::npos) << advice;

@@ -65,15 +65,31 @@ TEST(Report, TextThatIsNotAReportIsRefused) {
     r.Failure = 1;
     AutoPlayReport good;
     good.AddBatch(3, {r});
-    std::string tampered = good.ToJson();
-    tampered.replace(tampered.find("\"runs\": 1"), 9, "\"runs\": 5");
+    // The written report with the first `from` of each pair (the stage's own figure) replaced.
+    auto tampered = [&good](std::initializer_list<std::pair<std::string, std::string>> edits) {
+        std::string text = good.ToJson();
+        for (const auto& [from, to] : edits) {
+            const size_t at = text.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos) text.replace(at, from.size(), to);
+        }
+        return text;
+    };
     struct Case {
         const char* name;
         std::string text;
     };
     for (const Case& c : {Case{"not JSON", "{\"seeds\": ["}, Case{"an array", "[1, 2]"},
                           Case{"a stage without its counts", R"({"seeds": [1], "stages": [{"stage": 1}]})"},
-                          Case{"runs that do not add up", tampered}}) {
+                          Case{"runs that do not add up", tampered({{"\"runs\": 1", "\"runs\": 5"}})},
+                          Case{"counts that are not whole", tampered({{"\"runs\": 1", "\"runs\": 1.0"},
+                                                                      {"\"fails\": 1", "\"fails\": 1.0"}})},
+                          Case{"a negative count", tampered({{"\"clears\": 0", "\"clears\": -1"},
+                                                            {"\"fails\": 1", "\"fails\": 2"}})},
+                          Case{"counts past 2^48", tampered({{"\"runs\": 1", "\"runs\": 1125899906842624"},
+                                                            {"\"fails\": 1", "\"fails\": 1125899906842624"}})},
+                          Case{"a seed past 32 bits", tampered({{"[\n  3\n ]", "[\n  4294967299\n ]"}})},
+                          Case{"a stage past 32 bits", tampered({{"\"stage\": 2", "\"stage\": 4294967298"}})}}) {
         SCOPED_TRACE(c.name);
         std::string error;
         EXPECT_FALSE(AutoPlayReport::FromJson(c.text, &error).has_value());

@@ -139,6 +139,7 @@ TEST_F(StageStart, ByNumberByKeyAndFromTheConfiguration) {
 
     Stage own = StageFromText(GridWith({}));
     own.limit_Move = 33;
+    own.missionInfo = {{MissionType::OrderN, MissionKind::Red, 10}};
     SecurityPlayerPrefs::SetString("EditorStage", DataManager::ContractionStage(own));
     popups->add_displaychk = true;
     Driver().StartGame(std::string("EditorStage"));

@@ -93,6 +93,7 @@ void AutoPlayBatch::Finish() {
         out << report.ToJson();
         out.close();
         if (!out) {
+            State.reportFailed = true;
             std::fprintf(stderr, "tessaloom: the report \"%s\" could not be written\n", config.reportPath.c_str());
         } else {
             std::printf("report written to %s\n", config.reportPath.c_str());

@@ -26,6 +26,7 @@ struct AutoPlayBatchProgress {
     int64_t startedAt = 0;  // steady-clock ticks when the first batch began (wall time goes to stdout only)
     bool active = false;    // a batch of these settings is under way
     bool finished = false;  // every batch has ended and the report is written
+    bool reportFailed = false;  // the report file could not be written
 };
 
 // Starts the auto-play scene's batches: the first run of the configured stage, one batch per seed, each in a fresh
@@ -51,6 +52,8 @@ public:
     static const AutoPlayReport& Report() { return State.report; }
     // Every batch has ended.
     static bool Done() { return State.finished; }
+    // The report file was asked for and could not be written (the process then ends with a failure).
+    static bool ReportFailed() { return State.reportFailed; }
 
 protected:
     void Start() override;

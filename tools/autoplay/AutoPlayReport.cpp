@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +24,25 @@ double Spread(int64_t sum, int64_t squares, int64_t n) {
     const double var = static_cast<double>(squares) / static_cast<double>(n) - mean * mean;
     return Rounded(std::sqrt(std::max(var, 0.0)));
 }
+
+// A figure of a report that cannot be taken as it stands.
+struct Refused {
+    std::string why;
+};
+
+// Counts are whole numbers from 0 to 2^48, far beyond any batch, so the totals of tens of thousands of merged
+// reports still fit.
+constexpr int64_t kMostCount = int64_t{1} << 48;
+
+int64_t Whole(const Json& j, const std::string& what, int64_t least, int64_t most) {
+    if (!j.is_number_integer()) throw Refused{what + " is not a whole number"};
+    const bool inside = j.is_number_unsigned() ? j.get<uint64_t>() <= static_cast<uint64_t>(most)
+                                               : j.get<int64_t>() >= least && j.get<int64_t>() <= most;
+    if (!inside) throw Refused{what + " lies outside " + std::to_string(least) + ".." + std::to_string(most)};
+    return j.get<int64_t>();
+}
+
+int64_t Count(const Json& j, const std::string& what) { return Whole(j, what, 0, kMostCount); }
 }  // namespace
 
 AutoPlayReport::StageTotals& AutoPlayReport::Totals(int32_t stage) {
@@ -125,29 +146,39 @@ std::optional<AutoPlayReport> AutoPlayReport::FromJson(const std::string& text, 
     if (in.is_discarded() || !in.is_object()) return fail("not a JSON object");
     try {
         AutoPlayReport r;
-        for (const Json& s : in.at("seeds")) r.seeds.push_back(s.get<uint32_t>());
+        for (const Json& s : in.at("seeds"))
+            r.seeds.push_back(static_cast<uint32_t>(Whole(s, "a seed", 0, std::numeric_limits<uint32_t>::max())));
         for (const Json& s : in.at("stages")) {
             StageTotals t;
-            t.stage = s.at("stage").get<int32_t>();
-            t.runs = s.at("runs").get<int64_t>();
-            t.clears = s.at("clears").get<int64_t>();
-            t.fails = s.at("fails").get<int64_t>();
-            t.stuck = s.at("stuck").get<int64_t>();
-            t.movesLeftSum = s.at("movesLeft").at("sum").get<int64_t>();
-            t.movesLeftSquares = s.at("movesLeft").at("sumOfSquares").get<int64_t>();
-            t.scoreMax = s.at("score").at("max").get<int64_t>();
-            t.scoreMin = s.at("score").at("min").get<int64_t>();
-            t.scoreTotal = s.at("score").at("total").get<int64_t>();
+            t.stage = static_cast<int32_t>(Whole(s.at("stage"), "a stage number", std::numeric_limits<int32_t>::min(),
+                                                 std::numeric_limits<int32_t>::max()));
+            const std::string of = " of stage " + std::to_string(t.stage);
+            t.runs = Count(s.at("runs"), "runs" + of);
+            t.clears = Count(s.at("clears"), "clears" + of);
+            t.fails = Count(s.at("fails"), "fails" + of);
+            t.stuck = Count(s.at("stuck"), "stuck" + of);
+            t.movesLeftSum = Count(s.at("movesLeft").at("sum"), "movesLeft.sum" + of);
+            t.movesLeftSquares = Count(s.at("movesLeft").at("sumOfSquares"), "movesLeft.sumOfSquares" + of);
+            t.scoreMax = Count(s.at("score").at("max"), "score.max" + of);
+            t.scoreMin = Count(s.at("score").at("min"), "score.min" + of);
+            t.scoreTotal = Count(s.at("score").at("total"), "score.total" + of);
             const Json& stars = s.at("stars");
             if (!stars.is_array() || stars.size() != t.stars.size()) return fail("stage stars are not four counts");
-            for (size_t i = 0; i < t.stars.size(); ++i) t.stars[i] = stars[i].get<int64_t>();
-            t.frames = s.at("time").at("frames").get<int64_t>();
+            for (size_t i = 0; i < t.stars.size(); ++i) t.stars[i] = Count(stars[i], "stars" + of);
+            t.frames = Count(s.at("time").at("frames"), "time.frames" + of);
             for (const Json& n : s.at("notes")) t.notes.push_back(n.get<std::string>());
             if (t.runs != t.clears + t.fails + t.stuck || t.runs < 0)
                 return fail("stage " + std::to_string(t.stage) + ": runs are not clears + fails + stuck");
+            // A stage listed again adds up; its totals are held to the same bound.
+            const StageTotals& sum = r.Totals(t.stage);
             r.Add(t);
+            const int64_t most = std::max({sum.runs, sum.movesLeftSum, sum.movesLeftSquares, sum.scoreTotal, sum.frames,
+                                           *std::max_element(sum.stars.begin(), sum.stars.end())});
+            if (most > kMostCount) return fail("stage " + std::to_string(t.stage) + ": its figures add up past 2^48");
         }
         return r;
+    } catch (const Refused& r) {
+        return fail(r.why);
     } catch (const Json::exception& e) {
         return fail(std::string("a field is missing or of the wrong type: ") + e.what());
     }

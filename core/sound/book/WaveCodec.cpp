@@ -1,5 +1,7 @@
 #include "core/sound/book/WaveCodec.h"
 
+#include <limits>
+
 namespace {
 
 void Put(std::string& out, uint32_t v, int bytes) {
@@ -46,7 +48,9 @@ std::optional<WaveCodec::Wave> WaveCodec::Decode(std::string_view in) {
         if (id == "fmt ") {
             if (size < 16 || Get(in, body, 2) != 1 || Get(in, body + 2, 2) != 1 || Get(in, body + 14, 2) != 16)
                 return std::nullopt;
-            wave.rate = static_cast<int>(Get(in, body + 4, 4));
+            const size_t rate = Get(in, body + 4, 4);
+            if (rate == 0 || rate > static_cast<size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+            wave.rate = static_cast<int>(rate);
             format = true;
         } else if (id == "data") {
             if (!format || size % 2) return std::nullopt;

@@ -115,6 +115,15 @@ TEST_F(DataManagerTest, UnreadableStagesAreLoggedAndGiveNone) {
         {"stele origin outside", StageJsonWith([](Stage& s) { s.panels[2].listinfo.back().value = 81; }),
          "cell 2: stele origin 81 lies outside the board"},
         {"focus outside", StageJsonWith([](Stage& s) { s.focus.push_back(-1); }), "focus cell -1 lies outside"},
+        {"negative moves", StageJsonWith([](Stage& s) { s.limit_Move = -3; }), "limit_Move -3 lies outside 1..999"},
+        {"no moves", StageJsonWith([](Stage& s) { s.limit_Move = 0; }), "limit_Move 0 lies outside"},
+        {"endless moves", StageJsonWith([](Stage& s) { s.limit_Move = 2147483647; }),
+         "limit_Move 2147483647 lies outside"},
+        {"no goal and no stele", StageJsonWith([](Stage& s) {
+             s.missionInfo.clear();
+             s.panels[2].listinfo.back().value = 3;  // the stele's origin elsewhere: no stele goal either
+         }),
+         "the stage has no goal"},
         {"bad belt record", StageJsonWith([](Stage& s) { s.panels[8].listinfo.back().addData = "{\"Type\": 0}"; }),
          "cell 8: conveyer belt record does not read"},
         {"spawn line of 8", Replaced(DataManager::ToPrettyJson(Stage()), "\"foodSpawnLine\": \r\n\t\t[\r\n\t\t\tfalse,",
@@ -143,7 +152,9 @@ TEST_F(DataManagerTest, EveryGoalCountAndDropDirectionListReads) {
         {"gravity made twice", [](Stage& s) { s.CreateGravity(DROP_DIR::L); }},  // 162 entries
         {"directions without gravity", [](Stage& s) { s.isUseGravity = false; }},
         {"five goals", [](Stage& s) { s.missionInfo.push_back({}); }},
-        {"no goals", [](Stage& s) { s.missionInfo.clear(); }},
+        {"no goals but a stele", [](Stage& s) { s.missionInfo.clear(); }},
+        {"most moves", [](Stage& s) { s.limit_Move = 999; }},
+        {"one move", [](Stage& s) { s.limit_Move = 1; }},
     };
     for (const auto& c : cases) {
         Stage edited = RichStage();
@@ -158,7 +169,7 @@ TEST_F(DataManagerTest, EveryGoalCountAndDropDirectionListReads) {
 }
 
 TEST_F(DataManagerTest, AbsentMembersTakeTheirDefaults) {
-    Stage s;
+    Stage s = BareStage();
     s.limit_Move = 20;
     std::string json = DataManager::ToPrettyJson(s);
     // Drop the row spawn lines, the time-bomb count and the jewel-tree pieces, as in older stage texts.
@@ -328,7 +339,7 @@ TEST_F(DataManagerTest, EveryRecordRoundTripsThroughBothForms) {
         EXPECT_EQ(DataManager::Serialize(record).find_first_of("\t\r\n"), std::string::npos);
     };
     check(RichStage());
-    check(Stage{});
+    check(BareStage());
     check(PanelData{PanelType::Ring, 3, -7, "x"});
     check(Pannels{{{PanelType::Jam, -1, 0, ""}}});
     check(ItemData{ItemType::Misson_Food3, ColorType::GREEN, 9});

@@ -5,6 +5,14 @@
 #include "core/data/DataManager.h"
 #include "core/data/Stage.h"
 
+// The default record with the least a stage needs to read: a move and a goal.
+inline Stage BareStage() {
+    Stage s;
+    s.limit_Move = 1;
+    s.missionInfo = {{MissionType::OrderN, MissionKind::Red, 1}};
+    return s;
+}
+
 // A stage that sets every member away from its default, with every kind of layer data the packer touches.
 inline Stage RichStage() {
     Stage s;

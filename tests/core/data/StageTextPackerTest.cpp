@@ -95,7 +95,7 @@ TEST(StageTextPacker, WrittenStageShrinksAsExpected) {
 }
 
 TEST(StageTextPacker, ConveyerBeltDataComesBackCharacterForCharacter) {
-    Stage s;
+    Stage s = BareStage();
     const ConveyerBeltInfo belt{ConveyerBeltType::Start, ConveyerBeltDir::Bottom, ConveyerBeltDir::Top, 12};
     s.panels[3].listinfo = {{PanelType::ConveyerBelt, 1, 0, DataManager::ToPrettyJson(belt)}};
     const std::string json = DataManager::ToPrettyJson(s);

@@ -193,4 +193,9 @@ TEST(WaveCodec, EncodesAndDecodesMonoSixteenBit) {
     std::string stereo = bytes;
     stereo[22] = 2;
     EXPECT_FALSE(WaveCodec::Decode(stereo));
+    for (const char* rate : {"\0\0\0\0", "\xff\xff\xff\xff"}) {  // no rate, or one past the largest int
+        std::string bad = bytes;
+        bad.replace(24, 4, rate, 4);
+        EXPECT_FALSE(WaveCodec::Decode(bad)) << "rate " << static_cast<int>(static_cast<uint8_t>(rate[0]));
+    }
 }

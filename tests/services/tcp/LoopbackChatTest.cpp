@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <asio.hpp>
+
 #include <chrono>
 #include <string>
 #include <thread>
@@ -118,4 +120,47 @@ TEST_F(LoopbackChat, BurstOfLinesArrivesInOrder) {
         EXPECT_EQ(a.lines[static_cast<size_t>(i)].Message, std::to_string(i));
         EXPECT_EQ(b.lines[static_cast<size_t>(i)].Message, std::to_string(i));
     }
+}
+
+// A burst far beyond the receive queue's 128 frames, relayed to a client whose game does not take frames for a
+// while: the client stops reading, TCP holds the data back, and once the game takes frames again every one
+// arrives, in order.
+TEST_F(LoopbackChat, BurstIntoAFullQueueLosesNothing) {
+    constexpr int Lines = 1000;
+    Client b;
+    Add(b, "B");
+    Connect(b, port);
+    ASSERT_TRUE(StepUntilReal([&] { return b.manager->tcpState() == State::CONNECT; }));
+    b.manager->Send(ChatPacket::Build("b", "ready"));  // back through the server: it relays to b from now on
+    ASSERT_TRUE(StepUntilReal([&] { return b.lines.size() == 1; }));
+
+    std::vector<uint8_t> burst;
+    for (int i = 0; i < Lines; ++i) {
+        const std::vector<uint8_t> frame = NetworkManager::AddHeader(ChatPacket::Build("s", std::to_string(i)));
+        burst.insert(burst.end(), frame.begin(), frame.end());
+    }
+    asio::io_context io;
+    asio::ip::tcp::socket sender(io);
+    sender.connect({asio::ip::address_v4::loopback(), port});
+    asio::write(sender, asio::buffer(burst));
+
+    // The game takes no frame until the server has relayed the whole burst and it had time to reach b.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server.RelayedFrames() < Lines + 1 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(server.RelayedFrames(), Lines + 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    // One frame a step, as the game takes them, until no more come for 3 s.
+    auto lastLine = std::chrono::steady_clock::now();
+    while (b.lines.size() < Lines + 1 && std::chrono::steady_clock::now() - lastLine < std::chrono::seconds(3)) {
+        const size_t before = b.lines.size();
+        Step();
+        if (b.lines.size() != before) lastLine = std::chrono::steady_clock::now();
+        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(b.lines.size(), static_cast<size_t>(Lines + 1));
+    for (int i = 0; i < Lines; ++i) EXPECT_EQ(b.lines[static_cast<size_t>(i + 1)].Message, std::to_string(i)) << i;
+    EXPECT_EQ(b.manager->tcpState(), State::CONNECT);
+    EXPECT_EQ(b.disconnects, 0);
 }

@@ -54,14 +54,16 @@ TEST(CircularBuffer, KeepsOrderAcrossTheWrap) {
 TEST(LockFreeQueue, DeliversInPushOrderAndRefusesWhenFull) {
     LockFreeQueue<int> queue(2);  // 4 entries
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(queue.Push(std::make_unique<int>(i)));
-    EXPECT_FALSE(queue.Push(std::make_unique<int>(99)));
+    auto refused = std::make_unique<int>(4);
+    EXPECT_FALSE(queue.Push(std::move(refused)));
+    ASSERT_TRUE(refused);  // still the caller's, to push again later
     EXPECT_EQ(queue.getSize(), 4);
     EXPECT_EQ(*queue.Pop(), 0);
-    EXPECT_TRUE(queue.Push(std::make_unique<int>(4)));
+    EXPECT_TRUE(queue.Push(std::move(refused)));
     for (int want = 1; want <= 4; ++want) {
         auto e = queue.Pop();
         ASSERT_TRUE(e);
-        EXPECT_EQ(*e, want);  // the refused 99 overwrote nothing
+        EXPECT_EQ(*e, want);  // the refused push overwrote nothing
     }
     EXPECT_FALSE(queue.Pop());
     EXPECT_EQ(queue.getSize(), 0);

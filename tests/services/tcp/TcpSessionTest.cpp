@@ -242,19 +242,56 @@ TEST_F(Session, LargeFramesAreLoggedAndStillDelivered) {
     EXPECT_EQ(Frames(), std::vector<std::vector<uint8_t>>{frame});
 }
 
-// With the main thread not taking frames, the 129th is refused and logged; the queued ones stay intact.
-TEST_F(Session, FullReceiveQueueRefusesAndLogs) {
-    platform::LogCapture log;
+// With the main thread not taking frames the session stops reading once the queue is full: the frames past
+// the 128th wait in the ring (and further data in the socket), and each frame the main thread takes lets one
+// more through; reading goes on when the ring is empty again. Nothing is lost or reordered.
+TEST_F(Session, FullReceiveQueueStopsReadingAndLosesNothing) {
+    constexpr int Count = 200;
     std::vector<uint8_t> stream;
-    for (int n = 0; n < 129; ++n) {
+    for (int n = 0; n < Count; ++n) {
         const auto frame = NetworkManager::AddHeader({static_cast<uint8_t>(n)});
         stream.insert(stream.end(), frame.begin(), frame.end());
     }
     Receive(stream);
-    EXPECT_TRUE(log.Contains("Receive queue full: a frame of 7 bytes is dropped"));
-    const auto frames = Frames();
-    ASSERT_EQ(frames.size(), 128u);
-    for (size_t n = 0; n < frames.size(); ++n) EXPECT_EQ(frames[n][6], static_cast<uint8_t>(n));
+    EXPECT_EQ(queue->PopReceivePacket()->Buffer()[6], 0);  // the main thread takes one frame...
+    EXPECT_FALSE(Socket().receive);                          // ...reading still waits for its resume
+    EXPECT_TRUE(session->ReceivePaused());
+
+    std::vector<int> got{0};
+    while (got.size() < static_cast<size_t>(Count)) {
+        net.RunPosted();  // the resume the last pop posted
+        EXPECT_EQ(static_cast<bool>(Socket().receive), got.size() + 128 >= Count) << got.size();
+        auto frame = queue->PopReceivePacket();
+        ASSERT_TRUE(frame) << got.size();
+        got.push_back(frame->Buffer()[6]);
+    }
+    net.RunPosted();
+    for (int n = 0; n < Count; ++n) EXPECT_EQ(got[static_cast<size_t>(n)], n);
+    EXPECT_FALSE(session->ReceivePaused());
+    EXPECT_TRUE(Socket().receive);
+    EXPECT_EQ(session->sessionState(), TCPSession::SESSION_STATE::CONNECTED);
+
+    Receive(NetworkManager::AddHeader({7}));  // and the next data reads as before
+    EXPECT_EQ(Frames(), std::vector<std::vector<uint8_t>>{NetworkManager::AddHeader({7})});
+}
+
+// A disconnect while reading waits empties the ring; the next connection reads at once.
+TEST_F(Session, ReconnectAfterAFullQueueReadsAgain) {
+    std::vector<uint8_t> stream;
+    for (int n = 0; n < 130; ++n) {
+        const auto frame = NetworkManager::AddHeader({static_cast<uint8_t>(n)});
+        stream.insert(stream.end(), frame.begin(), frame.end());
+    }
+    Receive(stream);
+    ASSERT_TRUE(session->ReceivePaused());
+    session->Disconnect();
+    net.RunPosted();
+    Frames();
+    Connect();
+    EXPECT_FALSE(session->ReceivePaused());
+    EXPECT_TRUE(Socket().receive);
+    Receive(NetworkManager::AddHeader({9}));
+    EXPECT_EQ(Frames(), std::vector<std::vector<uint8_t>>{NetworkManager::AddHeader({9})});
 }
 
 TEST_F(Session, NothingIsDeliveredOnceTheQueueIsGone) {
