@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <string>
 #include <vector>
 
@@ -62,7 +64,7 @@ TEST_F(Purchase, EachProductGrantsItsOwnGoods) {
     const platform::Attribution::Revenue& first = platform::Attribution::TrackedRevenue().front();
     EXPECT_DOUBLE_EQ(first.revenue, 2.29);
     EXPECT_EQ(first.currency, "EUR");
-    EXPECT_EQ(first.transactionId, "T1");
+    EXPECT_THAT(first.transactionId, ::testing::MatchesRegex("[0-9a-f]{32}")) << "128 random bits";
 }
 
 TEST_F(Purchase, HotTimePaysTheSaleAmount) {
@@ -144,8 +146,9 @@ TEST_F(Purchase, ARemoveAdvertsPurchaseClosesTheOfferAndMarksTheShopRow) {
 }
 
 TEST_F(Purchase, AHeldLoyaltyPurchaseIsGrantedOnceWhenTheGameIsReady) {
-    Store::AddUnconfirmed("gold_6000_gpp");
+    const std::string held = Store::AddUnconfirmed("gold_6000_gpp");
     Store::AddUnconfirmed("gold_20000_gpp");
+    gm->isInit = false;
     AddPurchaser();
     gm->m_GameData->MyGold = 0;
     EXPECT_TRUE(purchaser->RemainPendingPurchase());
@@ -182,7 +185,7 @@ TEST_F(Purchase, AHeldLoyaltyPurchaseIsGrantedOnceWhenTheGameIsReady) {
     EXPECT_FALSE(purchaser->RemainPendingPurchase());
     platform::PurchaseEvent again;
     again.purchasedProduct.definition.id = "gold_6000_gpp";
-    again.purchasedProduct.transactionID = "T1";
+    again.purchasedProduct.transactionID = held;
     EXPECT_EQ(purchaser->ProcessPurchase(again), platform::PurchaseProcessingResult::Complete);
     EXPECT_FALSE(purchaser->RemainPendingPurchase());
     EXPECT_EQ(Gold(), 26000);
