@@ -26,6 +26,9 @@ protected:
     void SetUp() override {
         GameStartWindow::SetUp();
         platform::Store::Reset();
+        platform::Store::Config paid;  // every purchase is paid, without the local store's panel
+        paid.outcome = platform::Store::Outcome::Succeed;
+        platform::Store::Configure(paid);
     }
     void TearDown() override {
         GameStartWindow::TearDown();
