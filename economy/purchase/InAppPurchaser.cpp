@@ -239,8 +239,9 @@ platform::PurchaseProcessingResult InAppPurchaser::ProcessPurchase(const platfor
         if (!grantingEarly) StartCoroutine(Co_GrantEarly());
         return platform::PurchaseProcessingResult::Pending;
     }
-    Grant(e);
-    return platform::PurchaseProcessingResult::Complete;
+    // A grant that did not reach the disk keeps the purchase with the store: the next start delivers it again and
+    // the saved record of the transaction tells whether the grant was kept after all.
+    return Grant(e) ? platform::PurchaseProcessingResult::Complete : platform::PurchaseProcessingResult::Pending;
 }
 
 bool InAppPurchaser::GameReady() {
@@ -255,7 +256,7 @@ void InAppPurchaser::Hold(std::vector<platform::PurchaseEvent>& list, const plat
     if (!held) list.push_back(e);
 }
 
-void InAppPurchaser::Grant(const platform::PurchaseEvent& e) {
+bool InAppPurchaser::Grant(const platform::PurchaseEvent& e) {
     const platform::StoreProduct& product = e.purchasedProduct;
     GetProductKind(product.definition.id);
     // The transaction's record and the goods reach the disk in the same save of the secure store, before the
@@ -265,6 +266,7 @@ void InAppPurchaser::Grant(const platform::PurchaseEvent& e) {
     platform::Attribution::TrackRevenue({platform::Settings::GetString(PurchaseTokenKey, DefaultPurchaseToken),
                                          product.metadata.localizedPrice, product.metadata.isoCurrencyCode,
                                          product.transactionID});
+    return savedAfterGrant;
 }
 
 platform::Routine InAppPurchaser::Co_GrantEarly() {
@@ -273,8 +275,8 @@ platform::Routine InAppPurchaser::Co_GrantEarly() {
     while (!earlyDeliveries.empty()) {
         const platform::PurchaseEvent e = earlyDeliveries.front();
         earlyDeliveries.erase(earlyDeliveries.begin());
-        if (!WasGranted(e.purchasedProduct.transactionID)) Grant(e);
-        if (m_StoreController) m_StoreController->ConfirmPendingPurchase(e.purchasedProduct);
+        const bool kept = WasGranted(e.purchasedProduct.transactionID) || Grant(e);
+        if (kept && m_StoreController) m_StoreController->ConfirmPendingPurchase(e.purchasedProduct);
     }
     grantingEarly = false;
 }
@@ -308,12 +310,13 @@ void InAppPurchaser::BuyOK(const std::string& itemid) {
             else GrantGoldElsewhere(gold);
         }
     }
-    SaveAll();
+    savedAfterGrant = SaveAll();
 }
 
-void InAppPurchaser::SaveAll() {
-    SecurityPlayerPrefs::Save();
+bool InAppPurchaser::SaveAll() {
+    const bool saved = SecurityPlayerPrefs::Save();
     GPGS_Manager::OpenSavedGame(SavedGameName, GPGS_Manager::SavedGameOperation::Save, false, LoadingType::Icon);
+    return saved;
 }
 
 void InAppPurchaser::HideLoading() {
@@ -351,12 +354,14 @@ void InAppPurchaser::RunPendingPass() {
     const std::vector<platform::PurchaseEvent> held = pendingPurchases;
     for (const platform::PurchaseEvent& e : held) {
         const std::string& transaction = e.purchasedProduct.transactionID;
+        bool kept = true;
         if (!WasGranted(transaction)) {
             RememberGranted(transaction);
             GrantPurchasedItem(e);
-            SaveAll();
+            kept = SaveAll();
         }
-        if (m_StoreController) m_StoreController->ConfirmPendingPurchase(e.purchasedProduct);
+        // Unsaved, it stays with the store for the next start (its saved record decides whether it is paid then).
+        if (kept && m_StoreController) m_StoreController->ConfirmPendingPurchase(e.purchasedProduct);
         pendingPurchases.erase(std::remove_if(pendingPurchases.begin(), pendingPurchases.end(),
                                               [&](const auto& p) { return p.purchasedProduct.transactionID == transaction; }),
                                pendingPurchases.end());

@@ -90,11 +90,13 @@ private:
     // True once the player's data are loaded and the game can grant.
     static bool GameReady();
     static void Hold(std::vector<platform::PurchaseEvent>& list, const platform::PurchaseEvent& e);
-    // Grants an immediate purchase: the transaction's record, the goods, the save and the revenue event.
-    void Grant(const platform::PurchaseEvent& e);
+    // Grants an immediate purchase: the transaction's record, the goods, the save and the revenue event; false
+    // when the save failed.
+    bool Grant(const platform::PurchaseEvent& e);
     platform::Routine Co_GrantEarly();
     static void RememberGranted(const std::string& transactionId);
-    static void SaveAll();
+    // Saves the secure store and the cloud copy; false when the secure store did not reach the disk.
+    static bool SaveAll();
     void HideLoading();
     platform::Routine Co_Init();
     platform::Routine Co_FirstPass();
@@ -105,5 +107,6 @@ private:
     // Immediate purchases delivered before the game was ready, answered Pending until granted.
     std::vector<platform::PurchaseEvent> earlyDeliveries;
     bool grantingEarly = false;
+    bool savedAfterGrant = true;  // the last BuyOK's save reached the disk
     bool showingNotices = false;
 };

@@ -149,6 +149,31 @@ TEST_F(PurchaseLedger, APurchaseThatCannotBeWrittenDownIsRefused) {
     EXPECT_TRUE(Store::Unconfirmed().empty());
 }
 
+// A grant whose save fails stays with the store: the next start delivers it again, and pays it then because the
+// grant never reached the disk.
+TEST_F(PurchaseLedger, AGrantThatIsNotSavedIsDeliveredAgainAtTheNextStart) {
+    AddPurchaser();
+    SecurityPlayerPrefs::SetInt("MyGold", 300);
+    ASSERT_TRUE(SecurityPlayerPrefs::Save());
+    gm->m_GameData->MyGold = 300;
+    // The preference store's temporary file cannot be made: every write fails, the file keeps the last save.
+    const std::string blocker = folder + "/" + platform::PlayerPrefs::kFileName + ".tmp";
+    std::filesystem::create_directories(blocker + "/in-the-way");
+    platform::LogCapture quiet;
+    purchaser->BuyProduct(ProductKind::gold_1);
+    Step(2);
+    EXPECT_EQ(Gold(), 2300) << "granted in this run";
+    ASSERT_EQ(OnDisk().size(), 1u) << "kept with the store";
+
+    Restart();  // the game goes; what it had not saved is gone
+    std::filesystem::remove_all(blocker);
+    ASSERT_EQ(Gold(), 300);
+    AddPurchaser();
+    EXPECT_EQ(Gold(), 2300);
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", 0), 2300);
+    EXPECT_TRUE(OnDisk().empty());
+}
+
 // A damaged ledger is set aside, never written over.
 TEST_F(PurchaseLedger, ADamagedLedgerIsSetAside) {
     std::ofstream(LedgerPath()) << "{\"format\": \"tessaloom-store-ledger\", \"version\": 1, \"purchases\": [{";

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "GameStartWindow.h"
+#include "ShopOnTheMap.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
@@ -27,17 +27,16 @@ namespace {
 using platform::Store;
 using platform::StorePurchaseDialog;
 
-class PurchaseDialogWindow : public GameStartWindow {
+class PurchaseDialogWindow : public ShopOnTheMap {
 protected:
     void SetUp() override {
-        GameStartWindow::SetUp();
+        ShopOnTheMap::SetUp();
         Store::Reset();  // the local store asks the player
     }
     void TearDown() override {
         GameStartWindow::TearDown();
         Store::Reset();
     }
-    void Steps(int n) { StepUntil([] { return false; }, n); }
     static int Gold() { return GameManager::Instance()->m_GameData->MyGold; }
     // A mouse click on a child of the open purchase panel, through the panel's camera.
     void ClickPanel(const char* name) {
@@ -68,19 +67,10 @@ protected:
 // In a window the local store asks how each payment ends: cancelled and failed payments grant nothing, a
 // waiting one is granted once it goes through, a bought one at once. Clicks beside the panel reach nothing below.
 TEST_F(PurchaseDialogWindow, EveryEndOfAPaymentCanBeChosenInThePanel) {
-    SecurityPlayerPrefs::SetInt("CurrenLanguage", static_cast<int>(TableDataManager::Language::EN));
-    SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
-    SecurityPlayerPrefs::SetInt("CurrentStage", 4);
-    SecurityPlayerPrefs::SetInt("MyGold", 1250);
-    ASSERT_TRUE(platform::SceneManager::LoadScene("Threematch"));
-    ASSERT_TRUE(StepUntil([] { return GameManager::Instance() && GameManager::Instance()->isInit; }, 3000));
-    ASSERT_TRUE(StepUntil([] { return InAppPurchaser::IsInitialized(); }, 60));
-    Steps(20);
+    ASSERT_NO_FATAL_FAILURE(StartOnTheMap(1250));
     Popup_Manager* popups = Popup_Manager::INSTANCE;
-    WorldMapUI::instance->goldplusclick();
-    ASSERT_TRUE(StepUntil([popups] { return popups->IsOpen(ShopPop::Slot); }, 60));
-    Steps(30);
-    shop = popups->SlotComponent<ShopPop>(ShopPop::Slot);
+    shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
 
     AskForPack();
     StorePurchaseDialog* dialog = StorePurchaseDialog::Current();
