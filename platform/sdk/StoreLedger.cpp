@@ -32,7 +32,10 @@ std::string StoreLedger::Encode(const std::vector<Entry>& entries) {
 
 bool StoreLedger::Decode(const std::string& text, std::vector<Entry>& out) {
     const json doc = json::parse(text, nullptr, false);
-    if (!doc.is_object() || doc.value("format", "") != kFormat || doc.value("version", 0) != kVersion) return false;
+    if (!doc.is_object()) return false;
+    const auto format = doc.find("format"), version = doc.find("version");
+    if (format == doc.end() || !format->is_string() || *format != kFormat) return false;
+    if (version == doc.end() || !version->is_number_integer() || *version != kVersion) return false;
     const auto list = doc.find("purchases");
     if (list == doc.end() || !list->is_array()) return false;
     std::vector<Entry> entries;

@@ -196,6 +196,8 @@ TEST(StoreLedgerText, RoundTripsAndRefusesWhatIsNotALedger) {
     EXPECT_EQ(back[1].productId, "gold_4000_gpp");
     EXPECT_EQ(back[1].state, State::Waiting);
     for (const char* text : {"", "[]", "{\"format\": \"tessaloom-store-ledger\", \"version\": 2, \"purchases\": []}",
+                             "{\"format\": [], \"version\": 1, \"purchases\": []}",
+                             "{\"format\": \"tessaloom-store-ledger\", \"version\": \"1\", \"purchases\": []}",
                              "{\"format\": \"tessaloom-store-ledger\", \"version\": 1}",
                              "{\"format\": \"tessaloom-store-ledger\", \"version\": 1, \"purchases\": "
                              "[{\"transaction\": \"a\", \"product\": \"b\", \"state\": \"gone\"}]}",
