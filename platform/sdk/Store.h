@@ -29,7 +29,7 @@ public:
         Succeed,  // paid: delivered to ProcessPurchase
         Fail,     // payment declined
         Cancel,   // the player cancelled
-        Defer,    // the payment waits (held by the store until SettleDeferred)
+        Defer,    // the payment waits (on the ledger until SettleDeferred or the next start)
     };
     struct Config {
         bool initialises = true;
