@@ -33,7 +33,9 @@ protected:
         std::ostringstream text;
         text << in.rdbuf();
         std::vector<platform::StoreLedger::Entry> entries;
-        if (in) EXPECT_TRUE(platform::StoreLedger::Decode(text.str(), entries)) << text.str();
+        if (in) {
+            EXPECT_TRUE(platform::StoreLedger::Decode(text.str(), entries)) << text.str();
+        }
         return entries;
     }
     // The game closes and comes back on the same folder: the listener goes, the store forgets what it held in
