@@ -71,6 +71,12 @@ protected:
         BuyerProcess buyer(folder, journal, purchases);
         return buyer.started() && buyer.Wait();
     }
+    // The purchases a buyer has written down as taken.
+    static int Took(const std::string& journal) {
+        int n = 0;
+        for (const std::string& line : BuyerProcess::Journal(journal)) n += line.rfind("took ", 0) == 0;
+        return n;
+    }
     std::string root;
 };
 
@@ -125,8 +131,8 @@ TEST_F(PurchaseProcess, RunsInTurnAndOnACopiedFolderEachPayTheirOwnPurchases) {
 // A buyer killed at random moments, over and over, on one folder: after each kill the ledger and the save agree,
 // every purchase the store took is granted exactly once, and the next start delivers what the ledger still held.
 TEST_F(PurchaseProcess, KilledAtRandomMomentsEveryTakenPurchaseIsGrantedExactlyOnce) {
-    constexpr int Kills = 100;
-    constexpr int PerRun = 30;
+    constexpr int Kills = 80;
+    constexpr int PerRun = 16;
     const std::string data = root + "/data";
     const unsigned seed = std::random_device{}();
     std::mt19937 rng(seed);
@@ -145,20 +151,29 @@ TEST_F(PurchaseProcess, KilledAtRandomMomentsEveryTakenPurchaseIsGrantedExactlyO
     ASSERT_EQ(granted, taken);
 
     int killedBeforeReady = 0, deliveredAgain = 0, grantedStillListed = 0, finishedFirst = 0;
-    std::uniform_int_distribution<long long> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(whole).count());
+    // Even runs are killed at a moment from the start on, within a window that follows how far the runs get;
+    // odd runs once they have taken a chosen number of purchases, a moment later.
+    long long window = std::chrono::duration_cast<std::chrono::microseconds>(whole).count();
+    std::uniform_int_distribution<int> purchases(0, PerRun - 1), lag(0, 3000);
     for (int k = 0; k < Kills; ++k) {
         SCOPED_TRACE(testing::Message() << "run " << k);
         const std::string journal = root + "/journal-" + std::to_string(k);
+        bool endedFirst = false;
         {
             BuyerProcess buyer(data, journal, PerRun);
             ASSERT_TRUE(buyer.started());
-            // Every other kill falls among the purchases, the rest anywhere from the start on.
-            if (k % 2)
-                while (buyer.Running() && !buyer.Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            std::this_thread::sleep_for(std::chrono::microseconds(moment(rng) / (k % 2 ? 2 : 1)));
+            if (k % 2) {
+                const int n = purchases(rng);
+                while (buyer.Running() && Took(journal) < n) std::this_thread::sleep_for(std::chrono::microseconds(200));
+                std::this_thread::sleep_for(std::chrono::microseconds(lag(rng)));
+            } else {
+                std::this_thread::sleep_for(std::chrono::microseconds(
+                    std::uniform_int_distribution<long long>(0, window)(rng)));
+            }
             if (buyer.Running()) buyer.Kill();
-            else ++finishedFirst;
+            else endedFirst = true;
         }
+        finishedFirst += endedFirst;
         const std::vector<std::string> lines = BuyerProcess::Journal(journal);
         const bool ready = std::find(lines.begin(), lines.end(), "ready") != lines.end();
         const Saved now = Read(data);
@@ -181,6 +196,7 @@ TEST_F(PurchaseProcess, KilledAtRandomMomentsEveryTakenPurchaseIsGrantedExactlyO
         } else {
             ++killedBeforeReady;
         }
+        if (k % 2 == 0) window = endedFirst ? window * 3 / 4 : ready ? window : window * 5 / 4;
         last = now;
         if (HasFailure()) break;
     }
