@@ -4,6 +4,7 @@
 #include "core/save/GameData.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/sound/SoundManager.h"
+#include "core/util/Saturating.h"
 #include "engine/MatchManager.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/object/GameObject.h"
@@ -136,7 +137,7 @@ void StageItemManager::DirNextStage() {
         }
         Gold = item->gold;
         if (gm) {
-            gm->m_GameData->MyGold += Gold;
+            SaturatingAddTo(gm->m_GameData->MyGold, Gold);
             SecurityPlayerPrefs::SetInt("MyGold", gm->m_GameData->MyGold);
         }
         if (GameObject* closed = item->cgoldbox.Get()) closed->SetActive(false);

@@ -131,6 +131,6 @@ bool SecurityPlayerPrefs::GetBool(std::string_view key, bool defaultValue) {
     return SecureText::ParseBool(GetSecurityValue(key)).value_or(defaultValue);
 }
 
-void SecurityPlayerPrefs::Save() { platform::PlayerPrefs::Save(); }
+bool SecurityPlayerPrefs::Save() { return platform::PlayerPrefs::Save(); }
 
 void SecurityPlayerPrefs::DeleteAll() { platform::PlayerPrefs::DeleteAll(); }

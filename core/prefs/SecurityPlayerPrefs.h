@@ -23,8 +23,8 @@ public:
     // "true"/"false" in any letter case with surrounding white space, else defaultValue.
     static bool GetBool(std::string_view key, bool defaultValue = false);
 
-    // Writes the preference store to storage now.
-    static void Save();
+    // Writes the preference store to storage now; false when the write failed (the changes stay pending).
+    static bool Save();
     // Erases every entry of the preference store, secure or plain.
     static void DeleteAll();
 

@@ -7,6 +7,7 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
+#include "core/util/Saturating.h"
 #include "economy/ads/AdManager.h"
 #include "economy/shop/ShopPop.h"
 #include "economy/shop/SpecialItemPop.h"
@@ -99,7 +100,7 @@ void GrantGoldElsewhere(int gold) {
     if (Popup_Manager::services.addMapGold) return Popup_Manager::services.addMapGold(gold);
     GameManager* gm = GameManager::Instance();
     if (!gm || !gm->m_GameData) return;
-    gm->m_GameData->MyGold += gold;
+    SaturatingAddTo(gm->m_GameData->MyGold, gold);
     SecurityPlayerPrefs::SetInt("MyGold", gm->m_GameData->MyGold);
 }
 }  // namespace
@@ -228,19 +229,56 @@ platform::PurchaseProcessingResult InAppPurchaser::ProcessPurchase(const platfor
     // Delivered again after its grant (the store had not heard the answer): it is not paid twice.
     if (WasGranted(product.transactionID)) return platform::PurchaseProcessingResult::Complete;
     if (IsLoyaltyProduct(id)) {
-        const bool held = std::any_of(pendingPurchases.begin(), pendingPurchases.end(), [&](const auto& p) {
-            return p.purchasedProduct.transactionID == product.transactionID;
-        });
-        if (!held) pendingPurchases.push_back(e);
+        Hold(pendingPurchases, e);
         return platform::PurchaseProcessingResult::Pending;
     }
-    GetProductKind(id);
+    // Delivered before the player's data are loaded (an earlier run's purchase at start-up): a grant now would be
+    // written over the stored goods, so it waits for the game to be ready.
+    if (!GameReady()) {
+        Hold(earlyDeliveries, e);
+        if (!grantingEarly) StartCoroutine(Co_GrantEarly());
+        return platform::PurchaseProcessingResult::Pending;
+    }
+    // A grant that did not reach the disk keeps the purchase with the store: the next start delivers it again and
+    // the saved record of the transaction tells whether the grant was kept after all.
+    return Grant(e) ? platform::PurchaseProcessingResult::Complete : platform::PurchaseProcessingResult::Pending;
+}
+
+bool InAppPurchaser::GameReady() {
+    const GameManager* gm = GameManager::Instance();
+    return gm && gm->isInit && gm->m_GameData;
+}
+
+void InAppPurchaser::Hold(std::vector<platform::PurchaseEvent>& list, const platform::PurchaseEvent& e) {
+    const std::string& transaction = e.purchasedProduct.transactionID;
+    const bool held = std::any_of(list.begin(), list.end(),
+                                  [&](const auto& p) { return p.purchasedProduct.transactionID == transaction; });
+    if (!held) list.push_back(e);
+}
+
+bool InAppPurchaser::Grant(const platform::PurchaseEvent& e) {
+    const platform::StoreProduct& product = e.purchasedProduct;
+    GetProductKind(product.definition.id);
+    // The transaction's record and the goods reach the disk in the same save of the secure store, before the
+    // store hears the answer and forgets the purchase.
     RememberGranted(product.transactionID);
-    BuyOK(id);
+    BuyOK(product.definition.id);
     platform::Attribution::TrackRevenue({platform::Settings::GetString(PurchaseTokenKey, DefaultPurchaseToken),
                                          product.metadata.localizedPrice, product.metadata.isoCurrencyCode,
                                          product.transactionID});
-    return platform::PurchaseProcessingResult::Complete;
+    return savedAfterGrant;
+}
+
+platform::Routine InAppPurchaser::Co_GrantEarly() {
+    grantingEarly = true;
+    co_await platform::WaitUntil([] { return GameReady(); });
+    while (!earlyDeliveries.empty()) {
+        const platform::PurchaseEvent e = earlyDeliveries.front();
+        earlyDeliveries.erase(earlyDeliveries.begin());
+        const bool kept = WasGranted(e.purchasedProduct.transactionID) || Grant(e);
+        if (kept && m_StoreController) m_StoreController->ConfirmPendingPurchase(e.purchasedProduct);
+    }
+    grantingEarly = false;
 }
 
 void InAppPurchaser::BuyOK(const std::string& itemid) {
@@ -272,12 +310,13 @@ void InAppPurchaser::BuyOK(const std::string& itemid) {
             else GrantGoldElsewhere(gold);
         }
     }
-    SaveAll();
+    savedAfterGrant = SaveAll();
 }
 
-void InAppPurchaser::SaveAll() {
-    SecurityPlayerPrefs::Save();
+bool InAppPurchaser::SaveAll() {
+    const bool saved = SecurityPlayerPrefs::Save();
     GPGS_Manager::OpenSavedGame(SavedGameName, GPGS_Manager::SavedGameOperation::Save, false, LoadingType::Icon);
+    return saved;
 }
 
 void InAppPurchaser::HideLoading() {
@@ -315,12 +354,14 @@ void InAppPurchaser::RunPendingPass() {
     const std::vector<platform::PurchaseEvent> held = pendingPurchases;
     for (const platform::PurchaseEvent& e : held) {
         const std::string& transaction = e.purchasedProduct.transactionID;
+        bool kept = true;
         if (!WasGranted(transaction)) {
             RememberGranted(transaction);
             GrantPurchasedItem(e);
-            SaveAll();
+            kept = SaveAll();
         }
-        if (m_StoreController) m_StoreController->ConfirmPendingPurchase(e.purchasedProduct);
+        // Unsaved, it stays with the store for the next start (its saved record decides whether it is paid then).
+        if (kept && m_StoreController) m_StoreController->ConfirmPendingPurchase(e.purchasedProduct);
         pendingPurchases.erase(std::remove_if(pendingPurchases.begin(), pendingPurchases.end(),
                                               [&](const auto& p) { return p.purchasedProduct.transactionID == transaction; }),
                                pendingPurchases.end());

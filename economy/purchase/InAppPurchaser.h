@@ -87,8 +87,16 @@ private:
     // Grants a held loyalty-point purchase: its gold and the notice.
     void GrantPurchasedItem(const platform::PurchaseEvent& e);
     void RunPendingPass();
+    // True once the player's data are loaded and the game can grant.
+    static bool GameReady();
+    static void Hold(std::vector<platform::PurchaseEvent>& list, const platform::PurchaseEvent& e);
+    // Grants an immediate purchase: the transaction's record, the goods, the save and the revenue event; false
+    // when the save failed.
+    bool Grant(const platform::PurchaseEvent& e);
+    platform::Routine Co_GrantEarly();
     static void RememberGranted(const std::string& transactionId);
-    static void SaveAll();
+    // Saves the secure store and the cloud copy; false when the secure store did not reach the disk.
+    static bool SaveAll();
     void HideLoading();
     platform::Routine Co_Init();
     platform::Routine Co_FirstPass();
@@ -96,5 +104,9 @@ private:
     platform::Routine Co_ShowNotices();
     int pauseListener = -1;
     std::vector<std::string> noticeQueue;
+    // Immediate purchases delivered before the game was ready, answered Pending until granted.
+    std::vector<platform::PurchaseEvent> earlyDeliveries;
+    bool grantingEarly = false;
+    bool savedAfterGrant = true;  // the last BuyOK's save reached the disk
     bool showingNotices = false;
 };

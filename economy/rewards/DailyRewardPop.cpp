@@ -6,6 +6,7 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
+#include "core/util/Saturating.h"
 #include "economy/ads/AdManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -84,7 +85,7 @@ void DailyRewardPop::AdvertRewardSetting() {
         if (booster >= 0) {
             auto& items = gm->m_GameData->MyItemCnt;
             if (items.size() <= static_cast<size_t>(booster)) items.resize(static_cast<size_t>(booster) + 1, 0);
-            items[static_cast<size_t>(booster)] += 1;
+            SaturatingAddTo(items[static_cast<size_t>(booster)], 1);
             SecurityPlayerPrefs::SetInt("MyItem" + std::to_string(booster), items[static_cast<size_t>(booster)]);
         }
         if (sprite) sprite->SetSpriteName(BoosterIcon(row.kind - 1));

@@ -5,6 +5,7 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
+#include "core/util/Saturating.h"
 #include "economy/ads/AdManager.h"
 #include "economy/time/DeviceTime.h"
 #include "economy/time/TimeManager.h"
@@ -109,7 +110,7 @@ void FreeCoinMovie::RewardResult() {
         Popup_Manager::PushSlot(SlotDailyReward);
     } else if (row.type == 0) {
         GameData& data = *gm->m_GameData;
-        data.MyGold += row.reward;
+        SaturatingAddTo(data.MyGold, row.reward);
         SecurityPlayerPrefs::SetInt("MyGold", data.MyGold);
         gm->m_adsRewardchk = true;
         Popup_Manager::PushSlot(SlotDailyReward);

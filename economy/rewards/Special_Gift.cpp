@@ -4,6 +4,7 @@
 
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
+#include "core/util/Saturating.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UILayout.h"
@@ -29,7 +30,7 @@ void Special_Gift::Init() {
     if (platform::UILabel* t = gold_label.Get()) t->SetText("+" + std::to_string(gold));
     GameManager* gm = GameManager::Instance();
     if (!gm || !gm->m_GameData) return;
-    gm->m_GameData->MyGold += gold;
+    SaturatingAddTo(gm->m_GameData->MyGold, gold);
     if (WorldMapUI* controls = WorldMapUI::instance) controls->addmoney = gold;
     SecurityPlayerPrefs::SetInt("MyGold", gm->m_GameData->MyGold);
 }

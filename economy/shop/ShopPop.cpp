@@ -5,6 +5,7 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
+#include "core/util/Saturating.h"
 #include "economy/ads/AdManager.h"
 #include "economy/purchase/InAppPurchaser.h"
 #include "economy/purchase/Restore.h"
@@ -82,7 +83,7 @@ void ShopPop::GoldSetting(int gold) {
     GameData* gd = Save();
     if (!gd) return;
     nowMoney = gd->MyGold;
-    gd->MyGold += gold;
+    SaturatingAddTo(gd->MyGold, gold);
     addmoney = gold;
     SecurityPlayerPrefs::SetInt("MyGold", gd->MyGold);
     if (WorldMapUI* map = WorldMapUI::instance) map->GoldRefresh();
@@ -111,7 +112,7 @@ void ShopPop::AddMyGold() {
 platform::Routine ShopPop::moneyadd() {
     movegab = WorldMapUI::StepFor(addmoney);
     while (addmoney > 0) {
-        nowMoney += movegab;
+        SaturatingAddTo(nowMoney, movegab);
         addmoney -= movegab;
         if (m_nowgold) m_nowgold->SetText(std::to_string(nowMoney));
         co_await platform::WaitFrame();
@@ -180,7 +181,7 @@ void ShopPop::AdsRewardResult() {
         const int booster = row.kind - 1;
         if (booster >= 0) {
             if (gd->MyItemCnt.size() <= static_cast<size_t>(booster)) gd->MyItemCnt.resize(static_cast<size_t>(booster) + 1, 0);
-            gd->MyItemCnt[static_cast<size_t>(booster)] += 1;
+            SaturatingAddTo(gd->MyItemCnt[static_cast<size_t>(booster)], 1);
             SecurityPlayerPrefs::SetInt("MyItem" + std::to_string(booster), gd->MyItemCnt[static_cast<size_t>(booster)]);
         }
     } else if (row.type == 0) {

@@ -5,6 +5,7 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
+#include "core/util/Saturating.h"
 #include "economy/shop/ShopCommon.h"
 #include "economy/shop/Specialitem.h"
 #include "platform/object/GameObject.h"
@@ -56,14 +57,14 @@ void SpecialItemPop::GrantPackage(int row) {
     if (tables.m_packageitem.empty()) tables.Load_PackageItem();
     if (!gd || row < 0 || row >= static_cast<int>(tables.m_packageitem.size())) return;
     const Packageitem& item = tables.m_packageitem[static_cast<size_t>(row)];
-    gd->MyGold += item.glodcnt;
+    SaturatingAddTo(gd->MyGold, item.glodcnt);
     SecurityPlayerPrefs::SetInt("MyGold", gd->MyGold);
     if (WorldMapUI* map = WorldMapUI::instance) map->GoldRefresh();
     if (Popup_Manager* pm = Popup_Manager::INSTANCE)
         if (auto* offer = pm->SlotComponent<GameContinuePop>(GameContinuePop::Slot)) offer->nowGoldSetting();
     if (gd->MyItemCnt.size() < static_cast<size_t>(Boosters)) gd->MyItemCnt.resize(Boosters, 0);
     for (int i = 0; i < Boosters; ++i) {
-        gd->MyItemCnt[static_cast<size_t>(i)] += item.itemcnt;
+        SaturatingAddTo(gd->MyItemCnt[static_cast<size_t>(i)], item.itemcnt);
         SecurityPlayerPrefs::SetInt("MyItem" + std::to_string(i), gd->MyItemCnt[static_cast<size_t>(i)]);
         if (ShopCommon::InStage())
             if (UI_ThreeMatch* stage = UI_ThreeMatch::Instance) stage->CashItemUpdate(i);

@@ -5,6 +5,7 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
+#include "core/util/Saturating.h"
 #include "economy/shop/ShopCommon.h"
 #include "economy/shop/SpecialItemPop.h"
 #include "economy/shop/Specialitem2.h"
@@ -38,7 +39,7 @@ void SpecialItemPop2::BuyResult(int row) {
     const int count = table[static_cast<size_t>(row)].itemcnt;
     for (int i = 0; i < Boosters; ++i) {
         if (row != EveryBoosterRow && i != row - FirstRow) continue;
-        gd.MyItemCnt[static_cast<size_t>(i)] += count;
+        SaturatingAddTo(gd.MyItemCnt[static_cast<size_t>(i)], count);
         SecurityPlayerPrefs::SetInt("MyItem" + std::to_string(i), gd.MyItemCnt[static_cast<size_t>(i)]);
     }
     SpecialItemPop::SetBought(row);

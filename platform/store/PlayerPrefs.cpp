@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/log/Log.h"
+#include "platform/store/AtomicFile.h"
 #include "platform/store/PrefsFile.h"
 #include "platform/store/UserFolders.h"
 
@@ -32,54 +33,8 @@ Store& S() {
 }
 
 std::string FilePath(const std::string& folder) { return folder + "/" + PlayerPrefs::kFileName; }
+// Where AtomicFile writes before it renames.
 std::string TempPath(const std::string& folder) { return FilePath(folder) + ".tmp"; }
-
-bool WriteAll(int fd, std::string_view data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-bool SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-// Writes the text beside the store and renames it over the store only once it is entirely on disk.
-bool WriteAtomically(const std::string& folder, std::string_view text, std::string& error) {
-    const std::string temp = TempPath(folder);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    if (!ok) error = std::strerror(errno);
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = std::strerror(errno);
-    }
-    if (ok && std::rename(temp.c_str(), FilePath(folder).c_str()) != 0) {
-        ok = false;
-        error = std::strerror(errno);
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (!SyncFolder(folder)) Log::Warning("preference store: folder sync failed for " + folder);
-    return true;
-}
 
 std::string DamagedName(const std::string& path) {
     char stamp[32];
@@ -224,7 +179,7 @@ bool PlayerPrefs::Save() {
         return true;
     }
     std::string error;
-    if (!WriteAtomically(s.folder, PrefsFile::Encode(s.entries), error)) {
+    if (!AtomicFile::Write(FilePath(s.folder), PrefsFile::Encode(s.entries), error)) {
         if (!s.failureReported) Log::Error("preference store: writing " + FilePath(s.folder) + " failed: " + error);
         s.failureReported = true;
         s.dirty = true;

@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -62,7 +65,35 @@ TEST_F(Purchase, EachProductGrantsItsOwnGoods) {
     const platform::Attribution::Revenue& first = platform::Attribution::TrackedRevenue().front();
     EXPECT_DOUBLE_EQ(first.revenue, 2.29);
     EXPECT_EQ(first.currency, "EUR");
-    EXPECT_EQ(first.transactionId, "T1");
+    EXPECT_THAT(first.transactionId, ::testing::MatchesRegex("[0-9a-f]{32}")) << "128 random bits";
+}
+
+// Goods close to the largest count stop there, whichever way the purchase is granted.
+TEST_F(Purchase, GoodsNearTheLargestCountStopThere) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    AddPurchaser();
+    const struct {
+        ProductKind kind;
+        bool shopOpen;
+    } cases[] = {{ProductKind::gold_6, true}, {ProductKind::gold_6, false}, {ProductKind::package_4, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << InAppPurchaser::GetProductId(c.kind) << (c.shopOpen ? " in the shop" : ""));
+        gm->m_GameData->MyGold = Most - 10;
+        SecurityPlayerPrefs::SetInt("MyGold", Most - 10);
+        gm->m_GameData->MyItemCnt = {Most - 1, Most, 5};
+        gm->m_GameData->Packageitem4buychk = false;
+        pm->shoppopchk = c.shopOpen;
+        Buy(c.kind);
+        EXPECT_EQ(Gold(), Most);
+        EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", 0), Most);
+        if (c.kind == ProductKind::package_4) {
+            EXPECT_EQ(Boosters(), (std::vector<int>{Most, Most, 55}));
+            EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyItem0", 0), Most);
+        }
+    }
+    // The shop's count-up ends on the total.
+    StepSeconds(3.f);
+    EXPECT_EQ(Shop()->m_nowgold->text(), std::to_string(Most));
 }
 
 TEST_F(Purchase, HotTimePaysTheSaleAmount) {
@@ -144,8 +175,9 @@ TEST_F(Purchase, ARemoveAdvertsPurchaseClosesTheOfferAndMarksTheShopRow) {
 }
 
 TEST_F(Purchase, AHeldLoyaltyPurchaseIsGrantedOnceWhenTheGameIsReady) {
-    Store::AddUnconfirmed("gold_6000_gpp");
+    const std::string held = Store::AddUnconfirmed("gold_6000_gpp");
     Store::AddUnconfirmed("gold_20000_gpp");
+    gm->isInit = false;
     AddPurchaser();
     gm->m_GameData->MyGold = 0;
     EXPECT_TRUE(purchaser->RemainPendingPurchase());
@@ -182,7 +214,7 @@ TEST_F(Purchase, AHeldLoyaltyPurchaseIsGrantedOnceWhenTheGameIsReady) {
     EXPECT_FALSE(purchaser->RemainPendingPurchase());
     platform::PurchaseEvent again;
     again.purchasedProduct.definition.id = "gold_6000_gpp";
-    again.purchasedProduct.transactionID = "T1";
+    again.purchasedProduct.transactionID = held;
     EXPECT_EQ(purchaser->ProcessPurchase(again), platform::PurchaseProcessingResult::Complete);
     EXPECT_FALSE(purchaser->RemainPendingPurchase());
     EXPECT_EQ(Gold(), 26000);

@@ -36,6 +36,7 @@ protected:
         tables.Load_Shop();
         tables.Load_PackageItem();
         tables.Load_FreeCoinReward();
+        gm->isInit = true;  // the player's data are loaded: purchases are granted as they come
         Step();
     }
     void TearDown() override {

@@ -8,6 +8,7 @@
 #include "GameStartWindow.h"
 #include "WindowTestSupport.h"
 #include "app/Scenes.h"
+#include "core/display/BoosterIcon.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
@@ -65,7 +66,9 @@ TEST_F(RewardsWindow, AHotTimeEntryOffersTheDailyRewardAndTheScheduleLists) {
     auto* pop = popups->SlotComponent<DailyRewardPop>(DailyRewardPop::Slot);
     EXPECT_EQ(pop->title->text(), TableDataManager::GetLocalizeText(DailyRewardPop::DailyTitle));
     const std::string sprite = pop->DailyRewardSpr->spriteName();
-    EXPECT_TRUE(sprite == DailyRewardPop::DailyGoldSprite || sprite.starts_with("item_0")) << sprite;
+    EXPECT_TRUE(sprite == DailyRewardPop::DailyGoldSprite || sprite == BoosterIcon(0) || sprite == BoosterIcon(1) ||
+                sprite == BoosterIcon(2))
+        << sprite;
     EXPECT_TRUE(pop->AdsRewardBtn->activeSelf()) << "the local provider has an advert ready";
     Shot("daily-reward.png");
 

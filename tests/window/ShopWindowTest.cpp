@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "GameStartWindow.h"
+#include "ShopOnTheMap.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "economy/purchase/InAppPurchaser.h"
@@ -21,17 +21,19 @@
 
 namespace {
 
-class ShopWindow : public GameStartWindow {
+class ShopWindow : public ShopOnTheMap {
 protected:
     void SetUp() override {
-        GameStartWindow::SetUp();
+        ShopOnTheMap::SetUp();
         platform::Store::Reset();
+        platform::Store::Config paid;  // every purchase is paid, without the local store's panel
+        paid.outcome = platform::Store::Outcome::Succeed;
+        platform::Store::Configure(paid);
     }
     void TearDown() override {
         GameStartWindow::TearDown();
         platform::Store::Reset();
     }
-    void Steps(int n) { StepUntil([] { return false; }, n); }
     void Shot(const char* name) {
         const std::string path = (std::filesystem::path(TL_BINARY_DIR) / name).string();
         EXPECT_TRUE(backend->SaveScreenshot(path));
@@ -41,21 +43,10 @@ protected:
 // A later launch on the map: the gold button opens the shop, a pack bought from the local store is counted up
 // in the shop and on the map; the package popup shows its four rows.
 TEST_F(ShopWindow, TheShopOpensOverTheMapAndAPackIsBought) {
-    SecurityPlayerPrefs::SetInt("CurrenLanguage", static_cast<int>(TableDataManager::Language::EN));
-    SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
-    SecurityPlayerPrefs::SetInt("CurrentStage", 4);
-    SecurityPlayerPrefs::SetString("BestStartData", "3213");
-    SecurityPlayerPrefs::SetInt("MyGold", 1250);
-    ASSERT_TRUE(platform::SceneManager::LoadScene("Threematch"));
-    ASSERT_TRUE(StepUntil([] { return GameManager::Instance() && GameManager::Instance()->isInit; }, 3000));
-    ASSERT_EQ(GameManager::Instance()->GetGameState(), GAMESTATE::WorldMap);
-    ASSERT_TRUE(StepUntil([] { return InAppPurchaser::IsInitialized(); }, 60));
-    Steps(20);
+    ASSERT_NO_FATAL_FAILURE(StartOnTheMap(1250));
     Popup_Manager* popups = Popup_Manager::INSTANCE;
-    WorldMapUI::instance->goldplusclick();
-    ASSERT_TRUE(StepUntil([popups] { return popups->IsOpen(ShopPop::Slot); }, 60));
-    Steps(30);
-    ShopPop* shop = popups->SlotComponent<ShopPop>(ShopPop::Slot);
+    ShopPop* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->m_nowgold->text(), "1250");
     EXPECT_EQ(shop->rows[2]->paylabel->text(), "$24.99") << "the local store's price";
     Shot("shop.png");

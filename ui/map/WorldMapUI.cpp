@@ -6,6 +6,7 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/sound/SoundManager.h"
 #include "core/table/TableDataManager.h"
+#include "core/util/Saturating.h"
 #include "economy/ads/AdManager.h"
 #include "economy/rewards/dailyrewardgoldani.h"
 #include "economy/time/DeviceTime.h"
@@ -208,7 +209,7 @@ void WorldMapUI::GoldSetting(int rewardmoney) {
     if (!gm) return;
     GameData& data = *gm->m_GameData;
     nowMoney = data.MyGold;
-    data.MyGold += rewardmoney;
+    SaturatingAddTo(data.MyGold, rewardmoney);
     addmoney = rewardmoney;
     SecurityPlayerPrefs::SetInt("MyGold", data.MyGold);
     const UI_Base* front = gm->m_CrruntUI.Get();
@@ -252,7 +253,7 @@ void WorldMapUI::AddMyGold() {
 platform::Routine WorldMapUI::moneyadd() {
     movegab = StepFor(addmoney);
     while (addmoney > 0) {
-        nowMoney += movegab;
+        SaturatingAddTo(nowMoney, movegab);
         addmoney -= movegab;
         if (platform::UILabel* label = MyGold.Get()) label->SetText(std::to_string(nowMoney));
         co_await platform::WaitFrame();

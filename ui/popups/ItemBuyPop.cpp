@@ -6,6 +6,7 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
+#include "core/util/Saturating.h"
 #include "economy/ads/AdManager.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
@@ -40,7 +41,7 @@ void ItemBuyPop::AddItems(int count) {
     if (!gd) return;
     if (gd->MyItemCnt.size() <= static_cast<size_t>(itemkind)) gd->MyItemCnt.resize(static_cast<size_t>(itemkind) + 1, 0);
     int& owned = gd->MyItemCnt[static_cast<size_t>(itemkind)];
-    owned += count;
+    SaturatingAddTo(owned, count);
     SecurityPlayerPrefs::SetInt("MyItem" + std::to_string(itemkind), owned);
 }
 

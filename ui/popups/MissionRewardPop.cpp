@@ -6,6 +6,7 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
+#include "core/util/Saturating.h"
 #include "economy/time/TimeManager.h"
 #include "platform/log/Log.h"
 #include "platform/widgets/UIButton.h"
@@ -62,13 +63,13 @@ void MissionRewardPop::RewardClick() {
     if (Popup_Manager::services.addMapGold) {
         Popup_Manager::services.addMapGold(rewardgold);
     } else {
-        gd->MyGold += rewardgold;
+        SaturatingAddTo(gd->MyGold, rewardgold);
         SecurityPlayerPrefs::SetInt("MyGold", gd->MyGold);
     }
     for (size_t i = 0; i < List_Item.size() && i < Shown; ++i) {
         const auto kind = static_cast<size_t>(List_Item[i]);
         if (gd->MyItemCnt.size() <= kind) gd->MyItemCnt.resize(kind + 1, 0);
-        gd->MyItemCnt[kind] += 1;
+        SaturatingAddTo(gd->MyItemCnt[kind], 1);
         SecurityPlayerPrefs::SetInt("MyItem" + std::to_string(kind), gd->MyItemCnt[kind]);
     }
 }

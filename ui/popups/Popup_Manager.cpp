@@ -7,6 +7,7 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/sound/SoundManager.h"
+#include "core/util/Saturating.h"
 #include "economy/rewards/DailyRewardPop.h"
 #include "engine/MatchManager.h"
 #include "platform/input/Input.h"
@@ -251,7 +252,7 @@ void Popup_Manager::MyInfoSetting() {
                 auto& items = gm->m_GameData->MyItemCnt;
                 const auto at = static_cast<size_t>(pop->itemtype);
                 if (items.size() <= at) items.resize(at + 1, 0);
-                items[at] += pop->DailyRewardcnt;
+                SaturatingAddTo(items[at], pop->DailyRewardcnt);
                 SecurityPlayerPrefs::SetInt("MyItem" + std::to_string(pop->itemtype), items[at]);
             }
             Ask(services.nextMove);

@@ -10,6 +10,7 @@
 #include "core/save/GameData.h"
 #include "core/sound/SoundManager.h"
 #include "core/table/TableDataManager.h"
+#include "core/util/Saturating.h"
 #include "economy/ads/AdManager.h"
 #include "engine/MatchManager.h"
 #include "platform/object/GameObject.h"
@@ -179,13 +180,13 @@ void GameResultPop::rewardachive() {
         Show(rewardgoldlist[k], !earlier);
         if (rewardgoldtxtlist[k]) rewardgoldtxtlist[k]->gameObject()->SetActive(!earlier);
     }
-    for (int i = 0; i < starcnt; ++i) totalrewardgold += rewardstarlist[static_cast<size_t>(i)];
+    for (int i = 0; i < starcnt; ++i) SaturatingAddTo(totalrewardgold, rewardstarlist[static_cast<size_t>(i)]);
     if (beforestarcnt == 0 && totalrewardgold > 0 && mm) {
         collectionGoldPaid = mm->CollectionAddGold();
-        totalrewardgold += collectionGoldPaid;
+        SaturatingAddTo(totalrewardgold, collectionGoldPaid);
     }
     if (!gd) return;
-    gd->MyGold += totalrewardgold;
+    SaturatingAddTo(gd->MyGold, totalrewardgold);
     if (nowJewel > 0) {
         gd->Stage += nowJewel;
         gd->SaveCollectionData();
@@ -194,8 +195,8 @@ void GameResultPop::rewardachive() {
     ResultMapProgress::SetRewardStar(bestStarCnt);
     if (beforestarcnt < starcnt) {
         _PrvToalStarCount = gd->MyRewardStar;
-        gd->MyStar += starcnt - beforestarcnt;
-        gd->MyRewardStar += starcnt - beforestarcnt;
+        SaturatingAddTo(gd->MyStar, starcnt - beforestarcnt);
+        SaturatingAddTo(gd->MyRewardStar, starcnt - beforestarcnt);
         SecurityPlayerPrefs::SetInt("MyStar", gd->MyStar);
         SecurityPlayerPrefs::SetInt("MyRewardStar", gd->MyRewardStar);
         if (beforestarcnt > 0 || (map && map->nowplaystage < map->TotalnowStage)) ResultMapProgress::SetStarChange();
@@ -245,14 +246,14 @@ void GameResultPop::CoverCheck() {
 // ---- Bonus coins ------------------------------------------------------------------------------------------------
 
 void GameResultPop::Grant(int gold) {
-    totalrewardgold += gold;
+    SaturatingAddTo(totalrewardgold, gold);
     nowgold = totalrewardgold;
     addgold = 0;
     if (goldStep.id) platform::RoutineScheduler::Stop(goldStep);
     goldStep = StartCoroutine(rewardgoldani());
     GameData* gd = Save();
     if (gd) {
-        gd->MyGold += gold;
+        SaturatingAddTo(gd->MyGold, gold);
         if (_MoneyBarLabel) _MoneyBarLabel->SetText(std::to_string(gd->MyGold));
         SecurityPlayerPrefs::SetInt("MyGold", gd->MyGold);
         SecurityPlayerPrefs::Save();

@@ -4,6 +4,7 @@
 #include "core/display/ScaleAni.h"
 #include "core/save/GameData.h"
 #include "core/sound/SoundManager.h"
+#include "core/util/Saturating.h"
 #include "engine/MatchManager.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Camera.h"
@@ -107,7 +108,7 @@ void GameResultPop::RewardGoldSetting(bool _isForce) {
 
 platform::Routine GameResultPop::rewardgoldani() {
     ++StartCount;
-    nowgold += addgold;
+    SaturatingAddTo(nowgold, addgold);
     if (addgold > 0) Scale(ObjectOf(rewardgold), GoldLabelScale);
     if (rewardgold) rewardgold->SetText("+" + std::to_string(nowgold));
     PlayClip("coin");
@@ -333,7 +334,7 @@ platform::Routine GameResultPop::moneyadd() {
     PlayClip("coin");
     movegab = addmoney == AddFreeCoin_10 ? SmallMoneyStep : BigMoneyStep;
     while (addmoney > 0) {
-        nowMoney += movegab;
+        SaturatingAddTo(nowMoney, movegab);
         addmoney -= movegab;
         if (_MoneyBarLabel) _MoneyBarLabel->SetText(std::to_string(nowMoney));
         co_await platform::WaitFrame();

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include "ui/result/StageFlowFixture.h"
@@ -150,6 +151,27 @@ TEST_F(GameResultRewards, BonusCoinsPayOncePerOpeningAndTheAdvertOnlyWhenGranted
     Step(2);
     EXPECT_EQ(data().MyGold, afterGrant + r->AddFreeCoin_10 + r->AddFreeCoin_100);
     EXPECT_TRUE(Visible(r->AdCoverObj_100));
+}
+
+// Gold and stars close to the largest count stop there: a clear and its bonus coins never wrap them round.
+TEST_F(GameResultRewards, AClearNearTheLargestCountsStopsAtIt) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    data().MyGold = Most - 5;
+    SecurityPlayerPrefs::SetInt("MyGold", Most - 5);
+    data().MyStar = data().MyRewardStar = Most - 1;
+    Played(5, 1000);
+    Open(GameResultPop::Slot);
+    ASSERT_TRUE(Shown(GameResultPop::Slot));
+    ASSERT_EQ(Result()->starcnt, 2);
+    EXPECT_EQ(data().MyGold, Most);
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold"), Most);
+    EXPECT_EQ(data().MyStar, Most);
+    EXPECT_EQ(data().MyRewardStar, Most);
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyStar"), Most);
+    Result()->OnAdditionalCoinButtonClick();
+    EXPECT_EQ(data().MyGold, Most);
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold"), Most);
+    Step(120);  // the gold count-up of the result runs to its end
 }
 
 TEST_F(GameResultRewards, TheSpecialItemCoolDownCountsDownAndForgetsAPastOrUnreadableTime) {
