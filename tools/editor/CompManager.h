@@ -37,6 +37,11 @@ public:
     static DropComp* GetDropComp(DROP_DIR dir);
     // Empties the four lists (before the editor leaves its scene).
     static void Destory_Comp();
+    // Forgets the lists and the groups of an earlier scene (an editor scene coming up).
+    static void ResetStatics() {
+        Destory_Comp();
+        groups.clear();
+    }
     // Files an entry by its exact class; takes one out again (an entry being destroyed).
     static void Register(Comp* comp);
     static void Unregister(Comp* comp);

@@ -1,6 +1,7 @@
 #include "tools/editor/EditorManager.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/data/DataManager.h"
 #include "core/data/MatchDefine.h"
@@ -318,5 +319,10 @@ void EditorManager::DrawTextInfo() {
     };
     for (const auto& [kind, count] : Dic_TextInfo_Item) line(EnumRegistry::Name(kind), count);
     for (const auto& [kind, count] : Dic_TextInfo_Panel) line(EnumRegistry::Name(kind), count);
-    if (TextInfo) TextInfo->SetText(textInfo);
+    if (!TextInfo) return;
+    // The label draws plain text: the counts go without their colour marks.
+    std::string plain = textInfo;
+    for (const char* mark : {"<color=yellow>", "</color>"})
+        for (size_t at; (at = plain.find(mark)) != std::string::npos;) plain.erase(at, std::string_view(mark).size());
+    TextInfo->SetText(plain);
 }

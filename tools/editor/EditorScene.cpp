@@ -121,6 +121,7 @@ void EditorScene::RegisterTemplates() {
 EditorManager* EditorScene::Build(platform::Scene& scene, int stage) {
     RegisterTemplates();
     EBoard::ResetStroke();
+    CompManager::ResetStatics();
     scene.BeginBuild();
     const platform::UILayout::Result layout = platform::UILayout::Load("EditorScreen");
     if (!layout) {
