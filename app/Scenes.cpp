@@ -17,6 +17,7 @@
 #include "tools/editor/BackUserEditor.h"
 #include "tools/editor/EditorPlay.h"
 #include "tools/editor/EditorScene.h"
+#include "tools/editor/EditorStatusRow.h"
 #include "tools/tutorial/TutorialEditorScene.h"
 #include "ui/GameManager.h"
 #include "ui/StagePlayer.h"
@@ -83,7 +84,9 @@ void RegisterScenes(int stage) {
     // A test play from the editor plays the stage it saved, and the back key returns to the editor.
     platform::SceneManager::Register("Threematch", [stage](platform::Scene& s) {
         BuildThreematch(s, EditorPlay::Stage() > 0 ? EditorPlay::Stage() : stage);
-        if (EditorPlay::Stage() > 0) BackUserEditor::Create();
+        if (EditorPlay::Stage() <= 0) return;
+        BackUserEditor::Create();
+        if (UI_ThreeMatch* screen = UI_ThreeMatch::Instance) EditorStatusRow::Build(*screen);
     });
     platform::SceneManager::Register("Threematch_Auto", [](platform::Scene& s) { AutoPlayScene::Build(s); });
     platform::SceneManager::Register("TcpChatManager", BuildTcpChat);

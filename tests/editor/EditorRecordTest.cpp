@@ -21,6 +21,10 @@
 #include "tools/editor/EditorScene.h"
 #include "tools/editor/ItemComp.h"
 #include "tools/editor/PanelComp.h"
+#include "tools/editor/EditorStatusRow.h"
+#include "ui/UI_ThreeMatch.h"
+#include "ui/stage/UIEditorPlayingStatusButton.h"
+#include "platform/object/GameObject.h"
 
 namespace fs = std::filesystem;
 
@@ -347,6 +351,39 @@ TEST_F(EditorRecords, AStoredLayerWithoutAPaletteEntryIsReportedAndKept) {
     EXPECT_NE(e.Status.find("Ring 9 at cell 12"), std::string::npos) << e.Status;
     ASSERT_TRUE(e.SaveStage());
     EXPECT_EQ(DataManager::LoadEditorStage(5, 0)->panels[12].listinfo.back(), (PanelData{PanelType::Ring, 9, 0, {}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The editor status row of the stage screen, on slots without drawing.
+class StatusRow : public FrameDriver {};
+
+TEST_F(StatusRow, SlotsTakeThePlaysInTurn) {
+    UI_ThreeMatch* screen = MakeObject("screen")->AddComponent<UI_ThreeMatch>();
+    EditorStatusRow::Build(*screen);
+    ASSERT_EQ(screen->Bottom_Status_Button.size(), 5u);
+    auto marks = [&](size_t slot) {
+        std::string shown;
+        for (platform::GameObject* m : screen->Bottom_Status_Button[slot]->m_GameStatus) shown += m->activeSelf() ? '1' : '0';
+        return shown;
+    };
+    screen->InitPlayingStatus();
+    EXPECT_EQ(marks(0), "100");
+    EXPECT_TRUE(screen->CheckPlayingStatus());
+    screen->SetPlayingStatus(true);
+    screen->SetPlayingStatus(false);
+    EXPECT_EQ(marks(0), "001");
+    EXPECT_EQ(marks(1), "010");
+    EXPECT_EQ(marks(2), "100");
+    EXPECT_EQ(screen->GetPlayingStatus(), 1);
+    for (int i = 0; i < 4; ++i) screen->SetPlayingStatus(true);  // the last one finds no slot left
+    EXPECT_EQ(screen->GetPlayingStatus(), 4);
+    EXPECT_FALSE(screen->CheckPlayingStatus());
+    screen->ClearPlayingStatus();
+    EXPECT_EQ(screen->GetPlayingStatus(), 0);
+    EXPECT_EQ(marks(4), "000");
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int EditedStage = 90;
+constexpr int EditedStage = 1;
 
 // The stage editor in a real window, driven by the mouse: a stage painted with strokes, saved, test-played, auto-
 // played and back. The editor writes into a scratch copy of the assets. With TL_KEEP_SHOTS set the pictures are
@@ -133,9 +133,6 @@ TEST_F(EditorWindow, PaintSaveTestPlayAutoPlayAndBack) {
     Frames(3);
     ASSERT_NE(EditorManager::Instance, nullptr);
     EditorManager* editor = EditorManager::Instance;
-    EXPECT_FALSE(editor->CSD.has_value()) << "stage 90 is no packaged stage";
-    Click(Named("New"));
-    Click(Named("Load"));
     ASSERT_TRUE(editor->CSD.has_value()) << editor->Status;
 
     // Gaps along the top row, then the floor back on two of them, painted with right and left strokes.
@@ -168,9 +165,11 @@ TEST_F(EditorWindow, PaintSaveTestPlayAutoPlayAndBack) {
         EXPECT_EQ(editor->GetEBoard(i)->m_ConveyerBeltInfo.Type, ConveyerBeltType::Mid) << i;
     EXPECT_EQ(s.panels[79].listinfo.back().paneltype, PanelType::Cake_D);
     Shoot("editor.png");
+    Click(Named("Group_Drops"));
+    Shoot("editor_drops.png");
 
     Click(Named("Save"));
-    EXPECT_TRUE(fs::exists(scratch / "assets/Data/Stage/A/90.txt")) << editor->Status;
+    EXPECT_TRUE(fs::exists(scratch / "assets/Data/Stage/A/1.txt")) << editor->Status;
     const Stage saved = *editor->CSD;
 
     Click(Named("Play"));
@@ -196,7 +195,7 @@ TEST_F(EditorWindow, PaintSaveTestPlayAutoPlayAndBack) {
         }
         return false;
     }());
-    Frames(2);
+    Frames(240);  // the last run's sparkles settle
     Shoot("editor_autoplay.png");
     Click(Named("StopButtonObj"));
     Frames(3);

@@ -24,6 +24,7 @@ public:
     // What the icon shows, kept apart from the drawing so cells copy it whether or not anything is drawn.
     std::string IconSprite;
     platform::Color IconColor = platform::Color::white();
+    float IconTurn = 0;  // degrees, about the axis facing the viewer
     // The group whose fold-out holds the entry (set when the group comes up).
     CompManager* Group = nullptr;
 

@@ -116,10 +116,21 @@ std::string EditorPalette::ItemSprite(ItemType type, ColorType color) {
 }
 
 std::string EditorPalette::PanelSprite(PanelType type, int defence) {
+    if (type == PanelType::Default_Full) return FloorSprite(0);
+    if (type == PanelType::Default_Empty) return "Editor_Gap";
     const std::vector<std::string> sprites = SpritesOf(PanelTemplates::NameOf(type), false);
     if (sprites.empty()) return "Editor_Cell";
     const size_t at = defence >= 1 && static_cast<size_t>(defence) <= sprites.size() ? static_cast<size_t>(defence - 1) : 0;
     return sprites[at];
+}
+
+float EditorPalette::DropTurn(DROP_DIR dir) {
+    switch (dir) {
+        case DROP_DIR::U: return 180.f;  // fed from above: pieces move down
+        case DROP_DIR::L: return -90.f;  // fed from the left: pieces move right
+        case DROP_DIR::R: return 90.f;
+        default: return 0.f;
+    }
 }
 
 std::string EditorPalette::DropSprite(DROP_DIR dir) {
@@ -160,6 +171,7 @@ void EditorPalette::Fill(platform::GameObject* groupNode, const Group& group) {
                 auto* drop = o->AddComponent<DropComp>();
                 drop->m_DropDir = e.dir;
                 sprite->SetSpriteName(DropSprite(e.dir));
+                o->transform()->SetLocalEulerZ(DropTurn(e.dir));
                 c = drop;
                 break;
             }

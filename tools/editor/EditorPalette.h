@@ -36,5 +36,9 @@ public:
     static std::string PanelSprite(PanelType type, int defence);
     // The arrow sprite of a drop direction (pointing the way pieces move) and the focus mark.
     static std::string DropSprite(DROP_DIR dir);
+    // The floor's sprite of even (0) and odd (1) cells, as the board draws it.
+    static std::string FloorSprite(int odd) { return odd ? "Panel_Default_1" : "Panel_Default_0"; }
+    // The turn (degrees) of the upward arrow sprite that makes it point the way pieces move.
+    static float DropTurn(DROP_DIR dir);
     static constexpr const char* FocusSprite = "Editor_Focus";
 };

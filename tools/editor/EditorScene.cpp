@@ -24,6 +24,8 @@ namespace {
 constexpr float Cell = EBoard::CellSize;
 constexpr float Half = Cell / 2;
 constexpr float SlotSize = 72.f;
+// Pieces are drawn small, so the layers under them show around them.
+constexpr float PieceSize = 46.f;
 constexpr float ArrowSize = 34.f;
 constexpr float MarkSize = 28.f;
 constexpr float TextSize = 22.f;
@@ -56,15 +58,15 @@ platform::UILabel* Text(platform::GameObject* parent, const char* name, platform
 void BuildCell(platform::GameObject& cellRoot) {
     platform::GameObject* root = &cellRoot;
     auto* ground = root->AddComponent<platform::UISprite>();
-    ground->SetSpriteName("Editor_Cell");
+    ground->SetSpriteName("Editor_Gap");
     ground->SetSize({Cell - 2, Cell - 2});
     ground->SetPivot({0, 1});
     ground->SetDepth(Ground);
     root->AddComponent<platform::Collider2D>();
     EBoard* cell = root->AddComponent<EBoard>();
     const platform::Vector3 mid{Half, -Half, 0};
-    cell->PanelD_Spr1 = EditorPalette::PanelSprite(PanelType::Default_Full, -1);
-    cell->PanelD_Spr2 = cell->PanelD_Spr1;
+    cell->PanelD_Spr1 = EditorPalette::FloorSprite(0);
+    cell->PanelD_Spr2 = EditorPalette::FloorSprite(1);
     cell->ConveyerBelt1 = EditorPalette::PanelSprite(PanelType::ConveyerBelt, 1);
     cell->ConveyerBelt2 = EditorPalette::PanelSprite(PanelType::ConveyerBelt, 2);
     cell->ConveyerBelt3 = "Editor_BeltEnd";
@@ -76,7 +78,7 @@ void BuildCell(platform::GameObject& cellRoot) {
     };
     for (const Slot& s : {Slot{cell->PanelD_Img, "PanelD_Img", Floor, Cell - 4}, Slot{cell->PanelB_Img, "PanelB_Img", Bottom, SlotSize},
                           Slot{cell->PanelF_Img, "PanelF_Img", Cover, SlotSize}, Slot{cell->PanelUn_Img, "PanelUn_Img", Under, SlotSize},
-                          Slot{cell->Item_Img, "Item_Img", Piece, SlotSize - 12}, Slot{cell->PanelUp_Img, "PanelUp_Img", Upper, SlotSize},
+                          Slot{cell->Item_Img, "Item_Img", Piece, PieceSize}, Slot{cell->PanelUp_Img, "PanelUp_Img", Upper, SlotSize},
                           Slot{cell->PanelT_Img, "PanelT_Img", Top, MarkSize + 8}, Slot{cell->Etc_Img, "Etc_Img", Focus, SlotSize}}) {
         s.image.sprite = Image(root, s.name, s.depth, s.size, mid);
         s.image.position = mid;
