@@ -22,6 +22,8 @@
 #include "tools/editor/ItemComp.h"
 #include "tools/editor/PanelComp.h"
 #include "tools/editor/EditorStatusRow.h"
+#include "board/panels/Panel.h"
+#include "board/panels/PanelManager.h"
 #include "ui/UI_ThreeMatch.h"
 #include "ui/stage/UIEditorPlayingStatusButton.h"
 #include "platform/object/GameObject.h"
@@ -384,6 +386,51 @@ TEST_F(StatusRow, SlotsTakeThePlaysInTurn) {
     screen->ClearPlayingStatus();
     EXPECT_EQ(screen->GetPlayingStatus(), 0);
     EXPECT_EQ(marks(4), "000");
+}
+
+}  // namespace
+
+namespace {
+
+// The coexistence rules with a layer table that holds flags: a block that holds no piece, a cracker that allows no
+// goal layer beside it. Kinds the table lacks allow both.
+TEST_F(EditorRecords, TheCoexistenceTable) {
+    auto* panels = MakeObject("PanelManager")->AddComponent<PanelManager>();
+    Panel* block = MakeObject("block")->AddComponent<Panel>();
+    block->ItemExist = false;
+    Panel* cracker = MakeObject("cracker")->AddComponent<Panel>();
+    cracker->TogetherMission = false;
+    panels->Dic_PanelInfo = {{PanelType::Fixed_Block, block}, {PanelType::Cracker, cracker}};
+    EditorManager& e = Open(1);
+    EBoard& c = Cell(30);
+    ASSERT_NE(c.Item_Comp, nullptr);
+    EXPECT_TRUE(c.CheckPossbleItem());
+    EXPECT_FALSE(EBoard::CheckPossbleItem(Layer(PanelType::Fixed_Block, 1)));
+    EXPECT_TRUE(EBoard::CheckPossbleItem(Layer(PanelType::Ice_Cage, 1))) << "a kind the table lacks allows a piece";
+    EXPECT_TRUE(EBoard::CheckPossbleItem(nullptr));
+
+    Select(Layer(PanelType::Fixed_Block, 1));
+    Paint({30});
+    EXPECT_EQ(c.Item_Comp, nullptr) << "the block takes the piece away";
+    EXPECT_FALSE(c.CheckPossbleItem());
+    Select(CompManager::GetItemComp(ItemType::Bomb, ColorType::RED));
+    Paint({30});
+    EXPECT_EQ(e.CSD->items[30], ItemType::None) << "no piece goes onto the block";
+    Select(Layer(PanelType::Fixed_Block, 1));
+    Paint({30}, 1);
+    EXPECT_EQ(e.CSD->items[30], ItemType::Normal) << "taking the block off brings a random plain piece back";
+
+    Select(Layer(PanelType::Jam, -1));
+    Paint({31});
+    EXPECT_NE(Cell(31).PanelF_Comp, nullptr);
+    Select(Layer(PanelType::Cracker, 1));
+    Paint({31});
+    EXPECT_EQ(Cell(31).PanelF_Comp, nullptr) << "the cracker empties the goal floor";
+    EXPECT_FALSE(Cell(31).CheckBoardMission());
+    Select(Layer(PanelType::Jam, -1));
+    Paint({31});
+    EXPECT_EQ(Cell(31).PanelF_Comp, nullptr) << "and no goal floor goes beside it";
+    EXPECT_EQ(Kinds(31), (std::vector<PanelType>{PanelType::Default_Full, PanelType::Cracker}));
 }
 
 }  // namespace
