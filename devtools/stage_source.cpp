@@ -15,20 +15,14 @@
 #include <string>
 #include <system_error>
 
+#include "TextFile.h"
 #include "core/data/DataManager.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
-    return text;
-}
+std::optional<std::string> ReadFile(const fs::path& path) { return ReadTextFile(path); }
 }  // namespace
 
 int main(int argc, char** argv) {

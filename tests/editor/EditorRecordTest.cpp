@@ -10,7 +10,9 @@
 #include "core/data/DataManager.h"
 #include "core/data/MatchDefine.h"
 #include "platform/log/Log.h"
+#include "platform/object/Scene.h"
 #include "platform/object/Templates.h"
+#include "platform/widgets/UISprite.h"
 #include "platform/store/TextAssets.h"
 #include "platform/widgets/UIToggle.h"
 #include "tools/editor/CompManager.h"
@@ -431,6 +433,36 @@ TEST_F(EditorRecords, TheCoexistenceTable) {
     Paint({31});
     EXPECT_EQ(Cell(31).PanelF_Comp, nullptr) << "and no goal floor goes beside it";
     EXPECT_EQ(Kinds(31), (std::vector<PanelType>{PanelType::Default_Full, PanelType::Cracker}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditorRecords, PaletteGroupsSelectShowAndFoldOut) {
+    EditorManager& e = Open(1);
+    CompManager* focus = scene().Find("Group_Focus")->GetComponent<CompManager>();
+    CompManager* normal = scene().Find("Group_Normal")->GetComponent<CompManager>();
+    EXPECT_EQ(e.SelectComp(), CompManager::GetEtcComp(EtcType::Focus)) << "the last group to come up selects its first entry";
+    focus->EventPointerClick(1, nullptr);
+    EXPECT_FALSE(focus->m_ShowExtention) << "a group of one entry does not fold out";
+    normal->EventPointerClick(1, nullptr);
+    EXPECT_TRUE(normal->m_ShowExtention);
+    platform::GameObject* red = CompManager::GetItemComp(ItemType::Normal, ColorType::RED)->gameObject();
+    normal->EventPointerClick(0, red);
+    EXPECT_FALSE(normal->m_ShowExtention);
+    EXPECT_EQ(e.SelectComp(), red->GetComponent<Comp>());
+    EXPECT_EQ(normal->ShowComp, red->GetComponent<Comp>());
+    EXPECT_TRUE(normal->ToggleOn());
+    EXPECT_FALSE(focus->ToggleOn());
+    EXPECT_EQ(normal->m_ToggleImage->spriteName(), red->GetComponent<Comp>()->IconSprite);
+    focus->EventPointerClick(0, focus->gameObject());
+    EXPECT_EQ(e.SelectComp(), CompManager::GetEtcComp(EtcType::Focus));
+    normal->EventPointerClick(2, nullptr);  // the middle button does nothing
+    EXPECT_EQ(e.SelectComp(), CompManager::GetEtcComp(EtcType::Focus));
+    // Leaving for a play empties the registry.
+    e.Destory_Scene();
+    EXPECT_EQ(CompManager::GetItemComp(ItemType::Normal, ColorType::RED), nullptr);
 }
 
 }  // namespace

@@ -65,22 +65,7 @@ protected:
         for (int i = 0; i < n; ++i) ASSERT_TRUE(World::Step());
     }
     void Mouse(Uint32 type, SDL_Point p, Uint8 button = SDL_BUTTON_LEFT) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = SDL_GetWindowID(backend->window());
-            e.motion.x = p.x;
-            e.motion.y = p.y;
-            e.motion.state = SDL_BUTTON(button);
-        } else {
-            e.button.windowID = SDL_GetWindowID(backend->window());
-            e.button.button = button;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = p.x;
-            e.button.y = p.y;
-        }
-        SDL_PushEvent(&e);
+        PushMouse(backend->window(), type, p, button);
         Frames(1);
     }
     void Click(SDL_Point p) {
