@@ -86,7 +86,9 @@ int main(int argc, char** argv) {
                              " reinstall the game\n", platform::TextAssets::PathOf(platform::Settings::kAssetPath).c_str());
         return 1;
     }
-    if (o.stageChosen && !StagePlayer::Exists(o.stage)) {
+    // The editor opens any stage number: a stage not made yet is stored with New.
+    const bool editing = o.scene == "EditorMode" || o.scene == "UserEditorMode";
+    if (o.stageChosen && !editing && !StagePlayer::Exists(o.stage)) {
         std::fprintf(stderr, "tessaloom: there is no stage %d among the packaged stages\n", o.stage);
         return 2;
     }

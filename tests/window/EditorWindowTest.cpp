@@ -22,6 +22,7 @@
 #include "platform/widgets/UIRoot.h"
 #include "tools/autoplay/AutoPlayBatch.h"
 #include "tools/autoplay/UI_AutoCover.h"
+#include "tools/editor/Comp.h"
 #include "tools/editor/EBoard.h"
 #include "tools/editor/EditorManager.h"
 #include "tools/editor/EditorPlay.h"
@@ -152,6 +153,17 @@ TEST_F(EditorWindow, PaintSaveTestPlayAutoPlayAndBack) {
     Shoot("editor.png");
     Click(Named("Group_Drops"));
     Shoot("editor_drops.png");
+    // A right click folds a group's entries out, and a left click on one picks it and folds them in again.
+    Mouse(SDL_MOUSEMOTION, Named("Group_Ring"), SDL_BUTTON_RIGHT);
+    Mouse(SDL_MOUSEBUTTONDOWN, Named("Group_Ring"), SDL_BUTTON_RIGHT);
+    Mouse(SDL_MOUSEBUTTONUP, Named("Group_Ring"), SDL_BUTTON_RIGHT);
+    GameObject* ring = Scene::Current().Find("Group_Ring");
+    ASSERT_TRUE(ring->transform()->Find("Extension")->gameObject()->activeSelf());
+    Shoot("editor_palette.png");
+    GameObject* blue = ring->transform()->Find("Extension")->GetChild(3)->gameObject();
+    Click(Pixel(blue));
+    EXPECT_FALSE(ring->transform()->Find("Extension")->gameObject()->activeSelf());
+    EXPECT_EQ(EditorManager::Instance->SelectComp(), blue->GetComponent<Comp>());
 
     Click(Named("Save"));
     EXPECT_TRUE(fs::exists(scratch / "assets/Data/Stage/A/1.txt")) << editor->Status;
