@@ -172,6 +172,14 @@ TEST_F(EditorRecords, BeltStrokesAndTheLoopRule) {
 
     // Ends across a row break (the last cell of a row and the first of the next) never share a side.
     EXPECT_FALSE(EBoard::IsArroundBoard(8, 9));
+    EXPECT_TRUE(EBoard::IsArroundBoard(8, 17));
+    // Sides: the column decides first, whether or not the cells touch.
+    EXPECT_EQ(EBoard::GeDirOtherBoard(40, 20), ConveyerBeltDir::Left);
+    EXPECT_EQ(EBoard::GeDirOtherBoard(40, 76), ConveyerBeltDir::Bottom);
+    EXPECT_EQ(EBoard::GeDirOtherBoard(40, 31), ConveyerBeltDir::Top);
+    EXPECT_EQ(EBoard::GetArroundDir(40, 41), ConveyerBeltDir::Right);
+    EXPECT_EQ(EBoard::GetArroundDir(40, 31), ConveyerBeltDir::Top);
+    EXPECT_EQ(EBoard::GetArroundDir(40, 49), ConveyerBeltDir::Bottom);
     Paint({8, 17, 18, 9});
     Cell(8).Wheel(-1, false);  // Left -> Top: faces nothing on the board
     EXPECT_EQ(Belt(8).Type, ConveyerBeltType::Start);
