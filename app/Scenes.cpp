@@ -1,5 +1,7 @@
 #include "app/Scenes.h"
 
+#include <algorithm>
+
 #include "app/StartUpScreens.h"
 #include "engine/StageScene.h"
 #include "platform/input/Collider2D.h"
@@ -12,6 +14,10 @@
 #include "services/tcp/NetworkManager.h"
 #include "services/tcp/TcpChatManager.h"
 #include "tools/autoplay/AutoPlayScene.h"
+#include "tools/editor/BackUserEditor.h"
+#include "tools/editor/EditorPlay.h"
+#include "tools/editor/EditorScene.h"
+#include "tools/editor/EditorStatusRow.h"
 #include "tools/tutorial/TutorialEditorScene.h"
 #include "ui/GameManager.h"
 #include "ui/StagePlayer.h"
@@ -68,13 +74,20 @@ void BuildTcpChat(platform::Scene& scene) {
 }  // namespace
 
 void RegisterScenes(int stage) {
-    // The editor scenes come with the stage tools.
     for (const char* name : {"EditorMode", "UserEditorMode"}) {
-        platform::SceneManager::Register(name, [](platform::Scene&) {});
+        platform::SceneManager::Register(name, [stage](platform::Scene& s) {
+            EditorScene::Build(s, EditorPlay::Stage() > 0 ? EditorPlay::Stage() : std::max(stage, 1));
+        });
     }
     platform::SceneManager::Register("movie", [](platform::Scene& s) { StartUpScreens::BuildMovie(s); });
     platform::SceneManager::Register("logo", [](platform::Scene& s) { StartUpScreens::BuildLogo(s); });
-    platform::SceneManager::Register("Threematch", [stage](platform::Scene& s) { BuildThreematch(s, stage); });
+    // A test play from the editor plays the stage it saved, and the back key returns to the editor.
+    platform::SceneManager::Register("Threematch", [stage](platform::Scene& s) {
+        BuildThreematch(s, EditorPlay::Stage() > 0 ? EditorPlay::Stage() : stage);
+        if (EditorPlay::Stage() <= 0) return;
+        BackUserEditor::Create();
+        if (UI_ThreeMatch* screen = UI_ThreeMatch::Instance) EditorStatusRow::Build(*screen);
+    });
     platform::SceneManager::Register("Threematch_Auto", [](platform::Scene& s) { AutoPlayScene::Build(s); });
     platform::SceneManager::Register("TcpChatManager", BuildTcpChat);
     platform::SceneManager::Register("TutorialEditorManager",

@@ -87,7 +87,9 @@ int main(int argc, char** argv) {
                              " reinstall the game\n", platform::TextAssets::PathOf(platform::Settings::kAssetPath).c_str());
         return 1;
     }
-    if (o.stageChosen && !StagePlayer::Exists(o.stage)) {
+    // The editor opens any stage number: a stage not made yet is stored with New.
+    const bool editing = o.scene == "EditorMode" || o.scene == "UserEditorMode";
+    if (o.stageChosen && !editing && !StagePlayer::Exists(o.stage)) {
         const std::string file = platform::TextAssets::PathOf(std::string(DataManager::Path_StageAsset) + std::to_string(o.stage));
         if (o.stage >= 1 && std::filesystem::exists(file))
             std::fprintf(stderr, "tessaloom: stage %d does not read from %s\n", o.stage, file.c_str());

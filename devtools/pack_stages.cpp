@@ -21,6 +21,7 @@
 #include <string>
 #include <system_error>
 
+#include "TextFile.h"
 #include "core/data/DataManager.h"
 #include "core/data/MysteryData.h"
 #include "core/data/RecordValidator.h"
@@ -32,7 +33,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct PlainFile {
     const char* source;  // under the source directory
@@ -44,13 +44,7 @@ constexpr PlainFile kPlainFiles[] = {
     {"Item/S_TreeData.json", "Item/S_TreeData.txt"},
 };
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
-    return text;
-}
+std::optional<std::string> ReadFile(const fs::path& path) { return ReadTextFile(path); }
 
 bool WriteFile(const fs::path& path, const std::string& text) {
     std::error_code ec;

@@ -22,6 +22,7 @@ class GoalItem;
 class MatchManager;
 class UIThreeMatchCollection;
 class UIBlock;
+class UIEditorPlayingStatusButton;
 namespace platform {
 class Animator;
 class GameObject;
@@ -184,6 +185,17 @@ public:
                                                int sequence, bool scale, int steletype, std::function<void()> action);
     // Counts the moves label up from `_prvTotalcnt` by `cnt`, then calls `_EndCallback`.
     platform::Routine CO_ADMoveLimitSetting(int _prvTotalcnt, int cnt, std::function<void()> _EndCallback);
+
+    // The editor status row, one slot per test play (the editor's test play builds its slots; nothing marks them).
+    std::vector<UIEditorPlayingStatusButton*> Bottom_Status_Button;
+    void InitPlayingStatus();
+    void ClearPlayingStatus();
+    // Marks the first slot not yet played with the outcome and shows the next one playing.
+    void SetPlayingStatus(bool isClear);
+    // Slots whose play cleared the stage.
+    int GetPlayingStatus() const;
+    // Some slot is still to be played.
+    bool CheckPlayingStatus() const;
 
     // A button of the screen was pressed (by its object's name).
     void ButtonClick(platform::GameObject* obj);

@@ -88,8 +88,21 @@ std::optional<std::string> DataManager::PackForSaving(const Stage& csd) {
 
 std::string DataManager::ContractionStage(const Stage& csd) { return Contraction(ToPrettyJson(csd)); }
 
-std::optional<Stage> DataManager::LoadStage(int stage, int /*set*/) {
+std::optional<Stage> DataManager::LoadStage(int stage, int set) {
+    if (EditorFilesFirst)
+        if (std::optional<Stage> edited = LoadEditorStage(stage, set)) return edited;
     return LoadFromResource<Stage>(std::string(Path_StageAsset) + std::to_string(stage));
+}
+
+std::string DataManager::EditorStagePath(int stage, int set) {
+    if (set < 0 || set >= kSetLetters || stage < 1) return {};
+    return std::string(Path_StageAsset) + static_cast<char>('A' + set) + "/" + std::to_string(stage);
+}
+
+std::optional<Stage> DataManager::LoadEditorStage(int stage, int set) {
+    const std::string path = EditorStagePath(stage, set);
+    if (path.empty()) return std::nullopt;
+    return LoadFromResource<Stage>(path);
 }
 
 std::optional<Stage> DataManager::LoadStage(const std::string& key) { return LoadFromPlayerPrefs<Stage>(key); }
@@ -97,12 +110,13 @@ std::optional<Stage> DataManager::LoadStage(const std::string& key) { return Loa
 bool DataManager::SaveStage(const std::string& key, const Stage& csd) { return SaveToPlayerPrefs(key, csd); }
 
 bool DataManager::SaveStage(int stage, const Stage& csd, int set) {
-    if (set < 0 || set >= kSetLetters) {
-        platform::Log::Error("SaveStage: set " + std::to_string(set) + " has no letter A-Z");
+    const std::string path = EditorStagePath(stage, set);
+    if (path.empty()) {
+        platform::Log::Error("SaveStage: set " + std::to_string(set) + " stage " + std::to_string(stage) +
+                             " has no editor file (letters A-Z, stages from 1)");
         return false;
     }
-    const char letter = static_cast<char>('A' + set);
-    return SaveToFile(std::string(Path_Stage) + letter + "/" + std::to_string(stage) + ".txt", csd);
+    return SaveToFile(platform::TextAssets::PathOf(path), csd);
 }
 
 std::optional<Stage> DataManager::UnContractionStage(std::string_view data) { return UnpackStage(data, nullptr); }

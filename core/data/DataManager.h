@@ -33,7 +33,7 @@ public:
     // ---- Stage records ----
 
     // The stage of the packaged asset "Data/Stage/<stage>"; none when absent, or (logged) when the text
-    // does not unpack, parse or validate. `set` is not used.
+    // does not unpack, parse or validate. `set` names the editor's files while EditorFilesFirst is set.
     static std::optional<Stage> LoadStage(int stage, int set = 0);
     // The stage kept in the secure preference store under `key`; none when nothing is stored there, or
     // (logged) when the text does not unpack, parse or validate.
@@ -41,10 +41,17 @@ public:
     // Keeps `csd` packed in the secure preference store under `key` and sets the secure bool key + "IsSave".
     // False (logged, nothing stored) when the record would not load back.
     static bool SaveStage(const std::string& key, const Stage& csd);
-    // Writes `csd` packed to the editor file "Assets/Data/Stage/<letter>/<stage>.txt", letter 'A' + set.
-    // False (logged, nothing written) when the set has no letter A-Z, the record would not load back or the
-    // file cannot be written.
+    // Writes `csd` packed to the editor file "Data/Stage/<letter>/<stage>.txt" under the assets folder, letter
+    // 'A' + set, replacing it atomically. False (logged, nothing written) when the set has no letter A-Z, the
+    // stage number is below 1, the record would not load back or the file cannot be written.
     static bool SaveStage(int stage, const Stage& csd, int set);
+    // The stage of the editor file of `set`; none when there is none (or, logged, when it does not read).
+    static std::optional<Stage> LoadEditorStage(int stage, int set);
+    // The asset path of the editor file ("Data/Stage/<letter>/<stage>"); empty outside A-Z or below stage 1.
+    static std::string EditorStagePath(int stage, int set);
+    // While set (from the editor's scene on), LoadStage(stage, set) looks in the editor file of the set first and
+    // then in the packaged stages, so what the editor saved is what plays.
+    static inline bool EditorFilesFirst = false;
     // The stage of a packed (or plain pretty JSON) stage text; none on any failure.
     static std::optional<Stage> UnContractionStage(std::string_view data);
     // The stage of a pretty (or compact) JSON text, validated; none with the reason in `error` otherwise.

@@ -6,6 +6,6 @@
 class JFileMgr {
 public:
     // Writes data as the whole file at r_path (backslashes read as '/'), UTF-8 with a byte-order mark first,
-    // replacing any earlier file. Throws std::system_error when the file cannot be written.
+    // replacing any earlier file atomically (a temporary file renamed over it). Throws std::system_error when the file cannot be written.
     static void File_Create_String(std::string r_path, std::string_view data);
 };

@@ -13,13 +13,15 @@
 namespace platform {
 namespace {
 
-enum class Kind { Press, Move, Release, Back, Key, Text, TextKey };
+enum class Kind { Press, Move, Release, Back, Key, Text, TextKey, Wheel, Control };
 
 struct Raw {
     Kind kind;
     Vector2 screen;
     char key = 0;
     std::string text;
+    int button = 0;
+    float amount = 0;
 };
 
 bool IsCharacterKey(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
@@ -36,6 +38,9 @@ struct State {
     std::string typed;
     bool backspace = false;
     bool enter = false;
+    int heldButton = 0;
+    float wheel = 0;
+    bool control = false;
 };
 
 State& S() {
@@ -43,14 +48,16 @@ State& S() {
     return state;
 }
 
+// `button`: the button of a press, release or drag; handlers that take only the left one skip the others.
 template <class Fn>
-void Send(GameObject* target, Fn fn) {
+void Send(GameObject* target, Fn fn, int button = PointerButton::Left) {
     if (!target || !target->activeInHierarchy()) return;
     // Handlers may add or remove components; walk by index and re-check the count.
     for (int i = 0; i < target->componentCount(); ++i) {
         Component* c = target->GetComponentAt(i);
         if (!c || !c->isActiveAndEnabled()) continue;
-        if (auto* h = dynamic_cast<PointerHandler*>(c)) fn(*h);
+        auto* h = dynamic_cast<PointerHandler*>(c);
+        if (h && (button == PointerButton::Left || h->TakesEveryButton())) fn(*h);
     }
 }
 
@@ -74,11 +81,19 @@ void Hover(const PointerPicker::Hit& hit, const Vector2& screen) {
     Send(before, [&](PointerHandler& h) { h.OnPointerExit(EventAt(screen, nullptr)); });
     const PointerEvent e = EventAt(screen, hit.camera);
     Send(now, [&](PointerHandler& h) { h.OnPointerEnter(e); });
-    if (s.held) Send(now, [&](PointerHandler& h) { h.OnDragEnter(e); });
+    if (s.held) Send(now, [&](PointerHandler& h) { h.OnDragEnter(e); }, s.heldButton);
 }
 
 void Handle(const Raw& raw) {
     State& s = S();
+    if (raw.kind == Kind::Wheel) {
+        s.wheel += raw.amount;
+        return;
+    }
+    if (raw.kind == Kind::Control) {
+        s.control = raw.button != 0;
+        return;
+    }
     if (raw.kind != Kind::Text && raw.kind != Kind::TextKey) s.position = raw.screen;
     switch (raw.kind) {
         case Kind::Back:
@@ -98,31 +113,35 @@ void Handle(const Raw& raw) {
             const PointerPicker::Hit hit = PointerPicker::Pick(raw.screen);
             Hover(hit, raw.screen);
             s.held = true;
+            s.heldButton = raw.button;
             GameObject* target = hit.collider ? hit.collider->gameObject() : nullptr;
             s.pressed = target;
             s.pressedCamera = hit.camera;
-            const PointerEvent e = EventAt(raw.screen, hit.camera);
-            Send(target, [&](PointerHandler& h) { h.OnPress(e); });
+            PointerEvent e = EventAt(raw.screen, hit.camera);
+            e.button = raw.button;
+            Send(target, [&](PointerHandler& h) { h.OnPress(e); }, raw.button);
             return;
         }
         case Kind::Move:
             Hover(PointerPicker::Pick(raw.screen), raw.screen);
             return;
         case Kind::Release: {
-            if (!s.held) return;
+            if (!s.held || raw.button != s.heldButton) return;
             Hover(PointerPicker::Pick(raw.screen), raw.screen);
             s.held = false;
             GameObject* target = s.pressed.Get();
-            const PointerEvent e = EventAt(raw.screen, s.pressedCamera.Get());
+            PointerEvent e = EventAt(raw.screen, s.pressedCamera.Get());
+            e.button = raw.button;
             s.pressed.Reset();
             s.pressedCamera.Reset();
-            Send(target, [&](PointerHandler& h) { h.OnRelease(e); });
+            Send(target, [&](PointerHandler& h) { h.OnRelease(e); }, raw.button);
             return;
         }
+        default: return;
     }
 }
 
-void Queue(Kind kind, const Vector2& screen) { S().queue.push_back({kind, screen, 0, {}}); }
+void Queue(Kind kind, const Vector2& screen, int button = 0) { S().queue.push_back({kind, screen, 0, {}, button, 0}); }
 
 Vector2 ToScreen(const Vector2& world) {
     const Camera* cam = Camera::Main();
@@ -131,9 +150,11 @@ Vector2 ToScreen(const Vector2& world) {
 
 }  // namespace
 
-void Input::InjectPress(const Vector2& screen) { Queue(Kind::Press, screen); }
+void Input::InjectPress(const Vector2& screen, int button) { Queue(Kind::Press, screen, button); }
 void Input::InjectMove(const Vector2& screen) { Queue(Kind::Move, screen); }
-void Input::InjectRelease(const Vector2& screen) { Queue(Kind::Release, screen); }
+void Input::InjectRelease(const Vector2& screen, int button) { Queue(Kind::Release, screen, button); }
+void Input::InjectWheel(float amount) { S().queue.push_back({Kind::Wheel, S().position, 0, {}, 0, amount}); }
+void Input::InjectLeftControl(bool held) { S().queue.push_back({Kind::Control, S().position, 0, {}, held ? 1 : 0, 0}); }
 void Input::InjectPressWorld(const Vector2& world) { Queue(Kind::Press, ToScreen(world)); }
 void Input::InjectMoveWorld(const Vector2& world) { Queue(Kind::Move, ToScreen(world)); }
 void Input::InjectReleaseWorld(const Vector2& world) { Queue(Kind::Release, ToScreen(world)); }
@@ -155,6 +176,7 @@ void Input::Deliver() {
     s.typed.clear();
     s.backspace = s.enter = false;
     s.keysDown.reset();
+    s.wheel = 0;
     while (!s.queue.empty()) {
         const Raw raw = s.queue.front();
         s.queue.pop_front();
@@ -170,5 +192,7 @@ const std::string& Input::TypedText() { return S().typed; }
 bool Input::TextKeyDown(TextKey key) { return key == TextKey::Backspace ? S().backspace : S().enter; }
 Vector2 Input::PointerPosition() { return S().position; }
 bool Input::PointerHeld() { return S().held; }
+float Input::WheelDelta() { return S().wheel; }
+bool Input::LeftControlHeld() { return S().control; }
 
 }  // namespace platform

@@ -11,9 +11,14 @@ namespace platform {
 class Input {
 public:
     // Queue a raw event at a screen pixel (origin top-left, y down).
-    static void InjectPress(const Vector2& screen);
+    // A press or release names its button (PointerButton); the press and its release use the same button.
+    static void InjectPress(const Vector2& screen, int button = 0);
     static void InjectMove(const Vector2& screen);
-    static void InjectRelease(const Vector2& screen);
+    static void InjectRelease(const Vector2& screen, int button = 0);
+    // A turn of the mouse wheel (up is positive), seen as the reading of the frame it is delivered in.
+    static void InjectWheel(float amount);
+    // The Left Control key went down or up.
+    static void InjectLeftControl(bool held);
     // The same at a world point, mapped to the screen through the main camera (Camera::Main).
     static void InjectPressWorld(const Vector2& world);
     static void InjectMoveWorld(const Vector2& world);
@@ -44,6 +49,10 @@ public:
     // The pointer's last screen position, and whether it is held.
     static Vector2 PointerPosition();
     static bool PointerHeld();
+    // This frame's mouse-wheel reading (0 without a turn).
+    static float WheelDelta();
+    // Whether Left Control is held.
+    static bool LeftControlHeld();
 };
 
 }  // namespace platform

@@ -12,6 +12,10 @@ struct PointerEvent {
     Vector2 world;
     const Camera* camera = nullptr;
     bool held = false;  // the pointer button is down
+    int button = 0;     // which button went down or up: PointerButton
 };
+
+// The mouse buttons a press or release names (touches are Left).
+enum PointerButton : int { Left = 0, Right = 1, Middle = 2 };
 
 }  // namespace platform

@@ -15,6 +15,8 @@ public:
     virtual void OnDragEnter(const PointerEvent&) {}
     virtual void OnPointerEnter(const PointerEvent&) {}
     virtual void OnPointerExit(const PointerEvent&) {}
+    // Presses, releases and drags of the right and middle buttons reach only handlers that take them.
+    virtual bool TakesEveryButton() const { return false; }
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <unistd.h>
 
 #include "CoreFixtures.h"
 #include "core/crypto/AES.h"
@@ -163,4 +164,19 @@ TEST(JFileMgr, WritesWithAByteOrderMarkAndAcceptsBackslashes) {
     EXPECT_EQ(ss.str(), "\xEF\xBB\xBF스테이지");
     EXPECT_THROW(JFileMgr::File_Create_String(dir + "/missing/folder/x.txt", "x"), std::system_error);
     fs::remove_all(dir);
+}
+
+TEST(JFileMgr, AWriteThatFailsLeavesTheEarlierFileWhole) {
+    char pattern[] = "/tmp/tl-jfile-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string file = std::string(pattern) + "/1.txt";
+    JFileMgr::File_Create_String(file, "the saved stage");
+    // The new text goes to a file beside the old one first: when that cannot be written the old one stays.
+    fs::create_directories(file + ".tmp-" + std::to_string(::getpid()));
+    EXPECT_THROW(JFileMgr::File_Create_String(file, "x"), std::system_error);
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    EXPECT_EQ(ss.str(), "\xEF\xBB\xBFthe saved stage");
+    fs::remove_all(pattern);
 }

@@ -30,18 +30,19 @@ inline std::string StartWindowWorld(platform::SdlBackend*& backend) {
     return {};
 }
 
-// Queues a left-button mouse event (press, release, or a motion with the button held) at a window pixel.
-inline void PushMouse(SDL_Window* window, Uint32 type, SDL_Point p) {
+// Queues a mouse event (press, release, or a motion with the button held) of one button, the left one unless told,
+// at a window pixel.
+inline void PushMouse(SDL_Window* window, Uint32 type, SDL_Point p, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_Event e{};
     e.type = type;
     if (type == SDL_MOUSEMOTION) {
         e.motion.windowID = SDL_GetWindowID(window);
         e.motion.x = p.x;
         e.motion.y = p.y;
-        e.motion.state = SDL_BUTTON_LMASK;
+        e.motion.state = SDL_BUTTON(button);
     } else {
         e.button.windowID = SDL_GetWindowID(window);
-        e.button.button = SDL_BUTTON_LEFT;
+        e.button.button = button;
         e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
         e.button.clicks = 1;
         e.button.x = p.x;

@@ -15,6 +15,7 @@
 #endif
 
 #include "platform/input/Input.h"
+#include "platform/input/PointerEvent.h"
 #include "platform/input/sdl/SdlTextInput.h"
 #include "platform/object/Application.h"
 #include "platform/log/Log.h"
@@ -125,15 +126,28 @@ bool SdlBackend::PollEvents() {
                 Application::InjectPause(false);
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) Input::InjectPress({float(e.button.x), float(e.button.y)});
+            case SDL_MOUSEBUTTONUP: {
+                const int button = e.button.button == SDL_BUTTON_LEFT    ? PointerButton::Left
+                                   : e.button.button == SDL_BUTTON_RIGHT ? PointerButton::Right
+                                   : e.button.button == SDL_BUTTON_MIDDLE ? PointerButton::Middle
+                                                                           : -1;
+                if (button < 0) break;
+                const Vector2 at{float(e.button.x), float(e.button.y)};
+                if (e.type == SDL_MOUSEBUTTONDOWN) Input::InjectPress(at, button);
+                else Input::InjectRelease(at, button);
                 break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) Input::InjectRelease({float(e.button.x), float(e.button.y)});
+            }
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.y != 0) Input::InjectWheel(float(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+                break;
+            case SDL_KEYUP:
+                if (e.key.keysym.sym == SDLK_LCTRL) Input::InjectLeftControl(false);
                 break;
             case SDL_MOUSEMOTION:
                 Input::InjectMove({float(e.motion.x), float(e.motion.y)});
                 break;
             case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_LCTRL) Input::InjectLeftControl(true);
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
                     Input::InjectBack();
                 } else if (!e.key.repeat && ((e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z) ||

@@ -210,7 +210,7 @@ TEST_F(DataManagerTest, SaveStageWritesThePackedFileUnderTheSetLetter) {
     };
     for (const Case& c : {Case{0, "A"}, Case{2, "C"}, Case{25, "Z"}}) {
         ASSERT_TRUE(DataManager::SaveStage(31, rich, c.set));
-        const std::string text = ReadFile(root / "Assets/Data/Stage" / c.folder / "31.txt");
+        const std::string text = ReadFile(root / "assets/Data/Stage" / c.folder / "31.txt");
         ASSERT_EQ(text.substr(0, 3), "\xEF\xBB\xBF") << c.folder;
         const std::optional<Stage> back = DataManager::UnContractionStage(text.substr(3));
         ASSERT_TRUE(back) << c.folder;
@@ -226,9 +226,9 @@ TEST_F(DataManagerTest, SaveStageWritesThePackedFileUnderTheSetLetter) {
     Stage marked = rich;
     marked.panels[9].listinfo.push_back({PanelType::Ring, 1, 0, "a*b"});
     EXPECT_FALSE(DataManager::SaveStage(32, marked, 0));
-    EXPECT_FALSE(fs::exists(root / "Assets/Data/Stage/A/32.txt"));
+    EXPECT_FALSE(fs::exists(root / "assets/Data/Stage/A/32.txt"));
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 4);
-    EXPECT_EQ(std::distance(fs::directory_iterator(root / "Assets/Data/Stage"), fs::directory_iterator()), 3);
+    EXPECT_EQ(std::distance(fs::directory_iterator(root / "assets/Data/Stage"), fs::directory_iterator()), 3);
 }
 
 TEST_F(DataManagerTest, WorldFileKeepsItsOrderAndCountsTheStages) {

@@ -182,3 +182,49 @@ TEST_F(InputRouting, CircleAndTurnedBoxCollidersFollowTheirShape) {
 }
 
 }  // namespace
+
+namespace {
+
+// Takes the right and middle buttons too, and remembers which one each event named.
+class EveryButton : public Recorder {
+public:
+    using Recorder::Recorder;
+    bool TakesEveryButton() const override { return true; }
+};
+
+TEST_F(InputRouting, RightButtonsReachOnlyHandlersThatTakeThemAndWheelAndControlAreRead) {
+    Recorder* plain = Piece("plain", 1, 1);
+    GameObject* o = MakeObject("every");
+    o->transform()->SetPosition({0.72f * 3, -0.72f * 3, 0});
+    o->AddComponent<Collider2D>()->SetGroup(Board);
+    EveryButton* every = o->AddComponent<EveryButton>(&log, "every");
+    Input::InjectPressWorld(Cell(1, 1));
+    Input::InjectReleaseWorld(Cell(1, 1));
+    Step();
+    EXPECT_EQ(plain->last.button, PointerButton::Left);
+    log.clear();
+    const Vector2 plainAt = camera->WorldToScreen({Cell(1, 1).x, Cell(1, 1).y, 0});
+    const Vector2 everyAt = camera->WorldToScreen({Cell(3, 3).x, Cell(3, 3).y, 0});
+    Input::InjectPress(plainAt, PointerButton::Right);
+    Input::InjectRelease(plainAt, PointerButton::Right);
+    Input::InjectPress(everyAt, PointerButton::Right);
+    Input::InjectRelease(everyAt, PointerButton::Left);  // not the held button: ignored
+    Input::InjectRelease(everyAt, PointerButton::Right);
+    Step();
+    EXPECT_THAT(log, ElementsAre("every:Press", "every:Release"));
+    EXPECT_EQ(every->last.button, PointerButton::Right);
+
+    EXPECT_EQ(Input::WheelDelta(), 0.f);
+    Input::InjectWheel(1);
+    Input::InjectWheel(1);
+    Input::InjectLeftControl(true);
+    Step();
+    EXPECT_EQ(Input::WheelDelta(), 2.f);
+    EXPECT_TRUE(Input::LeftControlHeld());
+    Input::InjectLeftControl(false);
+    Step();
+    EXPECT_EQ(Input::WheelDelta(), 0.f) << "a reading lasts one frame";
+    EXPECT_FALSE(Input::LeftControlHeld());
+}
+
+}  // namespace
