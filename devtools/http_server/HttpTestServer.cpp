@@ -94,6 +94,7 @@ struct HttpTestServer::Impl {
     Options options;
     Script script;
     std::atomic<int> clients{0};
+    uint16_t port = 0;
     mutable std::mutex lock;
     std::vector<Request> requests;
     std::condition_variable stoppedSignal;
@@ -225,7 +226,7 @@ uint16_t HttpTestServer::Start() {
     if (!ec) impl->acceptor.bind(end, ec);
     if (!ec) impl->acceptor.listen(asio::socket_base::max_listen_connections, ec);
     if (ec) return 0;
-    const uint16_t port = impl->acceptor.local_endpoint().port();
+    const uint16_t port = impl->port = impl->acceptor.local_endpoint().port();
     impl->Accept();
     impl->lifetime.expires_after(std::chrono::seconds(impl->options.lifetimeSeconds));
     impl->lifetime.async_wait([this](const asio::error_code& e) {
@@ -239,6 +240,8 @@ uint16_t HttpTestServer::Start() {
     });
     return port;
 }
+
+uint16_t HttpTestServer::Port() const { return impl->port; }
 
 void HttpTestServer::Stop() {
     impl->io.stop();

@@ -46,6 +46,8 @@ public:
     // Binds and starts serving on its own thread; the port bound, or 0 when it could not bind (or load the TLS
     // files).
     uint16_t Start();
+    // The port bound by Start (0 before).
+    uint16_t Port() const;
     // Stops serving and closes every connection (also done by the destructor).
     void Stop();
     // Blocks until the server has stopped (by Stop or at the end of its lifetime).
