@@ -22,8 +22,9 @@ constexpr const char* KovalinkPackage = "com.velmora.kovalink";
 constexpr const char* ManagerObjectName = "Kovalink_Manager";
 }  // namespace
 
-Kovalink_Manager::Kovalink_Manager() = default;
+Kovalink_Manager::Kovalink_Manager() : self(std::make_shared<Kovalink_Manager*>(this)) {}
 Kovalink_Manager::~Kovalink_Manager() {
+    *self = nullptr;
     if (cached == this) cached = nullptr;
 }
 
@@ -86,19 +87,27 @@ void Kovalink_Manager::DisableKovalink() {
 void Kovalink_Manager::KL_GPGSLogin(std::function<void(bool)> done) {
     if (_isGPGSLogin) return;
     _isGPGSLogin = true;
-    GPGS_Manager::LoginGPGS([this, done = std::move(done)](bool success, const std::string& error) {
-        _isGPGSLogin = false;
-        if (!success) {
-            _gameAccountTypeID.clear();
-            Notice(KovalinkResultMessage::CancelGpgsLogin);
-            Debug::LogError("[KL]GPGS_LOGIN_ERR: " + error);
-            return;
-        }
-        _gameAccountTypeID = GPGS_Manager::PlayerId();
-        Debug::Log("[KL]KL_GPGSLogin: Request Daily Login");
-        Request_DailyLoginReward([done](bool) {
-            if (done) done(true);
-        });
+    // The sign-in may answer after the client is gone (a scene torn down meanwhile).
+    GPGS_Manager::LoginGPGS([alive = std::weak_ptr<Kovalink_Manager*>(self), done = std::move(done)](
+                                bool success, const std::string& error) {
+        const auto me = alive.lock();
+        if (!me || !*me) return;
+        (*me)->SignedIn(success, error, done);
+    });
+}
+
+void Kovalink_Manager::SignedIn(bool success, const std::string& error, const std::function<void(bool)>& done) {
+    _isGPGSLogin = false;
+    if (!success) {
+        _gameAccountTypeID.clear();
+        Notice(KovalinkResultMessage::CancelGpgsLogin);
+        Debug::LogError("[KL]GPGS_LOGIN_ERR: " + error);
+        return;
+    }
+    _gameAccountTypeID = GPGS_Manager::PlayerId();
+    Debug::Log("[KL]KL_GPGSLogin: Request Daily Login");
+    Request_DailyLoginReward([done](bool) {
+        if (done) done(true);
     });
 }
 

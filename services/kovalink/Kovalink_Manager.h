@@ -139,6 +139,7 @@ private:
     void FinishPost(const platform::HttpReply& reply, const Job& job);
     void FinishDailyLogin(const platform::HttpReply& reply, const Job& job);
     void Notice(const std::string& text);
+    void SignedIn(bool success, const std::string& error, const std::function<void(bool)>& done);
     GameData* Save() const;
 
     KovalinkEndpoints endpoints;
@@ -146,5 +147,6 @@ private:
     std::deque<Job> jobs;
     bool sending = false;
     int pauseListener = 0;
+    std::shared_ptr<Kovalink_Manager*> self;  // read by answers that may outlive the client
     static inline Kovalink_Manager* cached = nullptr;
 };
