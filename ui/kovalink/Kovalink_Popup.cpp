@@ -49,6 +49,9 @@ void Kovalink_Popup::Init() {
 }
 
 void Kovalink_Popup::OnEnable() {
+    // The slot builder shows the popup once while it builds it, before the player's data are loaded.
+    Popup_Manager* pm = Popup_Manager::INSTANCE;
+    if (!pm || !pm->IsOpen(Slot)) return;
     if (!_isInitialized) Init();
     DailyResetCheck();
     Refresh_KL();
