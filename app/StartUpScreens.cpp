@@ -14,6 +14,7 @@
 #include "platform/widgets/UILayout.h"
 #include "platform/widgets/tweeners/TweenAlpha.h"
 #include "platform/widgets/tweeners/TweenScale.h"
+#include "services/crosspromo/Quorvane.h"
 #include "ui/GameManager.h"
 #include "ui/StageItemManager.h"
 #include "ui/UI_ThreeMatch.h"
@@ -155,6 +156,10 @@ void StartUpScreens::BuildPopups() {
             cam->SetEnabled(false);
         }
         PopupSlots::Build(popups, root.root->transform(), &error);
+        std::string panelError;
+        if (GameManager* gm = GameManager::Instance())
+            gm->qvUI = Quorvane::Quorvane::Build(root.root->transform(), &panelError);
+        if (!panelError.empty()) platform::Log::Error(panelError);
     }
     if (!error.empty()) platform::Log::Error("the popups do not load: " + error);
 }
