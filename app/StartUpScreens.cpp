@@ -156,10 +156,6 @@ void StartUpScreens::BuildPopups() {
             cam->SetEnabled(false);
         }
         PopupSlots::Build(popups, root.root->transform(), &error);
-        std::string panelError;
-        if (GameManager* gm = GameManager::Instance())
-            gm->qvUI = Quorvane::Quorvane::Build(root.root->transform(), &panelError);
-        if (!panelError.empty()) platform::Log::Error(panelError);
     }
     if (!error.empty()) platform::Log::Error("the popups do not load: " + error);
 }
@@ -216,6 +212,14 @@ void StartUpScreens::BuildMain(GameManager* gm, UI_ThreeMatch* stage) {
     if (map) map->gameObject()->AddComponent<WorldMapUI>()->Bind(map->gameObject());
     UI_Main* title = BuildRoot<UI_Main>(UI_Main::LayoutName);
     if (!gm) return;
+    std::string panelError;
+    gm->qvUI = Quorvane::Quorvane::Build(nullptr, &panelError);
+    if (!panelError.empty()) platform::Log::Error(panelError);
+    if (gm->qvUI)
+        if (auto* cam = gm->qvUI->ParentObject->GetComponent<platform::Camera>()) {
+            cam->SetOrthographicSize(StageScene::ViewHalfHeight);
+            cam->SetEnabled(false);
+        }
     gm->m_UIRootInfo.clear();
     for (UI_Base* root : {static_cast<UI_Base*>(title), static_cast<UI_Base*>(map)})
         if (root) gm->m_UIRootInfo.push_back(root);

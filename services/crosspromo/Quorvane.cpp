@@ -42,9 +42,12 @@ Quorvane* Quorvane::Build(platform::Transform* parent, std::string* error) {
         if (error) *error = built.error;
         return nullptr;
     }
-    if (platform::Transform* tiles = built.root->transform()->Find("GAMES"))
+    // The panel's children sit at fixed paths below its own object, the one panel of the layout's root.
+    platform::Transform* own = built.root->transform()->Find(PanelName);
+    platform::GameObject* holder = own ? own->gameObject() : built.root;
+    if (platform::Transform* tiles = holder->transform()->Find("GAMES"))
         for (platform::Transform* tile : tiles->Children()) tile->gameObject()->AddComponent<MoreGame>();
-    auto* panel = built.root->AddComponent<Quorvane>();
+    auto* panel = holder->AddComponent<Quorvane>();
     panel->ParentObject = built.root;
     built.root->SetActive(false);
     return panel;
@@ -74,7 +77,7 @@ void Quorvane::Init() {
 }
 
 void Quorvane::Bind() {
-    platform::GameObject* root = ParentObject ? ParentObject : gameObject();
+    platform::GameObject* root = gameObject();
     exit = At<platform::UIButton>(root, "TOP/BUTTON_EXIT");
     moreGames = At<platform::UIButton>(root, "BUTTON_MORE_GAMES");
     start = At<platform::UIButton>(root, "BUTTON_START");

@@ -21,6 +21,7 @@ namespace Quorvane {
 class Quorvane : public platform::Component {
 public:
     static constexpr const char* LayoutName = "UI_Quorvane";
+    static constexpr const char* PanelName = "QVPanel";
     static constexpr const char* ListAsset = "moregamedata/moregames";
     static constexpr const char* FirstLaunchKey = "QVGMore";
     static constexpr int TileCount = 12;

@@ -15,6 +15,7 @@
 #include "services/kovalink/Kovalink_Manager.h"
 #include "services/kovalink/Kovalink_Toss.h"
 #include "ui/GameManager.h"
+#include "ui/flow/UI_WorldMap.h"
 #include "ui/kovalink/Kovalink_Popup.h"
 #include "ui/popups/NoticePop.h"
 #include "ui/popups/Popup_Manager.h"
@@ -30,6 +31,15 @@ void Click(platform::GameObject* button, std::function<void()> action) {
 }
 
 Kovalink_Manager* Client() { return Kovalink_Manager::Instance(); }
+
+// The first object named `name` below `root` (root included), hidden ones too.
+platform::GameObject* FindNamed(platform::GameObject* root, std::string_view name) {
+    if (!root) return nullptr;
+    if (root->name() == name) return root;
+    for (platform::Transform* child : root->transform()->Children())
+        if (platform::GameObject* found = FindNamed(child->gameObject(), name)) return found;
+    return nullptr;
+}
 
 void Notice(const std::string& text, std::function<void()> ok, std::function<void()> cancel) {
     Popup_Manager* pm = Popup_Manager::INSTANCE;
@@ -137,14 +147,15 @@ void KovalinkScreens::Install() {
     };
     hooks.advertPlaying = [] { return AdManager::Instance && AdManager::Instance->IsAdPlaying; };
 
-    platform::Scene& scene = platform::Scene::Current();
-    client->_WorldMap_Icon = AttachIcon(scene.Find("KovalinkIcon"));
-    client->_GameResult_Icon = AttachIcon(scene.Find("_KLIcon"));
+    Popup_Manager* pm = Popup_Manager::INSTANCE;
+    UI_WorldMap* map = platform::Scene::Current().FindObjectOfType<UI_WorldMap>(true);
+    client->_WorldMap_Icon = AttachIcon(FindNamed(map ? map->gameObject() : nullptr, "KovalinkIcon"));
+    client->_GameResult_Icon = AttachIcon(FindNamed(pm ? pm->SlotObject(GameResultPop::Slot) : nullptr, "_KLIcon"));
     client->_KLIcons.clear();
     for (Kovalink_Icon* icon : {client->_WorldMap_Icon, client->_GameResult_Icon})
         if (icon) client->_KLIcons.push_back(icon->gameObject());
-    Popup_Manager* pm = Popup_Manager::INSTANCE;
-    platform::Transform* overPopups = pm ? pm->gameObject()->transform() : nullptr;
+    platform::GameObject* result = pm ? pm->SlotObject(GameResultPop::Slot) : nullptr;
+    platform::Transform* overPopups = result ? result->transform()->parent() : nullptr;
     if (!client->_Info) BuildInfoPanel(*client, overPopups);
     BuildToss(overPopups);
 

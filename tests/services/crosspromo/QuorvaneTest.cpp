@@ -136,7 +136,7 @@ TEST_F(QuorvaneTest, TheTileChoiceKeepsTheEssentialsAndDrawsTheRest) {
 }
 
 TEST_F(QuorvaneTest, ATileWithTwoGamesOfItsNumberStaysAsItWas) {
-    panel->gamesObj = panel->ParentObject->transform()->Find("GAMES")->gameObject();
+    panel->gamesObj = panel->gameObject()->transform()->Find("GAMES")->gameObject();
     panel->games = Games({1, 2, 2});
     panel->selected_games = {2, 1};
     panel->SetData();
