@@ -172,6 +172,21 @@ std::string CommandLine::DeviceLanguage(const GetEnv& getenv) {
     return "en";
 }
 
+std::string CommandLine::DeviceCulture(const GetEnv& getenv) {
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = getenv ? getenv(name) : nullptr;
+        if (v && *v) {
+            locale = v;
+            break;
+        }
+    }
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    if (locale.empty() || locale == "C" || locale == "POSIX") return "en-US";
+    std::replace(locale.begin(), locale.end(), '_', '-');
+    return locale;
+}
+
 std::string CommandLine::DefaultAssetsDir(const std::string& exeDir) {
 #ifdef TL_SOURCE_ASSETS
     if (IsDir(TL_SOURCE_ASSETS)) return TL_SOURCE_ASSETS;

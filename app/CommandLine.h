@@ -48,6 +48,8 @@ public:
     // The player's language as one of the game's codes (ko, en, ja, zh_TW, zh_CN, de, fr, hi, ar, ru, pl), from
     // $LANGUAGE, $LC_ALL, $LC_MESSAGES or $LANG, the first that is set; "en" for any other language.
     static std::string DeviceLanguage(const GetEnv& getenv);
+    // The device's culture name from the same environment ("ko_KR.UTF-8" gives "ko-KR"; none gives "en-US").
+    static std::string DeviceCulture(const GetEnv& getenv);
     // The source tree's assets when present, else <exeDir>/../share/tessaloom/assets; empty when neither is.
     static std::string DefaultAssetsDir(const std::string& exeDir);
 };

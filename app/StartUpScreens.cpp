@@ -14,6 +14,7 @@
 #include "platform/widgets/UILayout.h"
 #include "platform/widgets/tweeners/TweenAlpha.h"
 #include "platform/widgets/tweeners/TweenScale.h"
+#include "services/crosspromo/Quorvane.h"
 #include "ui/GameManager.h"
 #include "ui/StageItemManager.h"
 #include "ui/UI_ThreeMatch.h"
@@ -211,6 +212,14 @@ void StartUpScreens::BuildMain(GameManager* gm, UI_ThreeMatch* stage) {
     if (map) map->gameObject()->AddComponent<WorldMapUI>()->Bind(map->gameObject());
     UI_Main* title = BuildRoot<UI_Main>(UI_Main::LayoutName);
     if (!gm) return;
+    std::string panelError;
+    gm->qvUI = Quorvane::Quorvane::Build(nullptr, &panelError);
+    if (!panelError.empty()) platform::Log::Error(panelError);
+    if (gm->qvUI)
+        if (auto* cam = gm->qvUI->ParentObject->GetComponent<platform::Camera>()) {
+            cam->SetOrthographicSize(StageScene::ViewHalfHeight);
+            cam->SetEnabled(false);
+        }
     gm->m_UIRootInfo.clear();
     for (UI_Base* root : {static_cast<UI_Base*>(title), static_cast<UI_Base*>(map)})
         if (root) gm->m_UIRootInfo.push_back(root);

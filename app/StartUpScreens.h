@@ -18,6 +18,7 @@ public:
     // stage scene being built, and hands them (with the stage screen's root) to its game manager.
     static void BuildMain(GameManager* gm, UI_ThreeMatch* stage);
     // Replaces the stage scene's empty popup slots by the popups built from their layouts, under their own
-    // interface root over every screen. Runs after the scene's build, so the popups come up as they are made.
+    // interface root over every screen, and the cross-promotion panel over them. Runs after the scene's build, so
+    // the popups come up as they are made.
     static void BuildPopups();
 };

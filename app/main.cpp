@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
         batch.quitWhenDone = true;
     }
     platform::Device::SetLanguage(CommandLine::DeviceLanguage(std::getenv));
+    platform::Device::SetCultureName(CommandLine::DeviceCulture(std::getenv));
 
     std::unique_ptr<platform::Backend> backend;
     if (!o.headless) {

@@ -51,6 +51,7 @@
 #include "platform/object/Templates.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "services/kovalink/Kovalink_Manager.h"
 #include "ui/GameManager.h"
 #include "ui/UI_ThreeMatch.h"
 #include "ui/popups/GameContinuePop.h"
@@ -219,6 +220,7 @@ StageScene::Parts StageScene::Build(platform::Scene& scene, const Hooks& hooks) 
         facade->AdManagers = {provider};
         facade->InterAdManagers = {provider};
     }
+    GameObject::Create("Kovalink_Manager")->AddComponent<Kovalink_Manager>();
 
     auto* items = GameObject::Create("ItemManager")->AddComponent<ItemManager>();
     for (ItemType t : kPieceKinds) items->List_Item.push_back({t, TemplateOf(t)});

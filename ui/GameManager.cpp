@@ -1,5 +1,7 @@
 #include "ui/GameManager.h"
 
+#include "services/crosspromo/Quorvane.h"
+
 #include "core/anim/AnimationManager.h"
 #include "core/data/DataManager.h"
 #include "core/data/WorldData.h"
@@ -72,8 +74,13 @@ void GameManager::Start() {
     SetGameState(GAMESTATE::Main);
     if (platform::GameObject* map = m_WorldMap.Get()) map->SetActive(true);
     FirebaseManager::Instance().initCloudMessaging();
-    // The cross-promotion panel lets the player start at once on this platform.
-    QVProcess();
+    // The cross-promotion panel comes first; its start button (or a first launch) runs the loading sequence.
+    if (qvUI) {
+        qvUI->onStart = [this] { QVProcess(); };
+        qvUI->Init();
+    } else {
+        QVProcess();
+    }
 }
 
 void GameManager::OnDisable() { GamePlayConfig::GameMode = GameMode::Stage; }

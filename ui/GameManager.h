@@ -25,6 +25,10 @@ struct WorldData;
 
 // The top-level controller: the start-up sequence, the save model and world record, the screen in front, the
 // stage start, the network date with its daily checks, and the games-service ladders.
+namespace Quorvane {
+class Quorvane;
+}
+
 class GameManager : public platform::Component {
 public:
     using UtcTime = std::chrono::sys_time<std::chrono::milliseconds>;
@@ -56,6 +60,8 @@ public:
     // Set by the main scene: the component runs the start-up when it first runs. Scenes that play one stage
     // directly (and test scenes) leave it off.
     bool runStartUp = false;
+    // The cross-promotion panel shown before the loading sequence (none: the sequence starts at once).
+    Quorvane::Quorvane* qvUI = nullptr;
     bool isInit = false;
     std::string _CurLanguage;
     // Whether the reward-point client was started (Korean) or left off, as the start-up decided.

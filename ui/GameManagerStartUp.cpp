@@ -14,9 +14,11 @@
 #include "platform/sdk/GamesService.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/WaitFor.h"
+#include "services/kovalink/Kovalink_Manager.h"
 #include "ui/GameManager.h"
 #include "ui/flow/Loading.h"
 #include "ui/flow/UI_Main.h"
+#include "ui/kovalink/KovalinkScreens.h"
 
 namespace {
 
@@ -122,14 +124,16 @@ void GameManager::KovalinkInit() {
         SecurityPlayerPrefs::SetString(LanguageKey, _CurLanguage);
         platform::PlayerPrefs::Save();
     }
-    if (_CurLanguage == KoreanCode) {
+    KovalinkScreens::Install();
+    Kovalink_Manager* client = Kovalink_Manager::Instance();
+    kovalinkEnabled = _CurLanguage == KoreanCode;
+    if (kovalinkEnabled && client) {
         // The reward-point client signs in to the games service itself.
-        kovalinkEnabled = true;
-        platform::GamesService::Login(nullptr);
-    } else {
-        kovalinkEnabled = false;
-        platform::GamesService::Login(nullptr);
+        client->initialize();
+        return;
     }
+    if (client) client->DisableKovalink();
+    platform::GamesService::Login(nullptr);
 }
 
 void GameManager::GameDataLoad() { m_GameData->LoadData_PlayerPrefs(false); }

@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 struct State {
     std::string language = "en";
+    std::string culture = "en-US";
     bool online = true;
     std::vector<std::string> calls;
 };
@@ -19,6 +20,7 @@ State& S() {
 }  // namespace
 
 std::string Device::GetLanguage() { return S().language; }
+std::string Device::GetCultureName() { return S().culture; }
 bool Device::IsOnline() { return S().online; }
 void Device::StatusBarShow(bool show) { S().calls.push_back(show ? "StatusBarShow true" : "StatusBarShow false"); }
 void Device::StatusBarStyle(int style) { S().calls.push_back("StatusBarStyle " + std::to_string(style)); }
@@ -30,6 +32,7 @@ void Device::RequestTrackingConsent(std::function<void()> done) {
 
 void Device::RegisterPushMessages() { S().calls.push_back("RegisterPushMessages"); }
 void Device::SetLanguage(const std::string& code) { S().language = code; }
+void Device::SetCultureName(const std::string& name) { S().culture = name; }
 void Device::SetOnline(bool online) { S().online = online; }
 const std::vector<std::string>& Device::Calls() { return S().calls; }
 void Device::Reset() { S() = State{}; }

@@ -12,6 +12,10 @@ class Device {
 public:
     // The device language code ("en" until configured).
     static std::string GetLanguage();
+    // The device's culture name, language and region ("ko-KR"; "en-US" until configured).
+    static std::string GetCultureName();
+    // The game runs on Android (never on the desktop build).
+    static constexpr bool IsAndroid() { return false; }
     static bool IsOnline();
     // Shows or hides the status bar; `style` picks its look (recorded only).
     static void StatusBarShow(bool show);
@@ -23,10 +27,11 @@ public:
 
     // ---- Local provider ----
     static void SetLanguage(const std::string& code);
+    static void SetCultureName(const std::string& name);
     static void SetOnline(bool online);
     // Every call so far, e.g. "StatusBarShow false", oldest first.
     static const std::vector<std::string>& Calls();
-    // Back to "en", online, no calls.
+    // Back to "en" and "en-US", online, no calls.
     static void Reset();
 };
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/sdk/Mailbox.h"
+#include "platform/store/Settings.h"
 
 namespace platform {
 
@@ -12,6 +13,8 @@ struct State {
     bool signedIn = false;
     bool loginSucceeds = true;
     int logins = 0;
+    std::string playerId;
+    bool playerIdSet = false;
     std::vector<GamesService::Report> progress;
     std::vector<GamesService::Report> scores;
 };
@@ -25,15 +28,33 @@ void GamesService::Initialize() { S().initialized = true; }
 bool GamesService::Initialized() { return S().initialized; }
 
 void GamesService::Login(std::function<void(bool)> done) {
+    LoginWithReason([done = std::move(done)](bool ok, const std::string&) {
+        if (done) done(ok);
+    });
+}
+
+void GamesService::LoginWithReason(std::function<void(bool, const std::string&)> done) {
     ++S().logins;
     Mailbox::Post([done = std::move(done)]() {
         State& s = S();
         if (!s.signedIn && s.loginSucceeds) s.signedIn = true;
-        if (done) done(s.signedIn);
+        if (done) done(s.signedIn, s.signedIn ? std::string() : std::string("the player cancelled the sign-in"));
     });
 }
 
 bool GamesService::SignedIn() { return S().signedIn; }
+
+std::string GamesService::PlayerId() {
+    State& s = S();
+    if (!s.signedIn) return {};
+    if (!s.playerIdSet) return Settings::GetString("gamesService.localPlayerId", "g08172645390");
+    return s.playerId;
+}
+
+void GamesService::SetPlayerId(std::string id) {
+    S().playerId = std::move(id);
+    S().playerIdSet = true;
+}
 
 void GamesService::ReportProgress(const std::string& id, double percent) {
     if (S().signedIn) S().progress.push_back({id, percent});

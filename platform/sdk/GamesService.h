@@ -21,7 +21,11 @@ public:
     static bool Initialized();
     // Starts a sign-in; `done` gets the result on a later frame. Signed in already: true on a later frame.
     static void Login(std::function<void(bool)> done);
+    // The same, with a line naming why a sign-in failed (empty on success).
+    static void LoginWithReason(std::function<void(bool, const std::string&)> done);
     static bool SignedIn();
+    // The signed-in player's id at the games service; empty while signed out.
+    static std::string PlayerId();
     // Achievement progress in percent (100 unlocks); ignored while signed out.
     static void ReportProgress(const std::string& id, double percent);
     // A leaderboard score; ignored while signed out.
@@ -29,6 +33,8 @@ public:
 
     // ---- Local provider ----
     static void SetLoginSucceeds(bool succeeds);
+    // The local player's id (default: the settings' "gamesService.localPlayerId", the same at every launch).
+    static void SetPlayerId(std::string id);
     static const std::vector<Report>& Progress();
     static const std::vector<Report>& Scores();
     static int LoginCount();

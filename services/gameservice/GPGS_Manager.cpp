@@ -1,5 +1,7 @@
 #include "services/gameservice/GPGS_Manager.h"
 
+#include <utility>
+
 #include "platform/sdk/GamesService.h"
 
 namespace {
@@ -10,6 +12,12 @@ std::vector<GPGS_Manager::SaveRequest>& List() {
 }  // namespace
 
 void GPGS_Manager::LoginGPGS() { platform::GamesService::Login([](bool) {}); }
+
+void GPGS_Manager::LoginGPGS(std::function<void(bool, const std::string&)> done) {
+    platform::GamesService::LoginWithReason(std::move(done));
+}
+
+std::string GPGS_Manager::PlayerId() { return platform::GamesService::PlayerId(); }
 
 void GPGS_Manager::OpenSavedGame(const std::string& name, SavedGameOperation operation, bool login,
                                  LoadingType loading) {

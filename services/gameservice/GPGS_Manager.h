@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ public:
 
     // Signs in to the games service (the answer arrives on a later frame).
     static void LoginGPGS();
+    // The same; `done` gets the outcome and, on failure, a line naming why.
+    static void LoginGPGS(std::function<void(bool, const std::string&)> done);
+    // The signed-in player's id; empty while signed out.
+    static std::string PlayerId();
     // Opens the saved game `name` for the operation; `login` asks for a sign-in first.
     static void OpenSavedGame(const std::string& name, SavedGameOperation operation, bool login, LoadingType loading);
     // Save and load requests so far, oldest first.

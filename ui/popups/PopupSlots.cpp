@@ -17,6 +17,7 @@
 #include "ui/menu/GateWayPop.h"
 #include "ui/menu/LanguagePop.h"
 #include "ui/menu/OptionPop.h"
+#include "ui/kovalink/Kovalink_Popup.h"
 #include "ui/menu/Rate.h"
 #include "ui/menu/SharePop.h"
 #include "ui/popups/GameContinuePop.h"
@@ -105,6 +106,7 @@ Entry EntryOf(int slot) {
         case SuperSale::Slot: return {"Popup_SuperSale", Bound<SuperSale>()};
         case SpecialItemPop::Slot: return {"Popup_SpecialItem", Bound<SpecialItemPop>()};
         case SpecialItemPop2::Slot: return {"Popup_SpecialItem2", Bound<SpecialItemPop2>()};
+        case Kovalink_Popup::Slot: return {"Popup_Kovalink", Bound<Kovalink_Popup>()};
         default: break;
     }
     return {"Popup_Holder", Held<SlotHolderPop>(PopupSlotRules::Of(slot).kind == PopupSlotRule::Kind::Child)};
