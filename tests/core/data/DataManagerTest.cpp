@@ -104,6 +104,7 @@ TEST_F(DataManagerTest, UnreadableStagesAreLoggedAndGiveNone) {
         {"not Base64 nor JSON", "this is not a stage", "not Base64 of a gzip stream"},
         {"Base64 but not gzip", "Zm9vYmFy", "not Base64 of a gzip stream"},
         {"cut short", good.substr(0, good.size() / 2), "not Base64 of a gzip stream"},
+        {"past the inflate cap", Compression::ZipTest(std::string(17u << 20, ' ')), "too large: it unpacks to more than 16 MiB"},
         {"empty", "", "parse error"},
         {"gzip of bad JSON", Compression::ZipTest("{*\"ps\": *2["), "parse error"},
         {"80 cells", Replaced(DataManager::ToPrettyJson(Stage()), "\r\n\t\t\t{\r\n\t\t\t\t\"listinfo\": \r\n\t\t\t\t\t[]\r\n\t\t\t},", ""),
