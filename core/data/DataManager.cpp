@@ -40,11 +40,11 @@ std::string UnpackFault(std::string_view data) {
 std::optional<std::string> DataManager::LoadAsset(std::string_view path) { return platform::TextAssets::Load(path); }
 
 void DataManager::LogReadFailure(std::string_view path, const std::string& error) {
-    platform::Log::Error(std::string(path) + " does not read: " + error);
+    platform::Log::Error(std::string(path) + " does not read: " + platform::Log::Printable(error));
 }
 
 void DataManager::LogPrefsFailure(const std::string& key, const std::string& error) {
-    platform::Log::Warning("stored record " + key + " does not read: " + error);
+    platform::Log::Warning("stored record " + key + " does not read: " + platform::Log::Printable(error));
 }
 
 bool DataManager::WriteTextFile(const std::string& path, const std::string& text) {

@@ -111,6 +111,8 @@ TEST_F(DataManagerTest, UnreadableStagesAreLoggedAndGiveNone) {
          "$.panels: expected 81 entries, found 80"},
         {"unknown layer name", Replaced(DataManager::ToPrettyJson(RichStage()), "\"Cracker\"", "\"Crackers\""),
          "unknown PanelType name \"Crackers\""},
+        {"control bytes in a name", Replaced(DataManager::ToPrettyJson(RichStage()), "\"Cracker\"", "\"Crack\\u001b[2J\""),
+         "unknown PanelType name \"Crack\\x1b[2J\""},
         {"unknown code", Replaced(DataManager::ToPrettyJson(RichStage()), "\"Ghost\"", "\"99I\""),
          "unknown ItemType name \"99I\""},
         {"stele origin outside", StageJsonWith([](Stage& s) { s.panels[2].listinfo.back().value = 81; }),
