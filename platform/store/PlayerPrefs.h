@@ -51,8 +51,9 @@ public:
     // Erases every entry.
     static void DeleteAll();
 
-    // Writes the store to its file now (temp file, fsync, rename, folder fsync). False when the write failed; the
-    // changes stay pending and the next write tries again.
+    // Writes the store to its file now (temp file, fsync, rename, folder fsync), keeping the file it replaces as
+    // the backup. False when the write failed (reported in the troubles); the changes stay pending and the next
+    // write tries again.
     static bool Save();
     // Writes the store when it changed since the last write; called at the end of each frame.
     static void FlushIfDirty();
