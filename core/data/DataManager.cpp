@@ -32,7 +32,8 @@ std::string UnpackFault(std::string_view data) {
     Compression::Fault fault = Compression::Fault::None;
     Compression::UnZipTest(data, fault);
     if (fault == Compression::Fault::TooLarge)
-        return "too large: it unpacks to more than " + std::to_string(platform::crypto::kGzipMaxInflated >> 20) + " MiB";
+        return "too large: it unpacks to more than " + std::to_string(platform::crypto::kGzipMaxInflated >> 20) +
+               " MiB";
     return "not Base64 of a gzip stream";
 }
 }  // namespace

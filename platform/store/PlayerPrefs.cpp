@@ -46,7 +46,8 @@ std::string DamagedName(const std::string& path) {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
     std::string name = path + ".damaged-" + stamp;
     std::error_code ec;
-    for (int n = 1; fs::exists(fs::symlink_status(name, ec)); ++n) name = path + ".damaged-" + stamp + "-" + std::to_string(n);
+    for (int n = 1; fs::exists(fs::symlink_status(name, ec)); ++n)
+        name = path + ".damaged-" + stamp + "-" + std::to_string(n);
     return name;
 }
 

@@ -122,7 +122,8 @@ PrefsFile::Reading PrefsFile::Read(std::string_view raw) {
         if (const std::optional<Trailer> trailer = TrailerOf(line)) {
             // The last line, with the count and the checksum of everything before it; anywhere else it is damage.
             if (next == all.size())
-                trailerMatches = trailer->count == reading.entries.size() && trailer->sum == Checksum(all.substr(0, at));
+                trailerMatches =
+                    trailer->count == reading.entries.size() && trailer->sum == Checksum(all.substr(0, at));
             else
                 ++reading.badLines;
         } else if (cutShort) {

@@ -75,7 +75,8 @@ TEST_F(SpriteBookTest, UnknownNamesGetThePlaceholderAndOneWarning) {
 // The packaged book's warnings name its file and the lines at fault; a book without rules says so.
 TEST_F(SpriteBookTest, WarningsOfThePackagedBookNameItsFile) {
     const std::string previousRoot = TextAssets::Root();
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("sprite-book-" + std::to_string(::getpid()));
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("sprite-book-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Render");
     TextAssets::SetRoot(root.string());
     const std::string file = TextAssets::PathOf("Render/SpriteBook");
