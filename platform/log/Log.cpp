@@ -90,7 +90,7 @@ struct LogState {
 
     void Out(LogLevel level, std::string_view message) {
         const std::string line = "[" + std::string(LevelName(level)) + "] " + std::string(message) + "\n";
-        if (level >= minLevel && !quiet) std::fputs(line.c_str(), stderr);
+        if (level >= minLevel && !quiet) std::fwrite(line.data(), 1, line.size(), stderr);
         if (level >= LogLevel::Warning) file.Append(line);
     }
     void WriteRepeats() {
