@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     platform::Log::SetFileFolder(dataDir);
-    if (!platform::PlayerPrefs::Open(dataDir)) platform::Log::Warning("preferences could not be opened; starting with none");
+    // What it sets aside or cannot write it logs, and the start-up tells the player.
+    platform::PlayerPrefs::Open(dataDir);
 
     // The direct stage play speaks the player's language on a first launch; the start-up decides it itself.
     if (o.stageChosen && SecurityPlayerPrefs::GetInt(kLanguageKey, -1) < 0)

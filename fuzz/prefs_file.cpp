@@ -1,7 +1,9 @@
 // The preference-store file: the decoder, and the store opening the same bytes as its file. A file that
 // decodes opens with exactly its entries and encodes back to entries that decode the same; one that does not
-// is set aside and the store starts empty.
+// is set aside and the store keeps exactly the entries that still read, written back as a whole file.
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -14,6 +16,11 @@ using platform::PlayerPrefs;
 using platform::PrefsFile;
 
 fs::path Folder() { return fuzz::Scratch() / "prefs"; }
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 size_t FilesIn(const fs::path& folder) {
     size_t n = 0;
@@ -47,10 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (void)PlayerPrefs::GetFloat(name, 0.f);
         }
     } else {
-        // Set aside, never overwritten: the damaged bytes are kept under another name.
-        FUZZ_CHECK(!fs::exists(Folder() / PlayerPrefs::kFileName));
-        FUZZ_CHECK(FilesIn(Folder()) == 1);
-        FUZZ_CHECK(!PlayerPrefs::HasKey(""));
+        // Set aside, never overwritten: the damaged bytes are kept under another name, beside the entries that
+        // still read, written back.
+        const PrefsFile::Reading reading = PrefsFile::Read(text);
+        for (const auto& [name, value] : reading.entries) FUZZ_CHECK(PlayerPrefs::GetString(name, "") == value);
+        FUZZ_CHECK(FilesIn(Folder()) == 2);
+        const std::optional<PrefsFile::Map> back = PrefsFile::Decode(ReadAll(Folder() / PlayerPrefs::kFileName));
+        FUZZ_CHECK(back && *back == reading.entries);
     }
     PlayerPrefs::Close();
     return 0;

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/crypto/Compression.h"
 #include "core/data/MysteryData.h"
 #include "core/data/S_TreeData.h"
 #include "core/data/TutorialSaveInfo.h"
 #include "core/data/WorldData.h"
 #include "core/file/JFileMgr.h"
+#include "platform/crypto/Gzip.h"
 #include "platform/log/Log.h"
 #include "platform/store/TextAssets.h"
 
@@ -24,16 +26,26 @@ std::optional<Table> CheckedTable(std::optional<Table> table, std::string_view p
     }
     return table;
 }
+
+// Why a text that is neither packed nor JSON did not unpack.
+std::string UnpackFault(std::string_view data) {
+    Compression::Fault fault = Compression::Fault::None;
+    Compression::UnZipTest(data, fault);
+    if (fault == Compression::Fault::TooLarge)
+        return "too large: it unpacks to more than " + std::to_string(platform::crypto::kGzipMaxInflated >> 20) +
+               " MiB";
+    return "not Base64 of a gzip stream";
+}
 }  // namespace
 
 std::optional<std::string> DataManager::LoadAsset(std::string_view path) { return platform::TextAssets::Load(path); }
 
 void DataManager::LogReadFailure(std::string_view path, const std::string& error) {
-    platform::Log::Error(std::string(path) + " does not read: " + error);
+    platform::Log::Error(std::string(path) + " does not read: " + platform::Log::Printable(error));
 }
 
 void DataManager::LogPrefsFailure(const std::string& key, const std::string& error) {
-    platform::Log::Warning("stored record " + key + " does not read: " + error);
+    platform::Log::Warning("stored record " + key + " does not read: " + platform::Log::Printable(error));
 }
 
 bool DataManager::WriteTextFile(const std::string& path, const std::string& text) {
@@ -68,7 +80,7 @@ std::optional<Stage> DataManager::UnpackStage(std::string_view data, std::string
     std::optional<Stage> stage = ParseStage(json, error);
     const size_t first = data.find_first_not_of(" \t\r\n");
     const bool looksLikeJson = first != std::string_view::npos && data[first] == '{';
-    if (!stage && !wasPacked && !looksLikeJson && error) *error = "not Base64 of a gzip stream: " + *error;
+    if (!stage && !wasPacked && !looksLikeJson && error) *error = UnpackFault(data) + ": " + *error;
     return stage;
 }
 

@@ -10,6 +10,7 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/table/TableText.h"
 #include "core/util/Debug.h"
+#include "platform/log/Log.h"
 #include "platform/store/TextAssets.h"
 
 namespace {
@@ -26,7 +27,7 @@ public:
         const std::string_view* f = Next();
         if (!f) return 0;
         if (auto v = TableText::ParseInt(*f)) return *v;
-        Fail("column " + std::to_string(next - 1) + " is not an integer: \"" + std::string(*f) + "\"");
+        Fail("column " + std::to_string(next - 1) + " is not an integer: \"" + platform::Log::Printable(*f) + "\"");
         return 0;
     }
     std::string Text() {
@@ -78,6 +79,9 @@ void LoadRows(std::vector<Row>& list, const TableInfo& t, Fill fill) {
         return;
     }
     const std::vector<std::string_view> rows = TableText::Rows(*text);
+    if (rows.empty())
+        Debug::LogWarning(std::string(t.asset) + " (" + platform::TextAssets::PathOf(t.asset) +
+                          "): the table is empty; it has no rows");
     for (size_t line = 0; line < rows.size(); ++line) {
         RowReader reader(rows[line]);
         Row row{};

@@ -22,7 +22,10 @@ Bytes GzipCompress(const uint8_t* data, size_t size) {
 
 Bytes GzipCompress(const Bytes& data) { return GzipCompress(data.data(), data.size()); }
 
-std::optional<Bytes> GzipDecompress(const uint8_t* data, size_t size, size_t maxOutput) {
+std::optional<Bytes> GzipDecompress(const uint8_t* data, size_t size, size_t maxOutput, GzipFault* fault) {
+    GzipFault ignored;
+    GzipFault& why = fault ? *fault : ignored;
+    why = GzipFault::NotGzip;
     if (size == 0) return std::nullopt;
     z_stream zs{};
     if (inflateInit2(&zs, 15 + 16) != Z_OK) return std::nullopt;
@@ -42,6 +45,7 @@ std::optional<Bytes> GzipDecompress(const uint8_t* data, size_t size, size_t max
         }
         const size_t produced = sizeof chunk - zs.avail_out;
         if (out.size() + produced > maxOutput) {
+            why = GzipFault::TooLarge;
             inflateEnd(&zs);
             return std::nullopt;
         }
@@ -60,11 +64,12 @@ std::optional<Bytes> GzipDecompress(const uint8_t* data, size_t size, size_t max
         }
     }
     inflateEnd(&zs);
+    why = GzipFault::None;
     return out;
 }
 
-std::optional<Bytes> GzipDecompress(const Bytes& data, size_t maxOutput) {
-    return GzipDecompress(data.data(), data.size(), maxOutput);
+std::optional<Bytes> GzipDecompress(const Bytes& data, size_t maxOutput, GzipFault* fault) {
+    return GzipDecompress(data.data(), data.size(), maxOutput, fault);
 }
 
 }  // namespace platform::crypto

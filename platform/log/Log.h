@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -7,11 +8,17 @@ namespace platform {
 
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
-// The game's log. Errors and warnings go to stderr and, once a folder is set, to "log.txt" in it.
-// Tests capture lines with a sink; the sink sees every line at or above the minimum level.
+// The game's log. Errors and warnings go to stderr and, once a folder is set, to "log.txt" in it. A line that
+// comes again and again is written once; its repeats are counted and written as one "(repeated N times)" line
+// when another line comes, on Flush, or every few seconds while it goes on. log.txt past kMaxFileBytes is moved
+// to "log.txt.1" (one old file kept) and begun anew.
+// Tests capture lines with a sink; the sink sees every line at or above the minimum level, repeats included.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    static constexpr size_t kMaxFileBytes = 1u << 20;
+    static constexpr const char* kFileName = "log.txt";
 
     static void Write(LogLevel level, std::string_view message);
     static void Debug(std::string_view m) { Write(LogLevel::Debug, m); }
@@ -27,6 +34,11 @@ public:
     static Sink SetSink(Sink sink);
     // When true, lines are not printed to stderr (the sink and the file still get them).
     static void SetQuiet(bool quiet);
+    // Writes the count of a line still repeating.
+    static void Flush();
+    // Bytes from a file or the network, fit to quote in a line: printable ASCII and whole UTF-8 characters stay,
+    // a backslash is doubled, every other byte is written \xNN.
+    static std::string Printable(std::string_view bytes);
 };
 
 // Captures log lines for the lifetime of the object (tests).

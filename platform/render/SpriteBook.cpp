@@ -169,6 +169,8 @@ arrow                   arrow white
 star                    star white
 )";
 
+constexpr std::string_view kAsset = "Render/SpriteBook";
+
 struct State {
     std::vector<std::unique_ptr<SpriteRules>> tables;  // newest first
     std::unordered_map<std::string, Image> cache;
@@ -189,9 +191,17 @@ void EnsureLoaded() {
     auto builtIn = std::make_unique<SpriteRules>();
     builtIn->Add(kBuiltIn);
     s.tables.insert(s.tables.begin(), std::move(builtIn));
-    if (auto text = TextAssets::Load("Render/SpriteBook")) {
+    if (auto text = TextAssets::Load(kAsset)) {
         auto asset = std::make_unique<SpriteRules>();
-        if (int bad = asset->Add(*text)) Log::Warning("sprite book: " + std::to_string(bad) + " bad rule lines skipped");
+        std::vector<int> bad;
+        asset->Add(*text, &bad);
+        if (!bad.empty()) {
+            std::string lines;
+            for (int n : bad) lines += (lines.empty() ? "" : ", ") + std::to_string(n);
+            Log::Warning("sprite book " + TextAssets::PathOf(kAsset) + ": " + std::to_string(bad.size()) +
+                         " bad rule lines skipped (line " + lines + ")");
+        }
+        if (asset->Empty()) Log::Warning("sprite book " + TextAssets::PathOf(kAsset) + ": the file holds no rules");
         s.tables.insert(s.tables.begin(), std::move(asset));
     }
 }
@@ -217,7 +227,8 @@ const Image& SpriteBook::Get(std::string_view name) {
     bool known = false;
     const SpriteRecipe recipe = Recipe(name, &known);
     if (!known && s.warned.insert(std::string(name)).second) {
-        Log::Warning("sprite book: no drawing for \"" + std::string(name) + "\"; showing a placeholder");
+        Log::Warning("sprite book " + TextAssets::PathOf(kAsset) + ": no drawing for \"" + Log::Printable(name) +
+                     "\" in it or in the built-in rules; showing a placeholder");
     }
     return s.cache.emplace(std::string(name), SpritePainter::Paint(recipe)).first->second;
 }

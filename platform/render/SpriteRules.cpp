@@ -110,11 +110,16 @@ bool KnownDrawing(const std::string& d) {
 
 }  // namespace
 
-int SpriteRules::Add(std::string_view text) {
-    int bad = 0;
+int SpriteRules::Add(std::string_view text, std::vector<int>* badLines) {
+    int bad = 0, number = 0;
+    const auto skip = [&] {
+        ++bad;
+        if (badLines) badLines->push_back(number);
+    };
     std::istringstream in{std::string(text)};
     std::string line;
     while (std::getline(in, line)) {
+        ++number;
         // '#' starts a comment at the line start or before a space; "#rrggbb" is a colour.
         for (size_t h = line.find('#'); h != std::string::npos; h = line.find('#', h + 1)) {
             const bool atStart = line.find_first_not_of(" \t") == h;
@@ -127,7 +132,7 @@ int SpriteRules::Add(std::string_view text) {
         Rule rule;
         if (!(words >> rule.pattern)) continue;
         if (!(words >> rule.drawing) || !KnownDrawing(rule.drawing)) {
-            ++bad;
+            skip();
             continue;
         }
         std::string w;
@@ -142,7 +147,7 @@ int SpriteRules::Add(std::string_view text) {
             }
         }
         if (!ok) {
-            ++bad;
+            skip();
             continue;
         }
         rules.push_back(std::move(rule));

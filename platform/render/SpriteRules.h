@@ -15,8 +15,9 @@ namespace platform {
 // (a captured `{n}` sets the level unless given).
 class SpriteRules {
 public:
-    // Adds the rules of a text; malformed lines are skipped and counted.
-    int Add(std::string_view text);
+    // Adds the rules of a text; malformed lines are skipped and counted, their 1-based numbers put in
+    // `badLines` when given.
+    int Add(std::string_view text, std::vector<int>* badLines = nullptr);
     // The recipe of the first rule matching the name, or none.
     std::optional<SpriteRecipe> Resolve(std::string_view name) const;
     bool Empty() const { return rules.empty(); }

@@ -12,6 +12,9 @@
 
 namespace platform {
 namespace {
+namespace fs = std::filesystem;
+
+constexpr int kMaxLinks = 16;  // a longer chain is taken as a loop
 
 bool WriteAll(int fd, std::string_view data) {
     size_t done = 0;
@@ -34,11 +37,27 @@ bool SyncFolder(const std::string& folder) {
     return ok;
 }
 
+std::string FolderOf(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
 }  // namespace
 
+std::string AtomicFile::Resolve(const std::string& path) {
+    fs::path at(path);
+    std::error_code ec;
+    for (int n = 0; n < kMaxLinks && fs::is_symlink(at, ec); ++n) {
+        const fs::path target = fs::read_symlink(at, ec);
+        if (ec) break;
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    return at.lexically_normal().string();
+}
+
 bool AtomicFile::Write(const std::string& path, std::string_view text, std::string& error) {
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const std::string target = Resolve(path);
+    const std::string temp = TempPath(target);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
@@ -49,7 +68,7 @@ bool AtomicFile::Write(const std::string& path, std::string_view text, std::stri
         ok = false;
         error = std::strerror(errno);
     }
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
         ok = false;
         error = std::strerror(errno);
     }
@@ -57,9 +76,7 @@ bool AtomicFile::Write(const std::string& path, std::string_view text, std::stri
         ::unlink(temp.c_str());
         return false;
     }
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    if (folder.empty()) folder = ".";
-    if (!SyncFolder(folder)) Log::Warning("folder sync failed for " + folder);
+    if (!SyncFolder(FolderOf(target))) Log::Warning("folder sync failed for " + FolderOf(target));
     return true;
 }
 

@@ -4,11 +4,17 @@
 
 namespace platform {
 
-// Writes a whole file so that a crash or a power cut leaves either the old file or the new one: the text goes
-// to "<path>.tmp", is synced, renamed over the path, and the folder is synced.
+// Whole-file writes that a crash never leaves half done: the old file or the new one, nothing in between.
 class AtomicFile {
 public:
-    // False with the reason in `error` when the text could not be put in place (the old file stays).
+    // The file a path stands for: the path itself, or the end of its chain of symbolic links (which need not
+    // exist yet); a relative link is taken from the folder of the link.
+    static std::string Resolve(const std::string& path);
+    // The temp file a write of `target` goes through.
+    static std::string TempPath(const std::string& target) { return target + ".tmp"; }
+    // Writes `text` as the whole file `path` stands for (a symbolic link is written through, not replaced):
+    // temp file beside the target, fsync, rename over the target, fsync of its folder. False with `error` set
+    // when it failed; the old file is then untouched.
     static bool Write(const std::string& path, std::string_view text, std::string& error);
 };
 

@@ -1,6 +1,5 @@
 #include "platform/store/PlayerPrefs.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,12 +7,13 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <utility>
 
 #include "platform/log/Log.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/PrefsFile.h"
+#include "platform/store/RegularFile.h"
 #include "platform/store/UserFolders.h"
 
 namespace platform {
@@ -25,6 +25,9 @@ struct Store {
     std::string folder;      // empty: memory only
     bool dirty = false;
     bool failureReported = false;
+    bool fileWhole = false;  // the file on disk is one that read whole (or our own write): the backup to keep
+    bool backupWarned = false;
+    PlayerPrefs::Troubles troubles;
 };
 
 Store& S() {
@@ -33,8 +36,7 @@ Store& S() {
 }
 
 std::string FilePath(const std::string& folder) { return folder + "/" + PlayerPrefs::kFileName; }
-// Where AtomicFile writes before it renames.
-std::string TempPath(const std::string& folder) { return FilePath(folder) + ".tmp"; }
+std::string BackupOf(const std::string& target) { return target + PlayerPrefs::kBackupSuffix; }
 
 std::string DamagedName(const std::string& path) {
     char stamp[32];
@@ -44,17 +46,36 @@ std::string DamagedName(const std::string& path) {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
     std::string name = path + ".damaged-" + stamp;
     std::error_code ec;
-    for (int n = 1; fs::exists(name, ec); ++n) name = path + ".damaged-" + stamp + "-" + std::to_string(n);
+    for (int n = 1; fs::exists(fs::symlink_status(name, ec)); ++n)
+        name = path + ".damaged-" + stamp + "-" + std::to_string(n);
     return name;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+// Keeps the file about to be replaced as the backup: a second name for it, put in place by a rename so the
+// backup is always whole.
+void KeepBackup(const std::string& target) {
+    const std::string backup = BackupOf(target);
+    const std::string temp = AtomicFile::TempPath(backup);
+    ::unlink(temp.c_str());
+    if (::link(target.c_str(), temp.c_str()) == 0 && std::rename(temp.c_str(), backup.c_str()) == 0) return;
+    const int why = errno;
+    ::unlink(temp.c_str());
+    if (why != ENOENT && !std::exchange(S().backupWarned, true))
+        Log::Warning("preference store: cannot keep " + backup + ": " + std::strerror(why));
+}
+
+// The entries of the backup, when it reads at all.
+std::optional<PrefsFile::Map> ReadBackup(const std::string& target) {
+    std::string text, error;
+    if (RegularFile::Read(BackupOf(target), text, error) != RegularFile::Status::Read) return std::nullopt;
+    PrefsFile::Reading reading = PrefsFile::Read(text);
+    if (reading.entries.empty()) return std::nullopt;
+    return std::move(reading.entries);
+}
+
+bool FolderWritable(const std::string& target) {
+    const fs::path parent = fs::path(target).parent_path();
+    return ::access(parent.empty() ? "." : parent.c_str(), W_OK) == 0;
 }
 
 void Changed() { S().dirty = true; }
@@ -70,36 +91,72 @@ bool PlayerPrefs::Open(const std::string& folder) {
     fs::create_directories(folder, ec);
     if (ec) {
         Log::Error("preference store: cannot create " + folder + ": " + ec.message() + "; keeping preferences in memory");
+        s.troubles.notSaved = true;
         return false;
     }
     const std::string path = FilePath(folder);
-    const std::string temp = TempPath(folder);
-    if (fs::exists(temp, ec)) {
+    const std::string target = AtomicFile::Resolve(path);
+    const std::string temp = AtomicFile::TempPath(target);
+    if (fs::exists(fs::symlink_status(temp, ec))) {
         // An unfinished write from an earlier run: the store itself is still the last whole write.
         Log::Warning("preference store: discarding unfinished write " + temp);
         fs::remove(temp, ec);
     }
-    if (!fs::exists(path, ec)) {
+    if (!FolderWritable(target)) {
+        Log::Error("preference store: the folder of " + target + " is not writable (" + std::strerror(errno) +
+                   "); changes will not be kept");
+        s.troubles.notSaved = true;
+    }
+    std::string text, error;
+    const RegularFile::Status status = RegularFile::Read(target, text, error);
+    if (status == RegularFile::Status::Missing) {
         s.folder = folder;
         return true;
     }
-    const auto text = ReadFile(path);
-    auto entries = text ? PrefsFile::Decode(*text) : std::nullopt;
-    if (entries) {
-        s.entries = std::move(*entries);
-        s.folder = folder;
-        return true;
-    }
-    const std::string aside = DamagedName(path);
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        Log::Error("preference store: " + path + " is unreadable or damaged and cannot be set aside (" +
-                   std::strerror(errno) + "); keeping preferences in memory");
+    if (status == RegularFile::Status::NotRegular) {
+        Log::Error("preference store: " + target + " is not a regular file; keeping preferences in memory");
+        s.troubles.notSaved = true;
         return false;
     }
-    Log::Error("preference store: " + path + " is damaged; set aside as " + aside + ", starting empty");
+    PrefsFile::Reading reading;
+    if (status == RegularFile::Status::Read) reading = PrefsFile::Read(text);
+    if (reading.whole) {
+        s.entries = std::move(reading.entries);
+        s.folder = folder;
+        s.fileWhole = true;
+        return true;
+    }
+    // Damaged: keep what reads, or the backup's entries when nothing does; the damaged bytes are set aside.
+    std::string kept;
+    if (!reading.entries.empty()) {
+        s.entries = std::move(reading.entries);
+        s.troubles.setAside = true;
+        kept = "kept the " + std::to_string(s.entries.size()) + " entries that read, " +
+               std::to_string(reading.badLines) + " lines did not";
+    } else if (std::optional<PrefsFile::Map> backup = ReadBackup(target)) {
+        s.entries = std::move(*backup);
+        s.troubles.restored = true;
+        kept = "restored " + std::to_string(s.entries.size()) + " entries from " + BackupOf(target);
+    } else {
+        s.troubles.setAside = true;
+        kept = "nothing in it reads, starting empty";
+    }
+    const std::string why = status == RegularFile::Status::Failed ? "unreadable (" + error + ")" : "damaged";
+    const std::string aside = DamagedName(target);
+    if (std::rename(target.c_str(), aside.c_str()) != 0) {
+        Log::Error("preference store: " + target + " is " + why + " and cannot be set aside (" + std::strerror(errno) +
+                   "); " + kept + "; keeping preferences in memory");
+        s.troubles.notSaved = true;
+        return false;
+    }
+    Log::Error("preference store: " + target + " is " + why + "; set aside as " + aside + "; " + kept);
     s.folder = folder;
+    s.dirty = true;
+    Save();
     return false;
 }
+
+PlayerPrefs::Troubles PlayerPrefs::TakeTroubles() { return std::exchange(S().troubles, Troubles{}); }
 
 void PlayerPrefs::Close() {
     FlushIfDirty();
@@ -108,6 +165,8 @@ void PlayerPrefs::Close() {
     s.folder.clear();
     s.dirty = false;
     s.failureReported = false;
+    s.fileWhole = false;
+    s.troubles = {};
 }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
@@ -178,15 +237,19 @@ bool PlayerPrefs::Save() {
         s.dirty = false;
         return true;
     }
+    const std::string path = FilePath(s.folder);
+    if (s.fileWhole) KeepBackup(AtomicFile::Resolve(path));
     std::string error;
-    if (!AtomicFile::Write(FilePath(s.folder), PrefsFile::Encode(s.entries), error)) {
-        if (!s.failureReported) Log::Error("preference store: writing " + FilePath(s.folder) + " failed: " + error);
+    if (!AtomicFile::Write(path, PrefsFile::Encode(s.entries), error)) {
+        if (!s.failureReported) Log::Error("preference store: writing " + path + " failed: " + error);
         s.failureReported = true;
+        s.troubles.notSaved = true;
         s.dirty = true;
         return false;
     }
     s.dirty = false;
     s.failureReported = false;
+    s.fileWhole = true;
     return true;
 }
 

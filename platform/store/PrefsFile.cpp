@@ -1,6 +1,7 @@
 #include "platform/store/PrefsFile.h"
 
 #include <charconv>
+#include <utility>
 
 #include "platform/crypto/Digest.h"
 
@@ -43,6 +44,48 @@ std::optional<std::string> Unescape(std::string_view text) {
 }
 
 std::string Checksum(std::string_view body) { return crypto::ToHex(crypto::Sha256(body)); }
+
+// The LF form of a text: a leading byte-order mark dropped, CRLF line ends made LF, and a CR left at the very end
+// (a CRLF file whose last line feed is missing) dropped. A raw CR is never part of an entry (it is escaped).
+std::string Normalised(std::string_view text) {
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] == '\n')) continue;
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+struct Trailer {
+    size_t count = 0;
+    std::string_view sum;
+};
+
+// "end <count> <sum>", or none.
+std::optional<Trailer> TrailerOf(std::string_view line) {
+    if (line.substr(0, kTrailer.size()) != kTrailer || line.find('\t') != std::string_view::npos) return std::nullopt;
+    const std::string_view rest = line.substr(kTrailer.size());
+    const size_t space = rest.find(' ');
+    if (space == std::string_view::npos) return std::nullopt;
+    Trailer trailer;
+    const auto [ptr, ec] = std::from_chars(rest.data(), rest.data() + space, trailer.count);
+    if (ec != std::errc() || ptr != rest.data() + space) return std::nullopt;
+    trailer.sum = rest.substr(space + 1);
+    return trailer;
+}
+
+// One "<name>\t<value>" line, or none when it does not read.
+std::optional<std::pair<std::string, std::string>> EntryOf(std::string_view line) {
+    const size_t tab = line.find('\t');
+    if (tab == std::string_view::npos || line.find('\t', tab + 1) != std::string_view::npos) return std::nullopt;
+    auto name = Unescape(line.substr(0, tab));
+    auto value = Unescape(line.substr(tab + 1));
+    if (!name || !value) return std::nullopt;
+    return std::pair{std::move(*name), std::move(*value)};
+}
 }  // namespace
 
 std::string PrefsFile::Encode(const Map& entries) {
@@ -62,35 +105,43 @@ std::string PrefsFile::Encode(const Map& entries) {
     return out;
 }
 
-std::optional<PrefsFile::Map> PrefsFile::Decode(std::string_view text) {
-    if (text.substr(0, kHeader.size()) != kHeader) return std::nullopt;
-    Map entries;
+PrefsFile::Reading PrefsFile::Read(std::string_view raw) {
+    Reading reading;
+    const std::string text = Normalised(raw);
+    const std::string_view all(text);
+    if (all.substr(0, kHeader.size()) != kHeader) return reading;
+    reading.recognised = true;
+    bool trailerMatches = false;
     size_t at = kHeader.size();
-    while (at < text.size()) {
-        const size_t end = text.find('\n', at);
-        if (end == std::string_view::npos) return std::nullopt;  // cut short
-        const std::string_view line = text.substr(at, end - at);
-        const size_t tab = line.find('\t');
-        if (tab == std::string_view::npos) {
-            // The trailer: the last line, with the count and the checksum of everything before it.
-            if (end + 1 != text.size() || line.substr(0, kTrailer.size()) != kTrailer) return std::nullopt;
-            const std::string_view rest = line.substr(kTrailer.size());
-            const size_t space = rest.find(' ');
-            if (space == std::string_view::npos) return std::nullopt;
-            size_t count = 0;
-            const auto [ptr, ec] = std::from_chars(rest.data(), rest.data() + space, count);
-            if (ec != std::errc() || ptr != rest.data() + space || count != entries.size()) return std::nullopt;
-            if (rest.substr(space + 1) != Checksum(text.substr(0, at))) return std::nullopt;
-            return entries;
+    while (at < all.size()) {
+        size_t end = all.find('\n', at);
+        const bool cutShort = end == std::string_view::npos;
+        if (cutShort) end = all.size();
+        const std::string_view line = all.substr(at, end - at);
+        const size_t next = cutShort ? end : end + 1;
+        if (const std::optional<Trailer> trailer = TrailerOf(line)) {
+            // The last line, with the count and the checksum of everything before it; anywhere else it is damage.
+            if (next == all.size())
+                trailerMatches =
+                    trailer->count == reading.entries.size() && trailer->sum == Checksum(all.substr(0, at));
+            else
+                ++reading.badLines;
+        } else if (cutShort) {
+            ++reading.badLines;  // a last entry without its line feed may have lost the end of its value
+        } else if (auto entry = EntryOf(line); !entry ||
+                   !reading.entries.emplace(std::move(entry->first), std::move(entry->second)).second) {
+            ++reading.badLines;  // damaged, or a second line of a name
         }
-        auto name = Unescape(line.substr(0, tab));
-        auto value = Unescape(line.substr(tab + 1));
-        if (!name || !value) return std::nullopt;
-        if (line.find('\t', tab + 1) != std::string_view::npos) return std::nullopt;
-        if (!entries.emplace(std::move(*name), std::move(*value)).second) return std::nullopt;  // duplicate name
-        at = end + 1;
+        at = next;
     }
-    return std::nullopt;  // no trailer
+    reading.whole = trailerMatches && reading.badLines == 0;
+    return reading;
+}
+
+std::optional<PrefsFile::Map> PrefsFile::Decode(std::string_view text) {
+    Reading reading = Read(text);
+    if (!reading.whole) return std::nullopt;
+    return std::move(reading.entries);
 }
 
 }  // namespace platform

@@ -3,6 +3,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "CoreFixtures.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
@@ -179,4 +182,38 @@ TEST_F(SecurityPlayerPrefsTest, AnEntrySealedWithItsDigestReadsOnlyWhenTheDigest
         EXPECT_EQ(SPP::GetString("Stars", "missing"), "missing") << "the digest goes after the value";
     }
     EXPECT_EQ(SPP::MakeHash("7731"), "507373ba57e072aa06e7d4299ea6386d");
+}
+
+// One flipped bit in the file costs the one value it lands in: that value reads as missing, every other one
+// reads as it was written.
+TEST_F(SecurityPlayerPrefsTest, AFlippedBitInTheFileCostsOnlyTheValueItLandsIn) {
+    char pattern[] = "/tmp/tl-secure-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    const std::string file = folder + "/" + PlayerPrefs::kFileName;
+    PlayerPrefs::Open(folder);
+    SPP::SetInt("MyGold", 1234);
+    SPP::SetInt("MyStar", 42);
+    SPP::SetString("Name", "player");
+    SPP::Save();
+    PlayerPrefs::Close();
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string sealedStar = NameOf("MyStar");
+    const size_t line = text.find(sealedStar + "\t");
+    ASSERT_NE(line, std::string::npos);
+    text[line + sealedStar.size() + 5] ^= 0x01;  // inside the Base64 of the sealed value
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+
+    platform::LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::Open(folder));  // set aside and reported
+    EXPECT_EQ(SPP::GetInt("MyStar", -1), -1);
+    EXPECT_EQ(SPP::GetInt("MyGold", -1), 1234);
+    EXPECT_EQ(SPP::GetString("Name", "missing"), "player");
+    EXPECT_TRUE(PlayerPrefs::TakeTroubles().setAside);
+    PlayerPrefs::Close();
+    std::filesystem::remove_all(folder);
 }

@@ -50,6 +50,17 @@ TEST(Gzip, StopsPastTheInflateCap) {
     Bytes packed = GzipCompress(zeros);
     EXPECT_FALSE(GzipDecompress(packed, 1000).has_value());
     EXPECT_TRUE(GzipDecompress(packed, 1 << 20).has_value());
+    // The reason tells a stream past the cap from one that is not gzip.
+    GzipFault fault = GzipFault::None;
+    EXPECT_FALSE(GzipDecompress(packed, 1000, &fault));
+    EXPECT_EQ(fault, GzipFault::TooLarge);
+    EXPECT_TRUE(GzipDecompress(packed, 1 << 20, &fault));
+    EXPECT_EQ(fault, GzipFault::None);
+    const Bytes cut(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(packed.size() / 2));
+    for (const Bytes& notGzip : {cut, Bytes{1, 2, 3}, Bytes{}}) {
+        EXPECT_FALSE(GzipDecompress(notGzip, 1 << 20, &fault));
+        EXPECT_EQ(fault, GzipFault::NotGzip);
+    }
 }
 
 // Made with the gzip tool: `printf first- | gzip; printf second | gzip`, concatenated.

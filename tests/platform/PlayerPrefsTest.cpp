@@ -8,6 +8,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/PrefsFolder.h"
 
 namespace fs = std::filesystem;
 using platform::LogCapture;
@@ -15,37 +16,7 @@ using platform::LogLevel;
 using platform::PlayerPrefs;
 
 namespace {
-class PlayerPrefsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tl-prefs-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-        PlayerPrefs::Open(folder);
-    }
-    void TearDown() override {
-        PlayerPrefs::Close();
-        fs::remove_all(folder);
-    }
-    std::string File() const { return folder + "/" + PlayerPrefs::kFileName; }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    static void Write(const std::string& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-    }
-    int CountAside() const {
-        int n = 0;
-        for (const auto& e : fs::directory_iterator(folder)) {
-            if (e.path().filename().string().find(".damaged-") != std::string::npos) ++n;
-        }
-        return n;
-    }
-    std::string folder;
-};
+class PlayerPrefsTest : public PrefsFolder {};
 }  // namespace
 
 TEST_F(PlayerPrefsTest, ValuesSurviveAReopenAndReachTheFileOnlyAtTheFrameEnd) {
@@ -115,52 +86,6 @@ TEST_F(PlayerPrefsTest, AHalfWrittenTempFileNeverReplacesTheStore) {
     EXPECT_FALSE(fs::exists(File() + ".tmp"));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_EQ(CountAside(), 0);
-}
-
-TEST_F(PlayerPrefsTest, ADamagedStoreIsSetAsideAndReported) {
-    PlayerPrefs::SetString("gold", "500");
-    PlayerPrefs::SetString("stars", "12");
-    ASSERT_TRUE(PlayerPrefs::Save());
-    PlayerPrefs::Close();
-    const std::string good = Read(File());
-    std::string edited = good;
-    edited[edited.find("500")] = '9';
-    std::string noHeader = good;
-    noHeader[0] = 'T';
-    const std::pair<const char*, std::string> damages[] = {
-        {"edited value", edited},
-        {"cut short", good.substr(0, good.size() - 10)},
-        {"no trailer", good.substr(0, good.find("end "))},
-        {"bad header", noHeader},
-        {"empty", ""},
-        {"foreign", "gold=500\n"},
-        {"extra line", good + "x\ty\n"},
-    };
-    for (const auto& [what, text] : damages) {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        Write(File(), text);
-        LogCapture log;
-        EXPECT_FALSE(PlayerPrefs::Open(folder)) << what;
-        EXPECT_EQ(log.Count(LogLevel::Error), 1) << what;
-        EXPECT_TRUE(log.Contains("damaged")) << what;
-        EXPECT_FALSE(PlayerPrefs::HasKey("gold")) << what;
-        EXPECT_FALSE(fs::exists(File())) << what;
-        ASSERT_EQ(CountAside(), 1) << what;
-        // The damaged bytes are kept as they were; new writes go to a fresh store.
-        for (const auto& e : fs::directory_iterator(folder)) {
-            if (e.path().string().find(".damaged-") != std::string::npos) {
-                EXPECT_EQ(Read(e.path()), text) << what;
-            }
-        }
-        PlayerPrefs::SetString("new", "1");
-        ASSERT_TRUE(PlayerPrefs::Save());
-        PlayerPrefs::Close();
-        EXPECT_TRUE(PlayerPrefs::Open(folder)) << what;
-        EXPECT_EQ(PlayerPrefs::GetString("new"), "1");
-        EXPECT_EQ(CountAside(), 1) << what;
-        PlayerPrefs::Close();
-    }
 }
 
 TEST_F(PlayerPrefsTest, AFailedWriteStaysPendingAndIsRetried) {

@@ -217,6 +217,42 @@ TEST_F(StartUp, ANewSaveWithAPendingPurchaseGoesToTheMap) {
     EXPECT_FALSE(InAppPurchaser::Instance->RemainPendingPurchase());
 }
 
+// What the preference store set aside or cannot write is told once, with the notice, when the start-up ends.
+TEST_F(StartUp, DamagedOrUnsavableStoredDataIsToldOnceWithANotice) {
+    namespace fs = std::filesystem;
+    const std::string folder = std::string(TL_BINARY_DIR) + "/startup-store-" + std::to_string(getpid());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string file = folder + "/" + platform::PlayerPrefs::kFileName;
+    std::ofstream(file) << "tessaloom-prefs 1\nsome\tvalue\n";  // no trailer: damaged
+    platform::PlayerPrefs::Open(folder);
+    Popup_Manager* popups = nullptr;
+    const auto noticeText = [&popups]() -> std::string {
+        popups = Popup_Manager::INSTANCE;
+        auto* notice = popups->SlotComponent<NoticePop>(Popup_Manager::SlotNotice);
+        return popups->IsOpen(Popup_Manager::SlotNotice) && notice->notice_txt ? notice->notice_txt->text() : "";
+    };
+    Launch();
+    Step(2);
+    EXPECT_EQ(noticeText(), TableDataManager::GetLocalizeText(3300));
+    EXPECT_NE(noticeText(), "NULL Data");
+
+    // A later launch with nothing wrong shows none.
+    Launch();
+    Step(2);
+    EXPECT_EQ(noticeText(), "");
+
+    // A folder the store cannot write to.
+    fs::create_directories(file + ".tmp/in-the-way");
+    SecurityPlayerPrefs::SetInt("MyGold", 12);  // something to write
+    Launch();
+    Step(2);
+    EXPECT_EQ(noticeText(), TableDataManager::GetLocalizeText(3302));
+    fs::remove_all(file + ".tmp");
+    platform::PlayerPrefs::Close();
+    fs::remove_all(folder);
+}
+
 TEST_F(StartUp, WithoutAnAnsweringServerTheDeviceClockStandsIn) {
     server = std::make_unique<SntpTestServer>(SntpTestServer::Reply::ZeroTransmit);
     UseServer();

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -132,7 +134,9 @@ protected:
         return t ? t->gameObject() : nullptr;
     }
     SdlBackend* backend = nullptr;
-    const std::filesystem::path prefsDir = std::filesystem::temp_directory_path() / "tl-stage-flow-window";
+    // Of this process alone: test programs of other builds run side by side.
+    const std::filesystem::path prefsDir =
+        std::filesystem::temp_directory_path() / ("tl-stage-flow-window-" + std::to_string(::getpid()));
 };
 
 TEST_F(StageFlowWindow, APreviewedStageClearedByDragsEndsOnItsResult) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "ui/GameManager.h"
 #include "ui/flow/UI_Main.h"
+#include "ui/popups/Popup_Manager.h"
 
 using namespace platform;
 
@@ -52,6 +54,24 @@ TEST_F(StartUpWindow, TheMovieLogoTitleAndWorldMapAreDrawn) {
     ASSERT_TRUE(World::Step());
     ASSERT_TRUE(World::Step());
     Shot("startup_worldmap.png");
+}
+
+// Stored data found damaged at start: the notice tells the player over the first screen.
+TEST_F(StartUpWindow, TheNoticeOfDamagedStoredDataIsDrawn) {
+    const std::filesystem::path folder = std::filesystem::path(TL_BINARY_DIR) / "startup-window-store";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / PlayerPrefs::kFileName) << "tessaloom-prefs 1\nsome\tvalue\n";  // no trailer
+    PlayerPrefs::Open(folder.string());
+    ASSERT_TRUE(SceneManager::LoadScene("Threematch"));
+    ASSERT_TRUE(StepUntil([] { return GameManager::Instance() && GameManager::Instance()->isInit; }, 2000));
+    ASSERT_TRUE(StepUntil([] { return Popup_Manager::INSTANCE->IsOpen(Popup_Manager::SlotNotice); }, 10));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(StepUntil([&] { return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(800); },
+                          2000));
+    Shot("startup_store_notice.png");
+    PlayerPrefs::Close();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(PackagedTables, EveryTextTheGameNamesExistsInTheShownLanguages) {
                          26,  27,  28,  29,  30,  31,  32,  34,  43,  44,  46,  47,  48,  49,  50,  51,  52,  53,
                          58,  93,  101, 102, 113, 114, 117, 118, 120, 121, 122, 123, 124, 125, 126, 128, 129, 130,
                          131, 132, 134, 139, 140, 141, 142, 143, 144, 145, 149, 150, 151, 180, 210, 211, 212, 213,
-                         214, 215, 216, 217, 253, 254, 255, 279, 280, 281, 701, 702};
+                         214, 215, 216, 217, 253, 254, 255, 279, 280, 281, 701, 702, 3300, 3301, 3302};
     for (int n : named) EXPECT_NE(Text(n), nullptr) << n;
     std::set<int> numbers;
     for (const LocalizingT& row : TableDataManager::m_LocalizingData) {

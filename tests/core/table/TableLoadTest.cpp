@@ -84,6 +84,30 @@ TEST_F(TableLoad, AMissingTableLeavesAnEmptyListAndLogs) {
     EXPECT_TRUE(log.Contains("Load_Achivement error Table/9_gpgs"));
 }
 
+TEST_F(TableLoad, AnEmptyTableSaysSoByName) {
+    for (const char* text : {"", "\n", "\n0|51|105|1\n"}) {
+        Write("Table/1_gateway", text);
+        LogCapture log;
+        tables.Load_GateWay();
+        EXPECT_TRUE(tables.m_GateWay.empty());
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << text;
+        EXPECT_TRUE(log.Contains("Table/1_gateway (" + platform::TextAssets::PathOf("Table/1_gateway") +
+                                 "): the table is empty"))
+            << log.Text();
+    }
+    Write("Table/2_goldbox", "0|5|100\n");
+    LogCapture log;
+    tables.Load_GoldBox();
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+TEST_F(TableLoad, AFieldIsQuotedPrintablyInTheError) {
+    Write("Table/1_gateway", std::string("0|5\x1b[2J\0|105|1\n", 15));
+    LogCapture log;
+    tables.Load_GateWay();
+    EXPECT_TRUE(log.Contains("column 1 is not an integer: \"5\\x1b[2J\\x00\"")) << log.Text();
+}
+
 TEST_F(TableLoad, FilledTablesAreReadOnceExceptTheTwoThatAppend) {
     Write("Table/1_gateway", "0|51|105|1\n");
     Write("Table/2_goldbox", "0|5|100\n1|10|120\n");

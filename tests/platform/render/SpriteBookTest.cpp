@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <string>
 
 #include "support/InterfaceSpriteNames.h"
 #include "platform/log/Log.h"
 #include "platform/render/SpriteBook.h"
 #include "platform/render/SpritePainter.h"
+#include "platform/store/TextAssets.h"
 
 using namespace platform;
 
@@ -64,6 +70,35 @@ TEST_F(SpriteBookTest, UnknownNamesGetThePlaceholderAndOneWarning) {
     const size_t first = text.find("nothing_like_this");
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(text.find("nothing_like_this", first + 1), std::string::npos);
+}
+
+// The packaged book's warnings name its file and the lines at fault; a book without rules says so.
+TEST_F(SpriteBookTest, WarningsOfThePackagedBookNameItsFile) {
+    const std::string previousRoot = TextAssets::Root();
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("sprite-book-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Render");
+    TextAssets::SetRoot(root.string());
+    const std::string file = TextAssets::PathOf("Render/SpriteBook");
+    const struct {
+        const char* book;
+        const char* warning;
+    } cases[] = {
+        {"Item_*  gem red\nno_drawing_here\n# a comment\nUI_*  button  red  blue\n", ": 2 bad rule lines skipped (line 2, 4)"},
+        {"# only comments\n\n", ": the file holds no rules"},
+        {"", ": the file holds no rules"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(root / "Render" / "SpriteBook.txt", std::ios::binary | std::ios::trunc) << c.book;
+        SpriteBook::Reset();
+        LogCapture log;
+        SpriteBook::Recipe("Item_Normal_red");
+        EXPECT_TRUE(log.Contains("sprite book " + file + c.warning)) << log.Text();
+        SpriteBook::Get(std::string("odd\x01name", 8));
+        EXPECT_TRUE(log.Contains("sprite book " + file + ": no drawing for \"odd\\x01name\"")) << log.Text();
+    }
+    TextAssets::SetRoot(previousRoot);
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(SpriteBookTest, AddedRulesWinAndDropCachedPictures) {
