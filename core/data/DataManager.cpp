@@ -64,28 +64,30 @@ bool DataManager::WriteTextFile(const std::string& path, const std::string& text
     return true;
 }
 
-std::optional<Stage> DataManager::ParseStage(std::string_view json, std::string* error) {
+std::optional<Stage> DataManager::ParseStage(std::string_view json, std::string* error, StageUse use) {
     std::optional<Stage> stage = JsonReader::Read<Stage>(json, error);
     if (!stage) return std::nullopt;
-    if (std::optional<std::string> fault = RecordValidator::Check(*stage)) {
+    const auto fault = use == StageUse::Play ? RecordValidator::Check(*stage) : RecordValidator::CheckLayout(*stage);
+    if (fault) {
         if (error) *error = std::move(*fault);
         return std::nullopt;
     }
     return stage;
 }
 
-std::optional<Stage> DataManager::UnpackStage(std::string_view data, std::string* error) {
+std::optional<Stage> DataManager::UnpackStage(std::string_view data, std::string* error, StageUse use) {
     bool wasPacked = false;
     const std::string json = StageTextPacker::UnContractionForReading(data, wasPacked);
-    std::optional<Stage> stage = ParseStage(json, error);
+    std::optional<Stage> stage = ParseStage(json, error, use);
     const size_t first = data.find_first_not_of(" \t\r\n");
     const bool looksLikeJson = first != std::string_view::npos && data[first] == '{';
     if (!stage && !wasPacked && !looksLikeJson && error) *error = UnpackFault(data) + ": " + *error;
     return stage;
 }
 
-std::optional<std::string> DataManager::PackForSaving(const Stage& csd) {
-    if (const std::optional<std::string> fault = RecordValidator::Check(csd)) {
+std::optional<std::string> DataManager::PackForSaving(const Stage& csd, StageUse use) {
+    const auto fault = use == StageUse::Play ? RecordValidator::Check(csd) : RecordValidator::CheckLayout(csd);
+    if (fault) {
         platform::Log::Error("stage not saved: " + *fault);
         return std::nullopt;
     }
@@ -102,8 +104,22 @@ std::string DataManager::ContractionStage(const Stage& csd) { return Contraction
 
 std::optional<Stage> DataManager::LoadStage(int stage, int set) {
     if (EditorFilesFirst)
-        if (std::optional<Stage> edited = LoadEditorStage(stage, set)) return edited;
+        if (std::optional<Stage> edited = LoadEditorStage(stage, set, StageUse::Play)) return edited;
     return LoadFromResource<Stage>(std::string(Path_StageAsset) + std::to_string(stage));
+}
+
+std::optional<Stage> DataManager::LoadStageForEditing(int stage, int set) {
+    if (std::optional<Stage> edited = LoadEditorStage(stage, set, StageUse::Edit)) return edited;
+    return LoadStageAsset(std::string(Path_StageAsset) + std::to_string(stage), StageUse::Edit);
+}
+
+std::optional<Stage> DataManager::LoadStageAsset(std::string_view path, StageUse use) {
+    const std::optional<std::string> text = LoadAsset(path);
+    if (!text) return std::nullopt;
+    std::string error;
+    std::optional<Stage> record = UnpackStage(*text, &error, use);
+    if (!record) LogReadFailure(path, error);
+    return record;
 }
 
 std::string DataManager::EditorStagePath(int stage, int set) {
@@ -111,10 +127,10 @@ std::string DataManager::EditorStagePath(int stage, int set) {
     return std::string(Path_StageAsset) + static_cast<char>('A' + set) + "/" + std::to_string(stage);
 }
 
-std::optional<Stage> DataManager::LoadEditorStage(int stage, int set) {
+std::optional<Stage> DataManager::LoadEditorStage(int stage, int set, StageUse use) {
     const std::string path = EditorStagePath(stage, set);
     if (path.empty()) return std::nullopt;
-    return LoadFromResource<Stage>(path);
+    return LoadStageAsset(path, use);
 }
 
 std::optional<Stage> DataManager::LoadStage(const std::string& key) { return LoadFromPlayerPrefs<Stage>(key); }
@@ -128,7 +144,8 @@ bool DataManager::SaveStage(int stage, const Stage& csd, int set) {
                              " has no editor file (letters A-Z, stages from 1)");
         return false;
     }
-    return SaveToFile(platform::TextAssets::PathOf(path), csd);
+    const std::optional<std::string> packed = PackForSaving(csd, StageUse::Edit);
+    return packed && WriteTextFile(platform::TextAssets::PathOf(path), *packed);
 }
 
 std::optional<Stage> DataManager::UnContractionStage(std::string_view data) { return UnpackStage(data, nullptr); }

@@ -45,8 +45,13 @@ public:
     // 'A' + set, replacing it atomically. False (logged, nothing written) when the set has no letter A-Z, the
     // stage number is below 1, the record would not load back or the file cannot be written.
     static bool SaveStage(int stage, const Stage& csd, int set);
+    // What a stage record is read or written for: to be played (every check) or edited (a stage in the making
+    // may lack its goals and moves).
+    enum class StageUse { Play, Edit };
     // The stage of the editor file of `set`; none when there is none (or, logged, when it does not read).
-    static std::optional<Stage> LoadEditorStage(int stage, int set);
+    static std::optional<Stage> LoadEditorStage(int stage, int set, StageUse use = StageUse::Edit);
+    // The stage the editor opens: its own file of `set`, else the packaged stage, read for editing.
+    static std::optional<Stage> LoadStageForEditing(int stage, int set);
     // The asset path of the editor file ("Data/Stage/<letter>/<stage>"); empty outside A-Z or below stage 1.
     static std::string EditorStagePath(int stage, int set);
     // While set (from the editor's scene on), LoadStage(stage, set) looks in the editor file of the set first and
@@ -55,7 +60,8 @@ public:
     // The stage of a packed (or plain pretty JSON) stage text; none on any failure.
     static std::optional<Stage> UnContractionStage(std::string_view data);
     // The stage of a pretty (or compact) JSON text, validated; none with the reason in `error` otherwise.
-    static std::optional<Stage> ParseStage(std::string_view json, std::string* error = nullptr);
+    static std::optional<Stage> ParseStage(std::string_view json, std::string* error = nullptr,
+                                           StageUse use = StageUse::Play);
     // The packed stage text of a record.
     static std::string ContractionStage(const Stage& csd);
 
@@ -168,10 +174,12 @@ private:
     static constexpr std::string_view kNothingStored = "-1";
     static void LogPrefsFailure(const std::string& key, const std::string& error);
     static std::optional<std::string> LoadAsset(std::string_view path);
-    static std::optional<Stage> UnpackStage(std::string_view data, std::string* error);
-    // The packed text of a record that passes the stage checks and unpacks to its own pretty JSON; none
-    // (logged) otherwise.
-    static std::optional<std::string> PackForSaving(const Stage& csd);
+    static std::optional<Stage> UnpackStage(std::string_view data, std::string* error, StageUse use = StageUse::Play);
+    // The stage asset at `path` read for `use`; none when absent, or (logged) when it does not read.
+    static std::optional<Stage> LoadStageAsset(std::string_view path, StageUse use);
+    // The packed text of a record that passes the stage checks of `use` and unpacks to its own pretty JSON;
+    // none (logged) otherwise.
+    static std::optional<std::string> PackForSaving(const Stage& csd, StageUse use = StageUse::Play);
     static void LogReadFailure(std::string_view path, const std::string& error);
     static bool WriteTextFile(const std::string& path, const std::string& text);
 };

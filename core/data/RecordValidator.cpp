@@ -51,6 +51,21 @@ std::optional<std::string> CheckWeights(const Table& table, const char* name) {
 }  // namespace
 
 std::optional<std::string> RecordValidator::Check(const Stage& stage) {
+    if (auto e = CheckLayout(stage)) return e;
+    return CheckPlayable(stage);
+}
+
+std::optional<std::string> RecordValidator::CheckPlayable(const Stage& stage) {
+    // Without moves the first goal check fails the stage; bonus time spends every move left one by one.
+    if (stage.limit_Move < 1 || stage.limit_Move > RecordValidator::MaxMoves)
+        return "limit_Move " + std::to_string(stage.limit_Move) + " lies outside 1.." +
+               std::to_string(RecordValidator::MaxMoves);
+    // A stage with nothing to do clears at its first goal check.
+    if (stage.missionInfo.empty() && !HasSteleOrigin(stage)) return "the stage has no goal";
+    return std::nullopt;
+}
+
+std::optional<std::string> RecordValidator::CheckLayout(const Stage& stage) {
     // Any number of drop-direction entries reads: a cell without one falls straight down, entries past the
     // board's cells are never looked at.
     for (size_t i = 0; i < stage.DropDirs.size(); ++i)
@@ -64,13 +79,6 @@ std::optional<std::string> RecordValidator::Check(const Stage& stage) {
     if (!EnumRegistry::IsDefined(stage.missionType)) return "missionType is not a MissionType";
     if (!EnumRegistry::IsDefined(stage.Mystery_SettingType)) return "Mystery_SettingType is not a MysterySettingType";
     if (!EnumRegistry::IsDefined(stage.S_Tree_SettingType)) return "S_Tree_SettingType is not a S_TreeSettingType";
-
-    // Without moves the first goal check fails the stage; bonus time spends every move left one by one.
-    if (stage.limit_Move < 1 || stage.limit_Move > RecordValidator::MaxMoves)
-        return "limit_Move " + std::to_string(stage.limit_Move) + " lies outside 1.." +
-               std::to_string(RecordValidator::MaxMoves);
-    // A stage with nothing to do clears at its first goal check.
-    if (stage.missionInfo.empty() && !HasSteleOrigin(stage)) return "the stage has no goal";
 
     for (int32_t cell : stage.focus)
         if (!InsideBoard(cell)) return "focus cell " + std::to_string(cell) + " lies outside the board";

@@ -302,6 +302,13 @@ TEST_F(EditorRecords, NewStageStoresTheDefaultsAndLeavesTheGridAlone) {
     EXPECT_EQ(e.m_Stage, 1);
 }
 
+TEST_F(EditorRecords, AStageTheGameWouldRefuseIsNotPlayedAndSaysWhy) {
+    EditorManager& e = Open(1);
+    e.CSD->missionInfo.clear();
+    e.PlayGame();
+    EXPECT_NE(e.Status.find("cannot be played"), std::string::npos) << e.Status;
+}
+
 TEST_F(EditorRecords, PaletteActionsOnOneCell) {
     EditorManager& e = Open(1);
     EBoard& c = Cell(40);

@@ -40,6 +40,7 @@
 #include "ui/StageItemManager.h"
 #include "ui/StageStatusText.h"
 #include "ui/UI_ThreeMatch.h"
+#include "services/crosspromo/Quorvane.h"
 #include "ui/flow/Loading.h"
 #include "ui/flow/UI_Main.h"
 #include "ui/flow/UI_WorldMap.h"
@@ -87,9 +88,15 @@ protected:
         return std::string(TL_BINARY_DIR) + "/startup-test-settings-" + std::to_string(getpid()) + ".json";
     }
     // Loads the main scene and steps until the start-up has ended (the time query answers off the frame loop).
+    // A later launch first shows the cross-promotion panel: its start button is pressed.
     void Launch() {
         ASSERT_TRUE(platform::SceneManager::LoadScene("Threematch"));
         Step();
+        if (Quorvane::Quorvane* panel = GameManager::Instance() ? GameManager::Instance()->qvUI : nullptr;
+            panel && panel->ParentObject->activeSelf()) {
+            EXPECT_FALSE(GameManager::Instance()->isInit) << "the loading waits for the panel";
+            panel->OnStart();
+        }
         ASSERT_TRUE(StepUntil([] {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
             return GameManager::Instance() && GameManager::Instance()->isInit;

@@ -5,6 +5,7 @@
 
 #include "core/data/DataManager.h"
 #include "core/data/MatchDefine.h"
+#include "core/data/RecordValidator.h"
 #include "core/enums/EnumRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -138,7 +139,7 @@ void EditorManager::SetStatus(std::string text) {
 
 bool EditorManager::LoadStage() {
     SetStage(m_Set, m_Stage);
-    CSD = DataManager::LoadStage(m_Stage, m_Set);
+    CSD = DataManager::LoadStageForEditing(m_Stage, m_Set);
     for (EBoard* cell : m_ListEBoard) cell->Reset();
     const std::string name = SetLetter(m_Set) + "/" + std::to_string(m_Stage);
     if (!CSD) {
@@ -240,6 +241,12 @@ bool EditorManager::NewStage() {
 
 void EditorManager::SwitchScene(const char* scene) {
     if (!SaveStage()) return;
+    // A stage the game would refuse (no goal, a move limit out of range, ...) stays in the editor with the reason,
+    // instead of leaving for a play that cannot start.
+    if (const std::optional<std::string> why = RecordValidator::Check(*CSD)) {
+        SetStatus("stage " + SetLetter(m_Set) + "/" + std::to_string(m_Stage) + " cannot be played: " + *why);
+        return;
+    }
     Destory_Scene();
     EditorPlay::Request(m_Stage, m_Set);
     platform::SceneManager::LoadScene(scene);
