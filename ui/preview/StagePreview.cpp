@@ -1,6 +1,7 @@
 #include "ui/preview/StagePreview.h"
 
 #include <array>
+#include <cstdint>
 #include <regex>
 
 #include "board/items/Item.h"
@@ -49,7 +50,10 @@ std::array<int, MatchDefine::CellCount> StartColours(const Stage& stage) {
         const bool drawn = colour <= 0 || colour > MatchDefine::MaxColor;
         if (drawn && stage.items[static_cast<size_t>(c)] != ItemType::None && !appearing.empty()) {
             const size_t n = appearing.size();
-            const size_t first = (static_cast<size_t>(c) * 2654435761u >> 7) % n;
+            uint64_t h = static_cast<uint64_t>(c + 1) * 0x9E3779B97F4A7C15ull;
+            h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+            h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+            const size_t first = static_cast<size_t>((h ^ (h >> 31)) % n);
             for (size_t k = 0; k < n; ++k) {
                 colour = appearing[(first + k) % n];
                 const bool line = (x >= 2 && at(x - 1, y) == colour && at(x - 2, y) == colour) ||
