@@ -50,6 +50,7 @@
 #include "platform/object/SceneManager.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ClipRect.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/store/Settings.h"
 #include "platform/time/WaitFor.h"
@@ -66,6 +67,7 @@
 
 namespace {
 constexpr float Pitch = MatchDefine::BoardWidth;
+
 constexpr int SpecialStageFloor = 10000;  // stage numbers above this are special stages
 constexpr int SlotContinue = 4;
 constexpr int SlotMission = 6;
@@ -103,6 +105,16 @@ std::optional<Stage> LoadStageByKey(const std::string& key) {
     const std::string text = SecurityPlayerPrefs::GetString(key, "-1");
     if (text == "-1") return std::nullopt;
     return DataManager::UnContractionStage(text);
+}
+// Nothing on the board draws outside its used cells: pieces falling in from above the top row come out from under
+// the frame around them instead of crossing the screen's top bar.
+void ClipToUsedCells(platform::GameObject* field, int left, int right, int top, int bottom) {
+    auto* clip = field->GetComponent<platform::ClipRect>();
+    if (!clip) clip = field->AddComponent<platform::ClipRect>();
+    const platform::Vector3 at = field->transform()->position();
+    const float half = Pitch * 0.5f;
+    clip->Set({at.x + Pitch * static_cast<float>(left) - half, at.y - Pitch * static_cast<float>(MatchDefine::MaxY - 1 - bottom) - half},
+              {at.x + Pitch * static_cast<float>(MatchDefine::MaxX - 1 - right) + half, at.y - Pitch * static_cast<float>(top) + half});
 }
 }  // namespace
 
@@ -674,7 +686,9 @@ void MatchManager::BoardPosionSetting() {
     const float half = MatchDefine::BoardWidth * 0.5f;
     const float x = static_cast<float>(right - left) * half - 4 * Pitch;
     const float y = static_cast<float>(top - bottom) * half - 0.3f + (topY + bottomY) * 0.5f + 0.4f + 4 * Pitch;
-    if (field) field->transform()->SetPosition({x, y, 0});
+    if (!field) return;
+    field->transform()->SetPosition({x, y, 0});
+    ClipToUsedCells(field, left, right, top, bottom);
 }
 
 // ---- end of stage -----------------------------------------------------------------------------------------------

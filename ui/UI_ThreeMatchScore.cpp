@@ -18,6 +18,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/UI_ThreeMatch.h"
+#include "ui/stage/ScoreTextSpacing.h"
 #include "ui/stage/ScreenSpace.h"
 #include "ui/stage/TextBanner.h"
 
@@ -152,6 +153,7 @@ void UI_ThreeMatch::ScoreText(int Score, platform::Vector3 pos, ColorType type) 
     label->SetOutline(OutlineColor(type), label->outlineWidth());
     platform::Transform* t = o->transform();
     t->SetPosition(BoardToInterface(pos));
+    ScoreTextSpacing::On(gameObject())->Spread(label, 1.2f, 1.5f);
     t->SetLocalScale({0, 0, 1});
     platform::Ref<platform::GameObject> ref(o);
     platform::Sequence seq = platform::TweenManager::CreateSequence(t);

@@ -4,6 +4,7 @@
 
 #include "platform/object/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ClipRect.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
@@ -18,6 +19,8 @@ struct Walker {
 
     void Visit(const GameObject* o) {
         if (!o->activeInHierarchy()) return;
+        const size_t first = items.size();
+        const ClipRect* clip = nullptr;
         bool placed = false;
         Vector3 pos, scale;
         float rot = 0;
@@ -32,6 +35,10 @@ struct Walker {
         for (int i = 0; i < o->componentCount(); ++i) {
             Component* c = o->GetComponentAt(i);
             if (!c->isActiveAndEnabled()) continue;
+            if (auto* cr = dynamic_cast<const ClipRect*>(c)) {
+                clip = cr;
+                continue;
+            }
             if (auto* sr = dynamic_cast<SpriteRenderer*>(c)) {
                 if (sr->sprite().empty() || sr->alpha() <= 0) continue;
                 place();
@@ -75,6 +82,21 @@ struct Walker {
             d.sceneIndex = index++;
         }
         for (const Transform* child : o->transform()->Children()) Visit(child->gameObject());
+        if (clip) ClipFrom(first, *clip);
+    }
+
+    void ClipFrom(size_t first, const ClipRect& clip) {
+        for (size_t k = first; k < items.size(); ++k) {
+            DrawItem& d = items[k];
+            if (!d.clipped) {
+                d.clipped = true;
+                d.clipMin = clip.min;
+                d.clipMax = clip.max;
+                continue;
+            }
+            d.clipMin = {std::max(d.clipMin.x, clip.min.x), std::max(d.clipMin.y, clip.min.y)};
+            d.clipMax = {std::min(d.clipMax.x, clip.max.x), std::min(d.clipMax.y, clip.max.y)};
+        }
     }
 };
 

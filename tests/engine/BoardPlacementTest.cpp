@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "engine/MatchManager.h"
 #include "engine/StageScene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ClipRect.h"
+#include "core/data/MatchDefine.h"
 #include "ui/GameManager.h"
 #include "platform/object/GameObject.h"
 #include "support/StageFixture.h"
@@ -58,6 +61,43 @@ TEST_P(BoardPlacement, FieldSitsBetweenTheScreenAnchors) {
     EXPECT_NEAR(p.y, c.y, 1e-4);
     EXPECT_EQ(Driver().TopEmptyCnt, c.top);
     EXPECT_EQ(Driver().BottomEmptyCnt, c.bottom);
+}
+
+// What the field draws is clipped to its used cells: every used cell shows whole, a piece about to fall in from
+// above the top used row does not, nor does anything beside or under the used cells.
+TEST_P(BoardPlacement, TheFieldIsClippedToItsUsedCells) {
+    const PlacementCase& c = GetParam();
+    LoadStage(WithEmpty(c.emptyColumns, c.emptyRows));
+    const auto* clip = Driver().GameField->GetComponent<platform::ClipRect>();
+    ASSERT_NE(clip, nullptr);
+    auto inside = [clip](platform::Vector3 p) {
+        return p.x > clip->min.x && p.x < clip->max.x && p.y > clip->min.y && p.y < clip->max.y;
+    };
+    const float pitch = MatchDefine::BoardWidth, edge = pitch / 2 - 0.01f;
+    std::vector<platform::Vector3> used;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const bool gapColumn = std::find(c.emptyColumns.begin(), c.emptyColumns.end(), x) != c.emptyColumns.end();
+            const bool gapRow = std::find(c.emptyRows.begin(), c.emptyRows.end(), y) != c.emptyRows.end();
+            if (gapColumn || gapRow) continue;
+            const platform::Vector3 at = Cell(x, y)->GetBoardPos();
+            used.push_back(at);
+            for (float dx : {-edge, edge})
+                for (float dy : {-edge, edge}) EXPECT_TRUE(inside({at.x + dx, at.y + dy, 0})) << x << "," << y;
+        }
+    if (used.empty()) return;
+    // Where pieces fall in from, over the top used row, and beside or under the used cells: hidden.
+    float left = used[0].x, right = left, top = used[0].y, bottom = top;
+    for (const platform::Vector3& at : used) {
+        left = std::min(left, at.x), right = std::max(right, at.x);
+        top = std::max(top, at.y), bottom = std::min(bottom, at.y);
+    }
+    const float beyond = pitch / 2 + 0.01f;
+    for (const platform::Vector3& at : used)
+        if (at.y == top) EXPECT_FALSE(inside({at.x, at.y + beyond, 0})) << "above " << at.x;
+    EXPECT_FALSE(inside({left - beyond, bottom, 0}));
+    EXPECT_FALSE(inside({right + beyond, bottom, 0}));
+    EXPECT_FALSE(inside({left, bottom - beyond, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, BoardPlacement, ::testing::ValuesIn(kCases),

@@ -13,6 +13,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/object/World.h"
+#include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIInputField.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/GameManager.h"
@@ -184,3 +185,18 @@ TEST_F(WorldMapControls, TheCheatClearStopsInTheFirstPartItDoesNotPass) {
 }
 
 }  // namespace
+
+// Nothing shown on the map looks like a button without doing something; the special-shop bag opens the package offer.
+TEST_F(WorldMapControls, EveryButtonOfTheMapDoesSomething) {
+    platform::GameObject* bag = nullptr;
+    for (platform::UIButton* b : controls->gameObject()->GetComponentsInChildren<platform::UIButton>(true)) {
+        if (b->gameObject()->activeInHierarchy()) EXPECT_FALSE(b->onClick.empty()) << b->gameObject()->name() << " does nothing";
+        if (b->gameObject()->name() == "specialShopButton") bag = b->gameObject();
+    }
+    ASSERT_NE(bag, nullptr);
+    popups->Init();
+    popups->PushHistory.clear();
+    game->m_isTouch = true;
+    bag->GetComponent<platform::UIButton>()->Click();
+    EXPECT_EQ(popups->PushHistory, std::vector<int>{WorldMapUI::SlotPackage});
+}

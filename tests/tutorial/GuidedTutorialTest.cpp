@@ -11,6 +11,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIWidget.h"
 #include "ui/TutorialManager.h"
 #include "ui/UI_ThreeMatch.h"
 #include "ui/popups/Popup_Manager.h"
@@ -193,3 +194,63 @@ TEST_F(GuidedTutorial, AStageWithoutATutorialStartsNothing) {
 }
 
 }  // namespace
+
+namespace {
+struct Box {
+    float x0, y0, x1, y1;
+    bool Meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+Box Around(platform::Vector3 centre, platform::Vector2 size) {
+    return {centre.x - size.x / 2, centre.y - size.y / 2, centre.x + size.x / 2, centre.y + size.y / 2};
+}
+}  // namespace
+
+// Every page of the shipped stage tutorials keeps its talk box and its character off the windows it points at; a
+// page without windows talks about the board, so its box stays off the board's cells.
+TEST_F(GuidedTutorial, TalkBoxesLeaveWhatTheyDescribeInSight) {
+    std::vector<int> stages;
+    for (const TutorialInfos* t : Tutorial().Start_TutoInfo) stages.push_back(t->m_Stage);
+    ASSERT_FALSE(stages.empty());
+    for (int stage : stages) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        ASSERT_TRUE(PlayStage(stage));
+        ASSERT_TRUE(Tutorial().IsPlay);
+        const platform::Vector3 field = driver->GameField.Get()->transform()->position();
+        const float fx = field.x / TutorialManager::CellWorld, fy = field.y / TutorialManager::CellWorld;
+        const int pages = static_cast<int>(Tutorial().CurrentInfo->TutorialInfo.size());
+        for (int page = 0; page < pages; ++page) {
+            SCOPED_TRACE("page " + std::to_string(page));
+            ASSERT_TRUE(StepUntil([&] { return Tutorial().PageIndex == page && !Tutorial().PageEnding(); }, 120));
+            StepSeconds(TutorialManager::TalkBoxInTime + 0.1f);
+            platform::GameObject* talk = Tutorial().TalkBox.Get();
+            const Box box = Around(talk->transform()->localPosition(), talk->GetComponent<platform::UIWidget>()->size());
+            std::vector<Box> covers{box};
+            // The character stands on the box's corner; it keeps off the windows.
+            if (Shown(Tutorial().Character) && !Tutorial().List_Mask.empty()) {
+                platform::GameObject* ch = Tutorial().Character.Get();
+                covers.push_back(Around(talk->transform()->localPosition() + ch->transform()->localPosition(),
+                                        ch->GetComponent<platform::UIWidget>()->size()));
+            }
+            std::vector<Box> described;
+            for (const auto& w : Tutorial().List_Mask) {
+                const platform::Vector3 at = w.Get()->transform()->localPosition();
+                const platform::Vector2 size = w.Get()->GetComponent<UIMask>()->size;
+                described.push_back({at.x, at.y, at.x + size.x, at.y + size.y});
+            }
+            if (described.empty())
+                for (int y = 0; y < 9; ++y)
+                    for (int x = 0; x < 9; ++x)
+                        if (driver->GetBoard(x, y))
+                            described.push_back(Around({(fx + x) * TutorialManager::CellLayer, (fy - y) * TutorialManager::CellLayer, 0},
+                                                       {TutorialManager::CellLayer, TutorialManager::CellLayer}));
+            for (size_t k = 0; k < covers.size(); ++k)
+                for (const Box& d : described)
+                    ASSERT_FALSE(covers[k].Meets(d)) << (k == 0 ? "the talk box" : "the character") << " covers ("
+                                                     << d.x0 << ", " << d.y0 << ")";
+            if (Tutorial().IsTouchTuto) Tutorial().TutorialPageEnd();
+            else Tutorial().OnClick_Next();
+        }
+        Tutorial().OnClick_Skip();
+        StepSeconds(0.5f);
+    }
+}

@@ -28,6 +28,7 @@
 #include "ui/popups/NoticePop.h"
 #include "ui/popups/OneButtonPopup.h"
 #include "ui/popups/PopupSlots.h"
+#include "ui/popups/PopupMotion.h"
 #include "ui/popups/Popup_Manager.h"
 
 using namespace platform;
@@ -170,7 +171,8 @@ TEST_F(PopupWindowTest, EveryPopupDrawsOverTheDimmer) {
         pm->Init();
         pm->popup_index = slot;
         pm->Popup_Push();
-        Wait(0.3f);
+        // Shown after its kind's delay, then in by its opening move.
+        Wait(Popup_Manager::ParentsDelay + pm->SlotComponent<PopupMotion>(slot)->spec.open.seconds + 0.1f);
         ASSERT_TRUE(pm->SlotObject(slot)->activeSelf()) << slot;
         const std::string path = dir ? std::string(dir) + "/popup-" + std::to_string(slot) + ".png"
                                      : (prefsDir.parent_path() / ("tl_popup_shot_" + std::to_string(getpid()) + ".png")).string();

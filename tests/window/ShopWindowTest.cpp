@@ -50,6 +50,14 @@ TEST_F(ShopWindow, TheShopOpensOverTheMapAndAPackIsBought) {
     EXPECT_EQ(shop->m_nowgold->text(), "1250");
     EXPECT_EQ(shop->rows[2]->paylabel->text(), "$24.99") << "the local store's price";
     Shot("shop.png");
+    // Waiting for the next free gold: the countdown shows under the button's label.
+    shop->freecointimedisplay("02:59:41");
+    shop->freecointime->gameObject()->SetActive(true);
+    shop->freecoin_cover->SetActive(true);
+    Steps(2);
+    Shot("shop_freegold_wait.png");
+    shop->freecointime->gameObject()->SetActive(false);
+    shop->freecoin_cover->SetActive(false);
 
     shop->rows[1]->BuyCoinClick();
     ASSERT_TRUE(StepUntil([] { return GameManager::Instance()->m_GameData->MyGold == 11250; }, 30));

@@ -32,6 +32,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UILayout.h"
 #include "ui/GameManager.h"
+#include "ui/TutorialManager.h"
 #include "ui/StageItemManager.h"
 #include "ui/map/StageItem.h"
 #include "ui/StagePlayer.h"
@@ -115,6 +116,8 @@ protected:
     void ClearByDrags() {
         for (int i = 0; i < 600 && Driver().m_MatchState != MatchState::Playing; ++i) ASSERT_TRUE(World::Step());
         ASSERT_EQ(Driver().m_MatchState, MatchState::Playing);
+        // The drags play the stage, not its guided lessons: a tutorial on it is skipped as a player may.
+        if (TutorialManager* tutorial = TutorialManager::Instance; tutorial && tutorial->IsPlay) tutorial->OnClick_Skip();
         // From here on the popups, not the stage player, answer the clicks.
         Scene::Current().Find("StagePlayer")->SetActive(false);
         if (GameObject* status = Scene::Current().Find("StageStatus")) status->SetActive(false);
@@ -168,6 +171,11 @@ TEST_F(StageFlowWindow, APreviewedStageClearedByDragsEndsOnItsResult) {
     for (int i = 0; i < 900 && !result->resultskipchk; ++i) ASSERT_TRUE(World::Step());
     Steps(70);
     EXPECT_TRUE(result->restart->activeInHierarchy());
+    // The gift's advert cooling down: its countdown under the gift and its picture.
+    result->_RemainTime->SetText("02:59:41");
+    result->_RemainTime->gameObject()->SetActive(true);
+    result->AdCoverObj_Special->SetActive(true);
+    Steps(2);
     Shoot("stage-flow-result.png");
     EXPECT_EQ(result->rewardgold->text(), "+" + std::to_string(result->totalrewardgold));
     Click(result->nextlevel);

@@ -127,3 +127,15 @@ TEST_F(StageScreenWindow, StageOnePlayedToItsClearWithTheHammerArmedOnce) {
 }
 
 }  // namespace
+
+// Pieces that fall in after a match come into sight at the board's frame, not over the screen's top bar.
+TEST_F(StageScreenWindow, PiecesFallingInShowOnlyInsideTheFrame) {
+    World::Step();
+    Click({270, 480});
+    ASSERT_TRUE(StepUntilIdle(600));
+    const auto d = ChooseSwap();
+    ASSERT_TRUE(d);
+    Drag(*d);
+    for (int i = 0; i < 27; ++i) ASSERT_TRUE(World::Step());
+    Shoot("stage-screen-refill.png");
+}

@@ -105,6 +105,7 @@ bool WorldMapUI::Bind(GameObject* root) {
         {"missionicon", &WorldMapUI::MissionIconClick},
         {"package2", &WorldMapUI::PackageiconClick},
         {"package1", &WorldMapUI::PackageiconClick},
+        {"specialShopButton", &WorldMapUI::PackageiconClick},
         {"Share_icon", &WorldMapUI::ShareClick},
         {"collectionButton", &WorldMapUI::OnClickCollectionButton},
         {"carporticon", &WorldMapUI::openCarPort},

@@ -8,31 +8,40 @@
 #include "ui/popups/Banner_Pop.h"
 #include "ui/popups/Child_Pop.h"
 #include "ui/popups/Parent_Pop.h"
+#include "ui/popups/PopupMotion.h"
 
 using platform::Animator;
 
 namespace {
-void Closing(Animator* ani, const std::string& state, const std::string& flag, std::function<void()> end) {
+// A closing state: its move starts as the state is entered, its end event closes the slot when the move is over.
+void Closing(Animator* ani, PopupMotion* motion, PopupMotionSpec::Close which, const std::string& state,
+             std::function<void()> end) {
+    const std::string flag = PopupMotionSpec::Flags[static_cast<size_t>(which)];
+    const float seconds = motion->spec.close[static_cast<size_t>(which)].seconds;
     ani->AddBool(flag);
-    ani->AddState(state, PopupAnimations::CloseSeconds).AddEvent(PopupAnimations::CloseSeconds, std::move(end));
+    ani->AddState(state, seconds)
+        .AddEvent(0, [motion, which] { motion->PlayClose(which); })
+        .AddEvent(seconds, std::move(end));
     ani->AddTransition("", state, {{flag, Animator::Test::IfTrue}});
     ani->AddTransition(state, "Idle", {{flag, Animator::Test::IfFalse}});
 }
 }  // namespace
 
-void PopupAnimations::Install(platform::GameObject* popup, bool banner) {
+void PopupAnimations::Install(platform::GameObject* popup, bool banner, const PopupMotionSpec* spec) {
+    auto* motion = popup->AddComponent<PopupMotion>();
+    if (spec) motion->spec = *spec;
     auto* ani = popup->AddComponent<Animator>();
     ani->AddState("Idle", 0.f);
     if (banner) {
         auto* pop = popup->AddComponent<Banner_Pop>();
-        Closing(ani, "ToBottom", "TO_BOTTOM", [pop] { pop->Popup_pop(); });
+        Closing(ani, motion, PopupMotionSpec::ToBottom, "ToBottom", [pop] { pop->Popup_pop(); });
         return;
     }
     auto* parent = popup->AddComponent<Parent_Pop>();
     auto* child = popup->AddComponent<Child_Pop>();
-    Closing(ani, "ToBottom", "TO_BOTTOM", [parent] { parent->Popup_pop_WorldMap(); });
-    Closing(ani, "ToContinue", "TO_CONTINUE", [parent] { parent->Popup_pop_Continue(); });
-    Closing(ani, "ComebackGame", "COMEBACK_GAME", [parent] { parent->Popup_pop_Game(); });
-    Closing(ani, "ToTop", "TO_TOP", [child] { child->Popup_pop(); });
+    Closing(ani, motion, PopupMotionSpec::ToBottom, "ToBottom", [parent] { parent->Popup_pop_WorldMap(); });
+    Closing(ani, motion, PopupMotionSpec::ToContinue, "ToContinue", [parent] { parent->Popup_pop_Continue(); });
+    Closing(ani, motion, PopupMotionSpec::ComebackGame, "ComebackGame", [parent] { parent->Popup_pop_Game(); });
+    Closing(ani, motion, PopupMotionSpec::ToTop, "ToTop", [child] { child->Popup_pop(); });
     ani->AddBool("VIB_CHK");
 }

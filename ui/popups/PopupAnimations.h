@@ -1,13 +1,15 @@
 #pragma once
 
+struct PopupMotionSpec;
 namespace platform {
 class GameObject;
 }
 
-// The closing animations of a popup object: an animator with an idle pose and the closing states (a quarter
-// second each) that raise the end events of the popup's Parent_Pop and Child_Pop, or of a Banner_Pop.
+// The closing animations of a popup object: an animator with an idle pose and the closing states that move the
+// popup as its motion says (a quarter second each unless its layout writes otherwise) and raise the end events of
+// the popup's Parent_Pop and Child_Pop, or of a Banner_Pop, when they end.
 namespace PopupAnimations {
 constexpr float CloseSeconds = 0.25f;
-// Adds the closers and their animator to the popup object.
-void Install(platform::GameObject* popup, bool banner = false);
+// Adds the closers, their animator and the popup's motion (null: the motion of a popup that writes none).
+void Install(platform::GameObject* popup, bool banner = false, const PopupMotionSpec* motion = nullptr);
 }  // namespace PopupAnimations

@@ -34,6 +34,7 @@
 #include "ui/popups/NoticePop.h"
 #include "ui/popups/OneButtonPopup.h"
 #include "ui/popups/PopupAnimations.h"
+#include "ui/popups/PopupMotion.h"
 #include "ui/popups/PopupSlotRules.h"
 #include "ui/popups/Popup_Manager.h"
 #include "ui/popups/SlotHolderPop.h"
@@ -143,7 +144,13 @@ bool PopupSlots::Build(Popup_Manager* manager, platform::Transform* parent, std:
         }
         GameObject* popup = r.root;
         popup->SetName("Popup_" + std::to_string(slot));
-        PopupAnimations::Install(popup, slot == Popup_Manager::SlotMission);
+        PopupMotionSpec motion;
+        std::string why;
+        if (!PopupMotionSpec::ReadLayout(entry.layout, motion, &why)) {
+            if (error) *error = why;
+            return false;
+        }
+        PopupAnimations::Install(popup, slot == Popup_Manager::SlotMission, &motion);
         UIBinder binder(popup, entry.layout);
         entry.make(popup, binder);
         if (auto* holder = popup->GetComponent<SlotHolderPop>()) holder->backKey = !NoBackKey(slot);

@@ -1,5 +1,7 @@
 #include "ui/preview/StagePreview.h"
 
+#include <array>
+#include <cstdint>
 #include <regex>
 
 #include "board/items/Item.h"
@@ -32,6 +34,36 @@ int IndexOf(PanelType type) {
         case PanelType::IceCream_Creator: case PanelType::Bread_Block: case PanelType::S_Tree: return 3;
         default: return 2;
     }
+}
+// The colour each cell's piece starts with. A set colour stays; a piece whose colour the stage draws when it starts
+// takes one of the stage's appearing colours, picked so that no three in a row or column match, as the stage's own
+// set-up leaves its board. The pick is fixed by the cell, so a stage always previews the same.
+std::array<int, MatchDefine::CellCount> StartColours(const Stage& stage) {
+    std::vector<int> appearing;
+    for (size_t i = 0; i < stage.appearColor.size(); ++i)
+        if (stage.appearColor[i]) appearing.push_back(static_cast<int>(i) + 1);
+    std::array<int, MatchDefine::CellCount> out{};
+    auto at = [&](int x, int y) { return out[static_cast<size_t>(x + StagePreview::Size * y)]; };
+    for (int c = 0; c < MatchDefine::CellCount; ++c) {
+        const int x = c % StagePreview::Size, y = c / StagePreview::Size;
+        int colour = static_cast<int>(stage.colors[static_cast<size_t>(c)]);
+        const bool drawn = colour <= 0 || colour > MatchDefine::MaxColor;
+        if (drawn && stage.items[static_cast<size_t>(c)] != ItemType::None && !appearing.empty()) {
+            const size_t n = appearing.size();
+            uint64_t h = static_cast<uint64_t>(c + 1) * 0x9E3779B97F4A7C15ull;
+            h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+            h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+            const size_t first = static_cast<size_t>((h ^ (h >> 31)) % n);
+            for (size_t k = 0; k < n; ++k) {
+                colour = appearing[(first + k) % n];
+                const bool line = (x >= 2 && at(x - 1, y) == colour && at(x - 2, y) == colour) ||
+                                  (y >= 2 && at(x, y - 1) == colour && at(x, y - 2) == colour);
+                if (!line) break;
+            }
+        }
+        out[static_cast<size_t>(c)] = colour;
+    }
+    return out;
 }
 }  // namespace
 
@@ -150,16 +182,11 @@ void StagePreview::DisplayStagePreview(const Stage& stage) {
     const PanelSprite* floor = nullptr;
     for (const PanelSprite& s : m_PanelSprits)
         if (s.PanelType == PanelType::Default_Full) floor = &s;
-    // A piece whose colour is drawn when the stage starts shows one of the stage's colours, spread over the board,
-    // so the miniature looks like a board in play rather than a single colour.
-    std::vector<int> colours;
-    for (size_t i = 0; i < stage.appearColor.size(); ++i)
-        if (stage.appearColor[i]) colours.push_back(static_cast<int>(i) + 1);
+    const std::array<int, MatchDefine::CellCount> colours = StartColours(stage);
     for (int c = 0; c < MatchDefine::CellCount; ++c) {
         StagePreviewItem* cell = m_Items[static_cast<size_t>(c)];
         const ItemType type = stage.items[static_cast<size_t>(c)];
-        int colour = static_cast<int>(stage.colors[static_cast<size_t>(c)]);
-        if ((colour <= 0 || colour > MatchDefine::MaxColor) && !colours.empty()) colour = colours[static_cast<size_t>((c * 5 + c / Size * 2) % static_cast<int>(colours.size()))];
+        const int colour = colours[static_cast<size_t>(c)];
         if (type != ItemType::None) DrawPiece(cell, type, colour);
         else cell->DisplayItem("");
         const auto& layers = stage.panels[static_cast<size_t>(c)].listinfo;

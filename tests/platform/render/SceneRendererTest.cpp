@@ -5,6 +5,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ClipRect.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
@@ -146,3 +147,33 @@ TEST_F(SceneRendererTest, MainCameraIsTheShownOneOfLowestDepth) {
 }
 
 }  // namespace
+
+// A clip rectangle holds everything drawn by its object and below, nested ones to their overlap; what lies
+// beside it is left alone, and a disabled one clips nothing.
+TEST_F(SceneRendererTest, AClipRectangleClipsItsSubtreeOnly) {
+    MakeCamera("cam", 0, AllGroups);
+    GameObject* board = MakeObject("board");
+    board->AddComponent<ClipRect>()->Set({-2, -3}, {2, 1});
+    MakeSprite("piece", 0, 0)->transform()->SetParent(board->transform());
+    GameObject* inner = MakeObject("inner", board->transform());
+    inner->AddComponent<ClipRect>()->Set({0, -5}, {5, 0.5f});
+    MakeSprite("deep", 0, 1)->transform()->SetParent(inner->transform());
+    MakeSprite("beside", 0, 2);
+    GameObject* off = MakeObject("off");
+    off->AddComponent<ClipRect>()->Set({0, 0}, {1, 1});
+    off->GetComponent<ClipRect>()->SetEnabled(false);
+    MakeSprite("free", 0, 3)->transform()->SetParent(off->transform());
+
+    const DrawList list = Build();
+    ASSERT_THAT(Names(list.passes[0]), ElementsAre("piece", "deep", "beside", "free"));
+    const DrawItem& piece = list.passes[0].items[0];
+    EXPECT_TRUE(piece.clipped);
+    EXPECT_EQ(piece.clipMin, (Vector2{-2, -3}));
+    EXPECT_EQ(piece.clipMax, (Vector2{2, 1}));
+    const DrawItem& deep = list.passes[0].items[1];
+    EXPECT_TRUE(deep.clipped);
+    EXPECT_EQ(deep.clipMin, (Vector2{0, -3}));
+    EXPECT_EQ(deep.clipMax, (Vector2{2, 0.5f}));
+    EXPECT_FALSE(list.passes[0].items[2].clipped);
+    EXPECT_FALSE(list.passes[0].items[3].clipped);
+}

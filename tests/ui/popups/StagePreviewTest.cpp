@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 
 #include "core/data/ConveyerBeltInfo.h"
@@ -148,4 +149,36 @@ TEST_F(StagePreviewTest, ThePackagedStageShowsTheBoardsSprites) {
         }
     EXPECT_GT(floors, 40);
     EXPECT_GT(pieces, 0);
+}
+
+// Pieces whose colour the stage draws show the stage's own colours the way its board starts: mixed in every row and
+// column, never three alike in a line, and only colours the stage lets appear.
+TEST_F(StagePreviewTest, DrawnColoursLookLikeTheStartingBoard) {
+    for (int colours : {3, 4, 5}) {
+        SCOPED_TRACE(std::to_string(colours) + " colours");
+        Stage s = Floors([](int, int) { return true; });
+        s.items.fill(ItemType::Normal);
+        s.colors.fill(ColorType::Rnd);
+        s.appearColor = {};
+        for (int k = 0; k < colours; ++k) s.appearColor[static_cast<size_t>(k)] = true;
+        preview->Init(s);
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x) {
+                const std::string p = PieceAt(x, y);
+                ASSERT_FALSE(p.empty());
+                EXPECT_LE(p[1] - '0', colours) << x << "," << y << " shows " << p;
+                const bool rowLine = x >= 2 && PieceAt(x - 1, y) == p && PieceAt(x - 2, y) == p;
+                const bool columnLine = y >= 2 && PieceAt(x, y - 1) == p && PieceAt(x, y - 2) == p;
+                EXPECT_FALSE(rowLine || columnLine) << "a line ends at " << x << "," << y;
+            }
+        for (int line = 0; line < 9; ++line) {
+            std::set<std::string> row, column;
+            for (int k = 0; k < 9; ++k) {
+                row.insert(PieceAt(k, line));
+                column.insert(PieceAt(line, k));
+            }
+            EXPECT_GE(row.size(), 3u) << "row " << line;
+            EXPECT_GE(column.size(), 3u) << "column " << line;
+        }
+    }
 }

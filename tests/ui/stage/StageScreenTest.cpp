@@ -22,6 +22,7 @@
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/object/GameObject.h"
+#include "platform/render/TextMetrics.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "support/StageFixture.h"
@@ -228,6 +229,51 @@ TEST_F(StageScreen, AFloatingScoreShowsItsColourAndReturnsToThePool) {
     EXPECT_EQ(Pooled(UI_ThreeMatch::PF_ScoreText), 1);
     StepSeconds(0.2f);
     EXPECT_EQ(Pooled(UI_ThreeMatch::PF_ScoreText), 0);
+}
+
+// The scores of one cascade never run together: a line of three and a column of three, shown in one frame, leave
+// every printed text clear of the others; a score shown after they have gone sits on its own cell again.
+TEST_F(StageScreen, FloatingScoresOfOneCascadeStayApart) {
+    Play();
+    auto shownLabels = [&] {
+        std::vector<platform::UILabel*> out;
+        for (const auto& c : ObjectPool::Instance->objectPools[UI_ThreeMatch::PF_ScoreText])
+            if (c.Get() && c->activeSelf()) out.push_back(c->GetComponent<platform::UILabel>());
+        return out;
+    };
+    struct Rect {
+        float x0, y0, x1, y1;
+    };
+    auto printed = [](platform::UILabel* l) {
+        const platform::Vector3 at = l->transform()->position();
+        const platform::Vector3 s = l->transform()->lossyScale();
+        const platform::Vector2 text = platform::TextMetrics::Measure(l->text(), l->fontSize(), 0, l->font());
+        const float w = text.x * s.x / 2, h = text.y * s.y / 2;
+        return Rect{at.x - w, at.y - h, at.x + w, at.y + h};
+    };
+    for (const char* shape : {"row", "column"}) {
+        SCOPED_TRACE(shape);
+        for (int k = 0; k < 3; ++k) {
+            const Board* cell = shape[0] == 'r' ? Cell(3 + k, 4) : Cell(4, 3 + k);
+            screen->ScoreText(100, cell->GetBoardPos(), ColorType::RED);
+        }
+        StepSeconds(0.35f);  // every text at its resting size
+        const std::vector<platform::UILabel*> labels = shownLabels();
+        ASSERT_EQ(labels.size(), 3u);
+        for (size_t a = 0; a < labels.size(); ++a)
+            for (size_t b = a + 1; b < labels.size(); ++b) {
+                const Rect p = printed(labels[a]), q = printed(labels[b]);
+                EXPECT_FALSE(p.x0 < q.x1 && q.x0 < p.x1 && p.y0 < q.y1 && q.y0 < p.y1) << a << " runs into " << b << ": " << p.x0 << "," << p.y0 << "," << p.x1 << "," << p.y1 << " / " << q.x0 << "," << q.y0 << "," << q.x1 << "," << q.y1;
+            }
+        StepSeconds(1.6f);
+        ASSERT_TRUE(shownLabels().empty());
+    }
+    screen->ScoreText(100, Cell(4, 4)->GetBoardPos(), ColorType::RED);
+    const std::vector<platform::UILabel*> alone = shownLabels();
+    ASSERT_EQ(alone.size(), 1u);
+    const platform::Vector3 home = BoardToInterface(Cell(4, 4)->GetBoardPos());
+    EXPECT_NEAR(alone[0]->transform()->position().x, home.x, 1e-4);
+    EXPECT_NEAR(alone[0]->transform()->position().y, home.y, 1e-4);
 }
 
 TEST_F(StageScreen, MovesPunchWarnAndCountUpAnAdvertsGain) {

@@ -1,0 +1,168 @@
+#include "ui/popups/PopupMotion.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "platform/object/GameObject.h"
+#include "platform/store/TextAssets.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/widgets/UIPanel.h"
+
+using platform::Ease;
+using Move = PopupMotionSpec::Move;
+
+namespace {
+constexpr std::pair<const char*, Ease> EaseNames[] = {
+    {"Linear", Ease::Linear},       {"InSine", Ease::InSine},         {"OutSine", Ease::OutSine},
+    {"InOutSine", Ease::InOutSine}, {"InQuad", Ease::InQuad},         {"OutQuad", Ease::OutQuad},
+    {"InOutQuad", Ease::InOutQuad}, {"InCubic", Ease::InCubic},       {"OutCubic", Ease::OutCubic},
+    {"InOutCubic", Ease::InOutCubic}, {"InQuart", Ease::InQuart},     {"OutQuart", Ease::OutQuart},
+    {"InOutQuart", Ease::InOutQuart}, {"InQuint", Ease::InQuint},     {"OutQuint", Ease::OutQuint},
+    {"InOutQuint", Ease::InOutQuint}, {"InExpo", Ease::InExpo},       {"OutExpo", Ease::OutExpo},
+    {"InOutExpo", Ease::InOutExpo}, {"InCirc", Ease::InCirc},         {"OutCirc", Ease::OutCirc},
+    {"InOutCirc", Ease::InOutCirc}, {"InBack", Ease::InBack},         {"OutBack", Ease::OutBack},
+    {"InOutBack", Ease::InOutBack}, {"InElastic", Ease::InElastic},   {"OutElastic", Ease::OutElastic},
+    {"InOutElastic", Ease::InOutElastic}, {"InBounce", Ease::InBounce}, {"OutBounce", Ease::OutBounce},
+    {"InOutBounce", Ease::InOutBounce},
+};
+
+struct MotionError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+float Number(const nlohmann::json& v, const std::string& where) {
+    if (!v.is_number()) throw MotionError(where + " is not a number");
+    return v.get<float>();
+}
+
+void ReadMove(const nlohmann::json& n, Move& m, const std::string& where) {
+    if (!n.is_object()) throw MotionError(where + " is not an object");
+    for (const auto& [key, v] : n.items()) {
+        const std::string at = where + "." + key;
+        if (key == "offset") {
+            if (!v.is_array() || v.size() != 2) throw MotionError(at + " is not [x, y]");
+            m.offset = {Number(v[0], at), Number(v[1], at)};
+        } else if (key == "scale") {
+            m.scale = Number(v, at);
+        } else if (key == "alpha") {
+            m.alpha = Number(v, at);
+        } else if (key == "seconds") {
+            m.seconds = Number(v, at);
+            if (m.seconds < 0) throw MotionError(at + " is negative");
+        } else if (key == "ease") {
+            const std::string name = v.is_string() ? v.get<std::string>() : std::string();
+            bool found = false;
+            for (const auto& [n2, e] : EaseNames)
+                if (name == n2) m.ease = e, found = true;
+            if (!found) throw MotionError(at + ": unknown ease '" + name + "'");
+        } else {
+            throw MotionError(at + ": unknown key");
+        }
+    }
+}
+}  // namespace
+
+PopupMotionSpec PopupMotionSpec::Default() {
+    PopupMotionSpec s;
+    s.open = {{0, -60}, 0.9f, 0, 0.2f, Ease::OutBack};
+    s.close[ToBottom] = {{0, -1400}, 1, 1, 0.25f, Ease::InBack};
+    s.close[ToContinue] = {{0, -160}, 0.85f, 0, 0.25f, Ease::InQuad};
+    s.close[ComebackGame] = {{0, 0}, 1.15f, 0, 0.25f, Ease::InQuad};
+    s.close[ToTop] = {{0, 1400}, 1, 1, 0.25f, Ease::InBack};
+    return s;
+}
+
+bool PopupMotionSpec::Read(std::string_view layoutText, PopupMotionSpec& out, std::string* error) {
+    out = Default();
+    try {
+        const nlohmann::json doc = nlohmann::json::parse(layoutText);
+        if (!doc.is_object() || !doc.contains("motion")) return true;
+        const nlohmann::json& motion = doc["motion"];
+        if (!motion.is_object()) throw MotionError("motion is not an object");
+        for (const auto& [key, v] : motion.items()) {
+            if (key == "open") {
+                ReadMove(v, out.open, "motion.open");
+                continue;
+            }
+            int which = -1;
+            for (int k = 0; k < CloseCount; ++k)
+                if (key == Flags[static_cast<size_t>(k)]) which = k;
+            if (which < 0) throw MotionError("motion." + key + ": unknown animation");
+            ReadMove(v, out.close[static_cast<size_t>(which)], "motion." + key);
+        }
+        return true;
+    } catch (const std::exception& e) {
+        out = Default();
+        if (error) *error = e.what();
+        return false;
+    }
+}
+
+bool PopupMotionSpec::ReadLayout(std::string_view layout, PopupMotionSpec& out, std::string* error) {
+    const std::string file = "UI/" + std::string(layout) + ".json";
+    const auto text = platform::TextAssets::Load(file);
+    if (!text) {
+        out = Default();
+        return true;
+    }
+    std::string why;
+    if (Read(*text, out, &why)) return true;
+    if (error) *error = file + ": " + why;
+    return false;
+}
+
+void PopupMotion::Awake() {
+    const platform::Vector3 p = transform()->localPosition();
+    restPos = {p.x, p.y};
+    if (auto* panel = GetComponent<platform::UIPanel>()) restAlpha = panel->alpha();
+    rested = true;
+}
+
+platform::Vector3 PopupMotion::PositionOf(const Move& m, float share) const {
+    return {restPos.x + m.offset.x * share, restPos.y + m.offset.y * share, transform()->localPosition().z};
+}
+
+void PopupMotion::Pose(const Move& m, float share) {
+    platform::Transform* t = transform();
+    t->SetLocalPosition(PositionOf(m, share));
+    const float s = 1 + (m.scale - 1) * share;
+    t->SetLocalScale({s, s, 1});
+    if (auto* panel = GetComponent<platform::UIPanel>()) panel->SetAlpha(restAlpha * (1 + (m.alpha - 1) * share));
+}
+
+void PopupMotion::TweenTo(const Move& m, float share, float seconds, Ease ease) {
+    platform::Transform* t = transform();
+    platform::TweenManager::Kill(t);
+    if (seconds <= 0) {
+        Pose(m, share);
+        return;
+    }
+    const float s = 1 + (m.scale - 1) * share;
+    platform::TransformTweens::LocalMove(t, PositionOf(m, share), seconds).SetEase(ease);
+    platform::TransformTweens::Scale(t, {s, s, 1}, seconds).SetEase(ease);
+    if (auto* panel = GetComponent<platform::UIPanel>())
+        platform::TweenManager::To([panel] { return panel->alpha(); }, [panel](float a) { panel->SetAlpha(a); },
+                                   restAlpha * (1 + (m.alpha - 1) * share), seconds, t)
+            .SetEase(Ease::Linear);
+}
+
+void PopupMotion::OnEnable() {
+    if (!rested) Awake();
+    // In from the opening pose to where the layout places it.
+    platform::TweenManager::Kill(transform());
+    Pose(spec.open, 1);
+    TweenTo(spec.open, 0, spec.open.seconds, spec.open.ease);
+}
+
+void PopupMotion::OnDisable() {
+    // A hidden popup waits at rest, so the layout's places hold while it is away.
+    platform::TweenManager::Kill(transform());
+    Pose(spec.open, 0);
+}
+
+void PopupMotion::PlayClose(PopupMotionSpec::Close which) {
+    if (which < 0 || which >= PopupMotionSpec::CloseCount) return;
+    const Move& m = spec.close[static_cast<size_t>(which)];
+    TweenTo(m, 1, m.seconds, m.ease);
+}
