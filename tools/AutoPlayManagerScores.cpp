@@ -254,7 +254,8 @@ void AutoPlayManager::FindBoardWeightDatas() {
             m_TargetBoard_One.push_back(bd);
             ++MinMissionCount;
         }
-        if (bd->m_FoodArrive) {
+        // Any exit a food piece or food spawner can reach counts, not only the last one walked.
+        if (bd->m_FoodArrive && !isConDropFood) {
             checkConveyer.clear();
             isConDropFood = ConDropFood(bd);
         }

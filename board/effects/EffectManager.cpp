@@ -82,6 +82,7 @@ std::vector<EffectManager::Request> EffectManager::RequestsOf(std::string_view e
 }
 
 void EffectManager::Record(std::string_view effect, platform::Vector3 pos, ColorType color, int index, float time) {
+    if (!KeepRequests) return;
     Requests.push_back(Request{std::string(effect), pos, color, index, time});
 }
 

@@ -163,7 +163,10 @@ public:
         int index = 0;
         float time = 0;
     };
-    // Every effect asked for since the stage scene came up, in order.
+    // Whether requests are kept (a test's recorder switches it on; the game keeps none, so a long batch of
+    // auto-play runs does not grow).
+    static inline bool KeepRequests = false;
+    // Every effect asked for since the stage scene came up, in order (while KeepRequests is on).
     std::vector<Request> Requests;
     // The requests of one template.
     std::vector<Request> RequestsOf(std::string_view effect) const;
