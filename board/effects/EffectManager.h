@@ -173,6 +173,10 @@ public:
     // Records a request of `effect` (used by the effects lent to callers).
     void Record(std::string_view effect, platform::Vector3 pos, ColorType color, int index, float time);
 
+    // The auto-play tester plays headless: the particle effects of pieces would be seen by nobody and are not
+    // shown (they draw nothing from the game's random service and change no rule).
+    static bool Unseen();
+
     // Takes a copy switched off before its time back to the pool on the manager's next frame.
     void ReturnLater(platform::GameObject* copy);
 
