@@ -121,7 +121,10 @@ public:
 
     // Look-ahead (every candidate on its own virtual board; the real pieces are never moved).
     void FindDetailMachDatas();
-    void VirtualReset();
+    // Scratch runs of one move search, by side (kept to spare their allocations).
+    std::array<std::vector<Board*>, 5> m_Runs;
+    // Every cell (or only those a candidate touched) back to its real piece.
+    void VirtualReset(bool touchedOnly = false);
     void VirtualItemDestroy(AutoMatchData& autoMatchData);
     void VirtualDrop(AutoMatchData& autoMatchData);
     AutoMatchData& VirtualMatchCheck(AutoMatchData& autoMatchData);
