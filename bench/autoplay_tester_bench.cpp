@@ -12,19 +12,10 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "platform/log/Log.h"
-#include "platform/object/SceneManager.h"
-#include "platform/object/World.h"
-#include "platform/render/HeadlessBackend.h"
-#include "platform/store/PlayerPrefs.h"
-#include "platform/store/Settings.h"
-#include "platform/store/TextAssets.h"
-#include "tools/AutoPlayManager.h"
-#include "tools/autoplay/AutoPlayBatch.h"
-#include "tools/autoplay/AutoPlayScene.h"
+#include "bench/support/TesterBatch.h"
 
 namespace {
 
@@ -33,27 +24,6 @@ constexpr int kProcesses = 8;
 
 double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// Plays `runs` runs of the stage with `seed` in this process, as `--scene Threematch_Auto --headless` does.
-void PlayBatch(int runs, uint32_t seed) {
-    platform::Log::SetQuiet(true);
-    platform::Settings::LoadFrom(platform::TextAssets::PathOf(platform::Settings::kAssetPath), "");
-    platform::PlayerPrefs::DeleteAll();
-    platform::SceneManager::Register("Threematch_Auto", [](platform::Scene& s) { AutoPlayScene::Build(s); });
-    AutoPlayBatchConfig config;
-    config.stage = kStage;
-    config.runs = runs;
-    config.seeds = {seed};
-    config.quitWhenDone = true;
-    AutoPlayBatch::Settings = config;
-    AutoPlayManager::ResetStatics();
-    AutoPlayBatch::ResetStatics();
-    platform::World::Start(std::make_unique<platform::HeadlessBackend>());
-    platform::SceneManager::LoadScene("Threematch_Auto");
-    while (platform::World::Step()) {
-    }
-    platform::World::Shutdown();
 }
 
 // Runs `work` in `n` child processes at once; the wall time until the last has ended, or -1 when one failed. The
@@ -66,6 +36,7 @@ double SideBySide(int n, Work work) {
         const pid_t pid = fork();
         if (pid == 0) {
             if (!std::freopen("/dev/null", "w", stdout)) _exit(1);
+            platform::Log::SetQuiet(true);
             work(i);
             _exit(0);
         }
@@ -84,7 +55,7 @@ void BM_TesterStage25OneProcess(benchmark::State& state) {
     const int runs = static_cast<int>(state.range(0));
     double best = 0;
     for (auto _ : state) {
-        const double took = SideBySide(1, [runs](int) { PlayBatch(runs, 1); });
+        const double took = SideBySide(1, [runs](int) { PlayTesterBatch(kStage, runs, 1); });
         if (took <= 0) state.SkipWithError("the batch process failed");
         state.SetIterationTime(took);
         best = std::max(best, runs / took);
@@ -100,8 +71,9 @@ void BM_TesterStage25EightProcesses(benchmark::State& state) {
     const int runs = static_cast<int>(state.range(0));
     double rate8 = 0, rate1 = 0;
     for (auto _ : state) {
-        const double alone = SideBySide(1, [runs](int) { PlayBatch(runs, 1); });
-        const double eight = SideBySide(kProcesses, [runs](int i) { PlayBatch(runs, static_cast<uint32_t>(i + 1)); });
+        const double alone = SideBySide(1, [runs](int) { PlayTesterBatch(kStage, runs, 1); });
+        const double eight =
+            SideBySide(kProcesses, [runs](int i) { PlayTesterBatch(kStage, runs, static_cast<uint32_t>(i + 1)); });
         if (alone <= 0 || eight <= 0) state.SkipWithError("a batch process failed");
         state.SetIterationTime(eight);
         rate1 = std::max(rate1, runs / alone);
@@ -127,10 +99,10 @@ void BM_TesterPeakMemory(benchmark::State& state) {
             close(fds[0]);
             long peaks[2] = {0, 0};
             rusage u{};
-            PlayBatch(100, 1);
+            PlayTesterBatch(kStage, 100, 1);
             getrusage(RUSAGE_SELF, &u);
             peaks[0] = u.ru_maxrss;
-            PlayBatch(9900, 2);
+            PlayTesterBatch(kStage, 9900, 2);
             getrusage(RUSAGE_SELF, &u);
             peaks[1] = u.ru_maxrss;
             if (write(fds[1], peaks, sizeof peaks) != static_cast<ssize_t>(sizeof peaks)) _exit(1);
