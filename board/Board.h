@@ -9,6 +9,7 @@
 #include "core/enums/MissionKind.h"
 #include "core/enums/PanelType.h"
 #include "core/enums/SQR_DIR.h"
+#include "board/gravity/DropVisits.h"
 #include "core/pool/StandingCopy.h"
 #include "platform/math/Vector3.h"
 #include "platform/object/Component.h"
@@ -320,9 +321,9 @@ public:
 
     // Instant gravity of the auto-play tester (its matching step only; every piece lands in the same frame).
     // Visit counts of one upstream walk.
-    using DropVisits = std::unordered_map<const Board*, int>;
+    using DropVisits = ::DropVisits;
     // An upstream walk gives up when it arrives at a cell it has already reached this many times.
-    static constexpr int DropVisitLimit = 811;
+    static constexpr int DropVisitLimit = DropVisits::Limit;
     // From this drop-start cell up its chain: fills every empty cell on the way from upstream.
     void MyGravityDropItemRow_Auto();
     // Fills this empty cell from the nearest piece upstream that may fall, a creator, a diagonal source or the top

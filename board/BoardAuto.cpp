@@ -1,8 +1,9 @@
 // The cell's instant gravity for the auto-play tester: a whole chain is filled within one call, each piece placed
 // on its new cell at once.
-#include <unordered_set>
+#include <array>
 
 #include "board/Board.h"
+#include "core/data/MatchDefine.h"
 #include "board/gravity/CellSpawnRules.h"
 #include "board/gravity/SpawnChoice.h"
 #include "board/gravity/Spawner.h"
@@ -17,25 +18,22 @@ Board* Upstream(const Board* cell) { return cell->m_IsWarpOutBoard ? cell->m_War
 
 bool HoldsFood(const Board* cell) { return cell->IsItemExist() && dynamic_cast<FoodItem*>(cell->m_Item.Get()); }
 
-// Counts an arrival at `cell`; false when the cell had already been reached the limit number of times.
-bool Arrive(Board::DropVisits& visits, const Board* cell) {
-    auto [it, fresh] = visits.try_emplace(cell, 0);
-    if (fresh) return true;
-    if (it->second >= Board::DropVisitLimit) return false;
-    ++it->second;
-    return true;
-}
-
 }  // namespace
 
 void Board::MyGravityDropItemRow_Auto() {
     // A loop of drop directions would bring the walk back to a cell it has filled: it ends there.
-    std::unordered_set<const Board*> walked;
+    std::array<bool, MatchDefine::CellCount> walked{};
+    auto firstVisit = [&walked](const Board* cell) {
+        const auto i = static_cast<size_t>(cell->Index());
+        if (i >= walked.size() || walked[i]) return i >= walked.size();
+        walked[i] = true;
+        return true;
+    };
     Board* cur = this;
     Board* next = Upstream(this);
     // A cell without floor (a gap, where a chain may start below the playing field) takes no piece; the walk
     // goes on through it as the falling pieces do.
-    while (cur && !cur->IsPanelFixed() && walked.insert(cur).second) {
+    while (cur && !cur->IsPanelFixed() && firstVisit(cur)) {
         if (cur->m_DefaultPanel) {
             if (cur->PossibleDrop_Dirs.size() > 1) {
                 if (!cur->IsNowItemEmpty()) return;
@@ -67,7 +65,7 @@ void Board::ItemDrop_Auto(DropVisits& visits) {
         }
         sideTurn = false;
         if (p) {
-            if (!Arrive(visits, p)) {
+            if (!visits.Arrive(p)) {
                 spawnHere();
                 return;
             }

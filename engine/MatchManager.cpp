@@ -495,7 +495,8 @@ void MatchManager::PanelSetting(Stage* stage) {
         }
     }
     LinkConveyerBelts();
-    if (Border* border = m_Border.Get()) border->SetBorderMesh(outline);
+    // The outline is only drawn: headless auto-play leaves it.
+    if (Border* border = m_Border.Get(); border && !EffectManager::Unseen()) border->SetBorderMesh(outline);
 
     m_ListDropStart.clear();
     for (Board* b : m_ListBoard)

@@ -210,7 +210,8 @@ std::optional<AutoMatchData> AutoPlayManager::GetPossibleMatch(Board* target, Co
                                                                bool isVirtual) {
     if (!target || !target->IsNowItemSwitch() || exception == SQR_DIR::NONE) return std::nullopt;
     std::array<int, 5> counts{};
-    std::array<std::vector<Board*>, 5> runs;
+    std::array<std::vector<Board*>, 5>& runs = m_Runs;
+    for (auto& run : runs) run.clear();
     bool jam = false;
     for (SQR_DIR dir : {SQR_DIR::TOP, SQR_DIR::BOTTOM, SQR_DIR::LEFT, SQR_DIR::RIGHT}) {
         const auto i = static_cast<size_t>(dir);

@@ -15,6 +15,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "tools/AutoMatchData.h"
+#include "tools/autoplay/BoardSet.h"
 #include "tools/autoplay/BoardWeightData.h"
 #include "tools/autoplay/VirtualBoard.h"
 
@@ -57,8 +58,8 @@ public:
 
     // Weight pass results.
     std::array<std::array<BoardWeightData, 9>, 9> m_BoardWeightDatas{};
-    std::vector<Board*> m_CheckBrustBoards;
-    std::vector<Board*> m_CheckBrustAroundBoards;
+    BoardSet m_CheckBrustBoards;
+    BoardSet m_CheckBrustAroundBoards;
     // The goal keeper's own list (null while no goal keeper exists).
     std::vector<MissionInfo>* m_MissionInfos = nullptr;
     bool m_TreeInMission = false;
@@ -121,7 +122,10 @@ public:
 
     // Look-ahead (every candidate on its own virtual board; the real pieces are never moved).
     void FindDetailMachDatas();
-    void VirtualReset();
+    // Scratch runs of one move search, by side (kept to spare their allocations).
+    std::array<std::vector<Board*>, 5> m_Runs;
+    // Every cell (or only those a candidate touched) back to its real piece.
+    void VirtualReset(bool touchedOnly = false);
     void VirtualItemDestroy(AutoMatchData& autoMatchData);
     void VirtualDrop(AutoMatchData& autoMatchData);
     AutoMatchData& VirtualMatchCheck(AutoMatchData& autoMatchData);
@@ -172,6 +176,7 @@ private:
     // The cells of the board in index order (empty without a stage driver).
     const std::vector<Board*>& Cells() const;
     bool InList(const std::vector<Board*>& list, const Board* bd) const;
+    bool InList(const BoardSet& set, const Board* bd) const { return set.contains(bd); }
     bool IsRefused(const AutoMatchData& d) const;
     // A uniformly drawn candidate that was not refused; -1 when none is left.
     int RandomPick() const;

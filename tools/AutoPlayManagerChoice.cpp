@@ -30,19 +30,21 @@ bool IsRainbow(ItemType t) { return t == ItemType::Rainbow; }
 // ---- look-ahead -------------------------------------------------------------------------------------------------
 
 void AutoPlayManager::FindDetailMachDatas() {
-    VirtualReset();
+    VirtualReset(false);
     for (AutoMatchData& c : m_AutoMatchDatas) {
         VirtualItemDestroy(c);
         VirtualDrop(c);
         VirtualMatchCheck(c);
         VirtualCombinCheck(c);
-        VirtualReset();
+        // The real board has not changed since: only the cells this candidate touched differ from it.
+        VirtualReset(true);
     }
 }
 
-void AutoPlayManager::VirtualReset() {
+void AutoPlayManager::VirtualReset(bool touchedOnly) {
     const std::vector<Board*>& cells = Cells();
-    for (auto it = cells.rbegin(); it != cells.rend(); ++it) m_Virtual.VirtualItemReset(*it);
+    for (auto it = cells.rbegin(); it != cells.rend(); ++it)
+        if (!touchedOnly || m_Virtual.Touched(*it)) m_Virtual.VirtualItemReset(*it);
 }
 
 void AutoPlayManager::VirtualItemDestroy(AutoMatchData& c) {

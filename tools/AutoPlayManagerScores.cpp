@@ -78,12 +78,14 @@ int AutoPlayManager::GetBoardMissionWeight(Board* bd, bool isJam) {
     if (!bd || !bd->IsNowBoardBrust() || !m_MissionInfos) return 0;
     const bool scored = InList(m_CheckBrustBoards, bd);
     const Item* piece = bd->m_Item.Get();
+    const bool plain = dynamic_cast<const NormalItem*>(piece) != nullptr;
+    const bool key = dynamic_cast<const KeyItem*>(piece) != nullptr;
     int w = 0;
     for (const MissionInfo& goal : *m_MissionInfos) {
         const MissionKind k = goal.kind;
         if (OrderLike(goal.type)) {
             if (!scored) {
-                if (piece && !dynamic_cast<const NormalItem*>(piece) && bd->ItemSameKind(k)) w += kGoalPieceWeight;
+                if (piece && !plain && bd->ItemSameKind(k)) w += kGoalPieceWeight;
                 w += bd->PanelSameKind(k);
             }
         } else if (goal.type == MissionType::Food) {
@@ -105,7 +107,7 @@ int AutoPlayManager::GetBoardMissionWeight(Board* bd, bool isJam) {
         } else if (goal.type == MissionType::Stele) {
             if (!scored && bd->GetPanel(PanelType::Stele_Hide)) w += bd->PanelSameKind(k);
         }
-        if (dynamic_cast<const KeyItem*>(piece)) w += kGoalPieceWeight;
+        if (key) w += kGoalPieceWeight;
     }
     return w;
 }
@@ -254,7 +256,8 @@ void AutoPlayManager::FindBoardWeightDatas() {
             m_TargetBoard_One.push_back(bd);
             ++MinMissionCount;
         }
-        if (bd->m_FoodArrive) {
+        // Any exit a food piece or food spawner can reach counts, not only the last one walked.
+        if (bd->m_FoodArrive && !isConDropFood) {
             checkConveyer.clear();
             isConDropFood = ConDropFood(bd);
         }

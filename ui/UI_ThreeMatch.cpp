@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "board/effects/EffectManager.h"
 #include "core/display/LocalizedLabels.h"
 #include "core/pool/ObjectPool.h"
 #include "core/save/GameData.h"
@@ -322,7 +323,8 @@ platform::Color UI_ThreeMatch::OutlineColor(ColorType type) {
 // ---- shared helpers ---------------------------------------------------------------------------------------------
 
 void UI_ThreeMatch::Punch(platform::Transform* t, float to, float up, float down) {
-    if (!t) return;
+    // Headless auto-play: nobody sees the pulse.
+    if (!t || EffectManager::Unseen()) return;
     platform::TweenManager::Kill(t);
     platform::Sequence seq = platform::TweenManager::CreateSequence(t);
     seq.Append(platform::TransformTweens::Scale(t, to, up));

@@ -253,6 +253,8 @@ private:
     void SetDepthsUnder(platform::GameObject* obj, bool raise);
     platform::GameObject* Pooled(const char* name);
     platform::Routine Co_BlastScene(const char* picture, Board* board, std::function<void()> ability);
+    // Speeds a goal flight up by one frame and moves it on; false once it has arrived.
+    static bool FlightAdvance(float& speed, float& progress);
     bool FlightStep(platform::Transform* t, const platform::Vector3& from, const platform::Vector3& cam, int index,
                     float& speed, float& progress);
     int64_t ScoreStar3() const;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/effects/EffectManager.h"
 #include "core/pool/ObjectPool.h"
 #include "core/sound/SoundManager.h"
 #include "engine/MatchManager.h"
@@ -64,9 +65,7 @@ bool UI_ThreeMatch::FlightStep(platform::Transform* t, const platform::Vector3& 
                                int index, float& speed, float& progress) {
     const platform::Vector3 to = m_ListGoalItem[static_cast<size_t>(index)]->transform()->position();
     const platform::Vector3 mid{cam.x + MiddleOffsetX, (to.y + from.y) * 0.5f + cam.y, 0};
-    speed += platform::Time::deltaTime() * Acceleration;
-    progress += speed;
-    if (progress > 1) return false;
+    if (!FlightAdvance(speed, progress)) return false;
     const float u = 1 - progress;
     t->SetLocalEulerZ(progress * 360.f);
     t->SetPosition({u * u * from.x + 2 * u * progress * mid.x + progress * progress * to.x,
@@ -74,9 +73,24 @@ bool UI_ThreeMatch::FlightStep(platform::Transform* t, const platform::Vector3& 
     return true;
 }
 
+bool UI_ThreeMatch::FlightAdvance(float& speed, float& progress) {
+    speed += platform::Time::deltaTime() * Acceleration;
+    progress += speed;
+    return progress <= 1;
+}
+
 platform::Routine UI_ThreeMatch::GetMissionItemAnim(platform::Ref<platform::GameObject> target, int index,
                                                     MissionKind kind, int sequence, bool scale,
                                                     std::function<void()> action) {
+    if (EffectManager::Unseen() && index >= 0 && index < static_cast<int>(m_ListGoalItem.size())) {
+        // Headless auto-play: the flight takes its frames, but no picture flies.
+        if (scale) co_await platform::WaitSeconds(PulseTime);
+        float speed = std::max(0.f, StartSpeed - SpeedPerSequence * static_cast<float>(sequence));
+        float progress = 0;
+        while (FlightAdvance(speed, progress)) co_await platform::WaitFrame();
+        if (action) action();
+        co_return;
+    }
     platform::GameObject* o = Pooled(PF_GetMissionItem);
     auto* sprite = o ? o->GetComponent<platform::UISprite>() : nullptr;
     if (!sprite || index < 0 || index >= static_cast<int>(m_ListGoalItem.size())) {

@@ -8,6 +8,9 @@
 #include "engine/MatchManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
+#include "platform/object/World.h"
+#include "platform/render/Backend.h"
+#include "tools/AutoPlayManager.h"
 
 namespace {
 constexpr const char* UnknownColour = "여기를 타는건 문제 있음!!";
@@ -46,6 +49,11 @@ platform::Transform* EffectManager::Field() const {
     return field ? field->transform() : nullptr;
 }
 
+bool EffectManager::Unseen() {
+    const platform::Backend* backend = platform::World::GetBackend();
+    return AutoPlayManager::Instance != nullptr && backend && !backend->Shows();
+}
+
 platform::GameObject* EffectManager::Lend(std::string_view templateName) {
     ObjectPool* pool = ObjectPool::Instance;
     return pool ? pool->GetObject(templateName, Field()) : nullptr;
@@ -53,6 +61,7 @@ platform::GameObject* EffectManager::Lend(std::string_view templateName) {
 
 void EffectManager::Play(std::string_view templateName, platform::Vector3 pos, int index) {
     Record(templateName, pos, ColorType::None, index, 0);
+    if (Unseen()) return;
     platform::GameObject* effect = Lend(templateName);
     if (!effect) return;
     if (ParticleManager* pm = effect->GetComponent<ParticleManager>()) {
@@ -82,6 +91,7 @@ std::vector<EffectManager::Request> EffectManager::RequestsOf(std::string_view e
 }
 
 void EffectManager::Record(std::string_view effect, platform::Vector3 pos, ColorType color, int index, float time) {
+    if (!KeepRequests) return;
     Requests.push_back(Request{std::string(effect), pos, color, index, time});
 }
 

@@ -163,12 +163,19 @@ public:
         int index = 0;
         float time = 0;
     };
-    // Every effect asked for since the stage scene came up, in order.
+    // Whether requests are kept (a test's recorder switches it on; the game keeps none, so a long batch of
+    // auto-play runs does not grow).
+    static inline bool KeepRequests = false;
+    // Every effect asked for since the stage scene came up, in order (while KeepRequests is on).
     std::vector<Request> Requests;
     // The requests of one template.
     std::vector<Request> RequestsOf(std::string_view effect) const;
     // Records a request of `effect` (used by the effects lent to callers).
     void Record(std::string_view effect, platform::Vector3 pos, ColorType color, int index, float time);
+
+    // The auto-play tester plays headless: the particle effects of pieces would be seen by nobody and are not
+    // shown (they draw nothing from the game's random service and change no rule).
+    static bool Unseen();
 
     // Takes a copy switched off before its time back to the pool on the manager's next frame.
     void ReturnLater(platform::GameObject* copy);

@@ -15,12 +15,14 @@ constexpr float CollectionScale = 0.2f;
 
 void EffectManager::SwitchEffect(platform::Vector3 pos) {
     Record(PF_DefaultEffect, pos, ColorType::None, 0, ItemEffect::SwitchTime);
+    if (Unseen()) return;
     if (platform::GameObject* effect = Lend(PF_DefaultEffect))
         if (ItemEffect* item = effect->GetComponent<ItemEffect>()) item->SwitchEffect(pos);
 }
 
 void EffectManager::Burst(std::string_view request, platform::Vector3 pos, ColorType color) {
     Record(request, pos, color, 0, ItemEffect::BurstTime);
+    if (Unseen()) return;
     if (platform::GameObject* effect = Lend(PF_DefaultEffect))
         if (ItemEffect* item = effect->GetComponent<ItemEffect>()) item->BurstEffect(pos, color);
 }
@@ -33,6 +35,7 @@ void EffectManager::BrustEffet_NotPiece(platform::Vector3 pos, ColorType color) 
 
 void EffectManager::BrustEffect_CollectionEffect(platform::Vector3 pos) {
     Record(PF_NormalEffect, pos, ColorType::None, 0, 0);
+    if (Unseen()) return;
     platform::GameObject* effect = Lend(PF_NormalEffect);
     if (!effect) return;
     effect->transform()->SetLocalScale({CollectionScale, CollectionScale, CollectionScale});
@@ -41,11 +44,13 @@ void EffectManager::BrustEffect_CollectionEffect(platform::Vector3 pos) {
 
 void EffectManager::BombEffect(platform::Vector3 pos, ColorType color) {
     Record(PF_BombEffect, pos, color, 0, 0);
+    if (Unseen()) return;
     PlayTinted(PF_BombEffect, pos, BombColor(color));
 }
 
 void EffectManager::TimeBombEffect(platform::Vector3 pos, ColorType color) {
     Record(PF_TimeBombEffect, pos, color, static_cast<int>(color) - 1, 0);
+    if (Unseen()) return;
     if (platform::GameObject* effect = Lend(PF_TimeBombEffect))
         if (ParticleManager* pm = effect->GetComponent<ParticleManager>())
             pm->Play(pos, static_cast<int>(color) - 1, -TowardViewer);

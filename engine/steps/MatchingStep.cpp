@@ -1,5 +1,6 @@
 #include "engine/steps/MatchingStep.h"
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 
@@ -133,6 +134,11 @@ void MatchingStep::Drop() {
 }
 
 void MatchingStep::CheckMatchCondition(std::vector<Board*>& boards) {
+    // A match starts only at a cell marked for checking: with none marked there is nothing to look for.
+    if (std::none_of(boards.begin(), boards.end(), [](const Board* b) { return b->m_MatchingCheck; })) {
+        if (MatchManager* mm = Driver(MatchMgr)) mm->MatchBrust(boards);
+        return;
+    }
     MatchFinder::Grid grid;
     std::array<Board*, MatchDefine::CellCount> byIndex{};
     for (Board* b : boards) {

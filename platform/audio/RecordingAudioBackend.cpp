@@ -22,7 +22,7 @@ void RecordingAudioBackend::Play(int voice, AudioClip& clip, bool loop, float vo
     v.loop = loop;
     v.volume = volume;
     v.endTime = time + (clip.LengthKnown() ? clip.Length() : DefaultLength);
-    events.push_back({AudioEvent::Kind::Play, frame, time, voice, clip.Name(), loop, volume});
+    if (KeepEvents) events.push_back({AudioEvent::Kind::Play, frame, time, voice, clip.Name(), loop, volume});
 }
 
 void RecordingAudioBackend::SetVolume(int voice, float volume) {
@@ -35,7 +35,7 @@ void RecordingAudioBackend::Stop(int voice) {
     if (it == voices.end() || !it->second.playing) return;
     Voice& v = it->second;
     v.playing = false;
-    events.push_back({AudioEvent::Kind::Stop, frame, time, voice, v.clip, v.loop, v.volume});
+    if (KeepEvents) events.push_back({AudioEvent::Kind::Stop, frame, time, voice, v.clip, v.loop, v.volume});
     v.clip.clear();
 }
 

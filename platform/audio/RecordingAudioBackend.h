@@ -19,12 +19,16 @@ struct AudioEvent {
     float volume = 1.f;
 };
 
-// The silent backend of tests and headless runs: keeps what was played and stopped, with frame and time stamps.
+// The silent backend of tests and headless runs: keeps what was played and stopped, with frame and time stamps,
+// while KeepEvents is on.
 // A one-shot play lasts the clip's length (DefaultLength when unknown); a looping play lasts until stopped.
 // A clip without a file is reported once in the log.
 class RecordingAudioBackend : public AudioBackend {
 public:
     static constexpr float DefaultLength = 1.f;
+    // Whether plays and stops are kept in Events (a test's recorder switches it on; headless play keeps none, so
+    // a long run does not grow).
+    static inline bool KeepEvents = false;
 
     int CreateVoice() override;
     void DestroyVoice(int voice) override;

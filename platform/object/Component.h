@@ -58,7 +58,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // The base does nothing and says so: the frame loop then stops calling it for this component (an override that
+    // does something must not call this one).
+    virtual void Update() { updatesNothing = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -77,6 +79,7 @@ private:
     bool started = false;
     bool startQueued = false;
     bool destroyed = false;
+    bool updatesNothing = false;
 };
 
 namespace detail {

@@ -155,7 +155,15 @@ void Scene::RunUpdates() {
     const size_t n = updateList.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = updateList[i];
-        if (c && c->live && c->started) c->Update();
+        if (!c) continue;
+        if (c->updatesNothing) {
+            // Its class has no per-frame work: it leaves the list at the next compaction.
+            updateList[i] = nullptr;
+            c->updateIndex = -1;
+            ++updateHoles;
+            continue;
+        }
+        if (c->live && c->started) c->Update();
     }
 }
 

@@ -18,6 +18,8 @@ public:
     // True when frames follow real time (a window); false for fixed steps with no sleeping.
     virtual bool RealTime() const = 0;
     virtual const char* Name() const = 0;
+    // False when nothing drawn is ever seen or kept (the headless backend), so purely visual work may be skipped.
+    virtual bool Shows() const { return true; }
     // Writes the current frame as a PNG file; false when the backend cannot or the file cannot be written.
     virtual bool SaveScreenshot(const std::string& path) { (void)path; return false; }
     // Enters or leaves full-screen mode; backends without a window ignore it.

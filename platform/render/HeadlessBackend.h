@@ -12,6 +12,7 @@ public:
     void Present() override {}
     bool RealTime() const override { return false; }
     const char* Name() const override { return "headless"; }
+    bool Shows() const override { return false; }
     // Number of frames drawn so far.
     int FramesDrawn() const { return frames; }
 

@@ -183,6 +183,23 @@ TEST_F(Driver, StopLeavesForTheEditorAndTheReportKeepsTheFinishedRuns) {
     std::remove(path.c_str());
 }
 
+// The report of a fixed batch must not change with the tester's speed: stages 16 to 25 (food, bears, ice cream,
+// jam, steles and a belt among them), three runs each with seed 7, byte for byte as the game writes it with
+// `--report`.
+TEST_F(Driver, AFixedSeedWritesTheKeptReportByteForByte) {
+    AutoPlayBatchConfig config;
+    config.stage = 16;
+    config.stages = 10;
+    config.runs = 3;
+    config.seeds = {7};
+    ASSERT_TRUE(Play(config, 2000000));
+    std::ifstream in(std::string(TL_TEST_FIXTURES) + "/report_stages16to25_seed7.json", std::ios::binary);
+    std::stringstream kept;
+    kept << in.rdbuf();
+    ASSERT_FALSE(kept.str().empty());
+    EXPECT_EQ(AutoPlayBatch::Report().ToJson(), kept.str());
+}
+
 TEST_F(Driver, ARunCountBelowOneStartsNothing) {
     AutoPlayBatchConfig config;
     config.runs = 0;

@@ -186,3 +186,18 @@ TEST_F(EffectLending, ALineBurstsShotHeadsMoveWithItsRay) {
     }
     EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 8) << "the ray burst the whole row";
 }
+
+// The game keeps no record of the effects it asked for (a long auto-play batch would grow with every one); only
+// a test's recorder turns the record on. The effects are lent all the same.
+TEST_F(EffectLending, WithoutARecorderNoRequestIsKept) {
+    struct RecorderOff {
+        RecorderOff() { EffectManager::KeepRequests = false; }
+        ~RecorderOff() { EffectManager::KeepRequests = true; }
+    } off;
+    fx->Requests.clear();
+    const int before = Lent("PF_DefaultEffect");
+    for (int i = 0; i < 50; ++i) fx->BrustEffect(At(), ColorType::RED);
+    fx->BombEffect(At(), ColorType::BLUE);
+    EXPECT_TRUE(fx->Requests.empty());
+    EXPECT_GT(Lent("PF_DefaultEffect"), before);
+}

@@ -1,5 +1,6 @@
 #include "tools/autoplay/MatchingStep_Auto.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <span>
@@ -142,6 +143,10 @@ void MatchingStep_Auto::Drop() {
         const auto j = static_cast<size_t>(platform::Random::Range(0, static_cast<int>(i)));
         std::swap(m_DropOrder[i - 1], m_DropOrder[j]);
     }
+    // A walk only ever acts on an empty cell: on a full board it would change nothing (the order is drawn all the
+    // same, so the game's random stream is the same either way).
+    if (std::none_of(mm->m_ListBoard.begin(), mm->m_ListBoard.end(), [](const Board* b) { return b->IsNowItemEmpty(); }))
+        return;
     for (Board* b : m_DropOrder)
         if (b) b->MyGravityDropItemRow_Auto();
 }

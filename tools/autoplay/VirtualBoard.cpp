@@ -24,12 +24,17 @@ VirtualBoard::~VirtualBoard() = default;
 Item* VirtualBoard::VirtualItem(const Board* bd) const { return Valid(bd) ? m_Items[Slot(bd)] : nullptr; }
 
 void VirtualBoard::SetVirtualItem(const Board* bd, Item* item) {
-    if (Valid(bd)) m_Items[Slot(bd)] = item;
+    if (!Valid(bd)) return;
+    m_Items[Slot(bd)] = item;
+    m_Touched[Slot(bd)] = true;
 }
+
+bool VirtualBoard::Touched(const Board* bd) const { return Valid(bd) && m_Touched[Slot(bd)]; }
 
 void VirtualBoard::VirtualItemReset(const Board* bd) {
     if (!Valid(bd)) return;
     m_Items[Slot(bd)] = bd->m_Item.Get();
+    m_Touched[Slot(bd)] = false;
     std::vector<Item*>& made = m_Created[Slot(bd)];
     if (ObjectPool* pool = ObjectPool::Instance)
         for (Item* piece : made) pool->Restore(piece->gameObject());
@@ -42,6 +47,7 @@ Item* VirtualBoard::VirtualCreateItem(Board* bd, ItemType type, ColorType color)
     if (!piece) return nullptr;
     piece->Init(bd, type, color, 0, false);
     m_Created[Slot(bd)].push_back(piece);
+    m_Touched[Slot(bd)] = true;
     return piece;
 }
 

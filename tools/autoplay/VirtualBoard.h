@@ -26,6 +26,8 @@ public:
     void SetVirtualItem(const Board* bd, Item* item);
     // The look-ahead piece becomes the real one; the cell's temporary pieces go back to the pool.
     void VirtualItemReset(const Board* bd);
+    // The cell's look-ahead piece was set or a temporary piece made for it since its last reset.
+    bool Touched(const Board* bd) const;
     // A temporary piece of that kind and colour initialised for bd, kept until bd's next reset.
     Item* VirtualCreateItem(Board* bd, ItemType type, ColorType color);
     // The neighbour on side dir (U top, D bottom, L left, R right), else null.
@@ -58,4 +60,5 @@ private:
     static bool IsCreatorCell(const Board* bd);
     std::array<Item*, MatchDefine::CellCount> m_Items{};
     std::array<std::vector<Item*>, MatchDefine::CellCount> m_Created{};
+    std::array<bool, MatchDefine::CellCount> m_Touched{};
 };

@@ -103,6 +103,26 @@ TEST_F(AudioTest, OneShotEndsAfterItsLengthAndLoopPlaysUntilStopped) {
     EXPECT_DOUBLE_EQ(stop.time, 10.0);
 }
 
+// Headless play keeps no list of what was played (it would grow for as long as the game runs); only a test's
+// recorder turns the list on. Voices play and end all the same.
+TEST_F(AudioTest, WithoutARecorderNoEventIsKept) {
+    struct RecorderOff {
+        RecorderOff() { RecordingAudioBackend::KeepEvents = false; }
+        ~RecorderOff() { RecordingAudioBackend::KeepEvents = true; }
+    } off;
+    AudioSource once;
+    once.SetClip(AudioClips::Define("tick", 0.5f));
+    for (int i = 0; i < 20; ++i) {
+        once.Play();
+        EXPECT_TRUE(once.IsPlaying());
+        once.Stop();
+    }
+    once.Play();
+    Audio::Update(30, 30 / 60.0);
+    EXPECT_FALSE(once.IsPlaying());
+    EXPECT_TRUE(recorder->Events().empty());
+}
+
 TEST_F(AudioTest, VolumeChangesReachAPlayingVoice) {
     AudioSource source;
     source.SetClip(AudioClips::Define("bgm", 60.f));

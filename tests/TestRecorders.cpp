@@ -1,0 +1,17 @@
+// Linked into every test program: the tests read the effects the board asked for and the sounds the silent
+// backend was given, which the game itself does not keep.
+#include "board/effects/EffectManager.h"
+#include "platform/audio/RecordingAudioBackend.h"
+
+namespace {
+
+struct TestRecorders {
+    TestRecorders() {
+        EffectManager::KeepRequests = true;
+        platform::RecordingAudioBackend::KeepEvents = true;
+    }
+};
+
+const TestRecorders installed;
+
+}  // namespace
