@@ -295,18 +295,30 @@ TEST_F(KovalinkTest, EachPostResultIsHandledAsTheServiceMeansIt) {
 TEST_F(KovalinkTest, ALimitReplyRollsTheKeyAndASuccessClearsTheLimitFlags) {
     StartService();
     SignIn();
+    // The game's daily limit: the reply's data still hands out the next key, and the next post uses it.
+    Next gameLimit;
+    gameLimit.result = 10201;
+    service->ScriptPost(gameLimit);
+    const std::string before = manager->_AuthKey;
+    ASSERT_TRUE(Post(3));
+    const std::string rolled = service->CurrentKey();
+    EXPECT_NE(rolled, before);
+    EXPECT_EQ(manager->_AuthKey, rolled);
+    EXPECT_TRUE(manager->_isOverMaxGameKL);
     Next limit;
     limit.result = 10202;
     service->ScriptPost(limit);
     ASSERT_TRUE(Post(3));
-    const std::string rolled = service->CurrentKey();
-    EXPECT_EQ(manager->_AuthKey, rolled);
+    EXPECT_EQ(service->Exchanges().back().keyUsed, rolled);
+    EXPECT_FALSE(service->Exchanges().back().plain.empty());
     EXPECT_TRUE(manager->_isOverMaxUserKL);
     const auto ok = Post(1);
     ASSERT_TRUE(ok);
     EXPECT_TRUE(ok->first);
-    EXPECT_EQ(service->Exchanges().back().keyUsed, rolled);
+    EXPECT_NE(service->Exchanges().back().keyUsed, rolled) << "the player-limit reply rolled the key again";
+    EXPECT_FALSE(service->Exchanges().back().plain.empty());
     EXPECT_FALSE(manager->_isOverMaxUserKL);
+    EXPECT_FALSE(manager->_isOverMaxGameKL);
     notices.clear();
     service->ScriptPost(limit);
     ASSERT_TRUE(Post(3));
