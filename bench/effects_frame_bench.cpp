@@ -61,7 +61,14 @@ void BusyCascade(benchmark::State& state, bool present) {
     }
     for (auto _ : state) {
         b->Draw();
-        if (present) b->Present();
+        if (present) {
+            b->Present();
+        } else {
+            // Presented with the clock stopped: the renderer's queue starts each frame empty, as in the game.
+            state.PauseTiming();
+            b->Present();
+            state.ResumeTiming();
+        }
     }
     World::Shutdown();
     Templates::Clear();

@@ -26,7 +26,7 @@ double CpuSeconds() {
 
 // CPU time of a later launch from the main scene's load to the world map in front, headless. The device is
 // offline, so no time query is waited for; the frames of the fixed 0.3 s pause are stepped and counted in (they
-// only wait). Goal: at most 150 ms.
+// only wait). Goal: at most 15 ms.
 void BM_StartUpToWorldMap(benchmark::State& state) {
     platform::Log::SetQuiet(true);
     RegisterScenes(0);

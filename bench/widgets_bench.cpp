@@ -94,7 +94,9 @@ void BM_WidgetScreenBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_WidgetScreenBuild)->Unit(benchmark::kMicrosecond);
 
-// The same, submitted to the SDL renderer of a hidden window (not presented).
+// The same, submitted to the SDL renderer of a hidden window. Each frame is presented with the clock stopped,
+// as the game presents every frame: the renderer's queue starts empty, as it does after a present, instead of
+// growing through the whole run.
 void BM_WidgetScreenBuildAndSubmit(benchmark::State& state) {
     SdlBackend* b = StartHiddenWindowWorld(state);
     if (!b) return;
@@ -103,6 +105,9 @@ void BM_WidgetScreenBuildAndSubmit(benchmark::State& state) {
     for (auto _ : state) {
         root->Layout();
         b->Draw();
+        state.PauseTiming();
+        b->Present();
+        state.ResumeTiming();
     }
     World::Shutdown();
 }

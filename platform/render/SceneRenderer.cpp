@@ -1,6 +1,7 @@
 #include "platform/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/object/Scene.h"
 #include "platform/render/Camera.h"
@@ -12,10 +13,34 @@
 namespace platform {
 namespace {
 
+using TypeKind = SceneRenderer::TypeKind;
+
+TypeKind Classify(const Component* c) {
+    if (dynamic_cast<const ClipRect*>(c)) return {TypeKind::Clip, 0};
+    if (dynamic_cast<const SpriteRenderer*>(c)) return {TypeKind::Sprite, 0};
+    if (dynamic_cast<const TextRenderer*>(c)) return {TypeKind::Text, 0};
+    if (const auto* d = dynamic_cast<const Drawable*>(c))
+        return {TypeKind::Drawn, reinterpret_cast<const char*>(d) - reinterpret_cast<const char*>(c)};
+    return {};
+}
+
 struct Walker {
     std::vector<DrawItem>& items;
     std::vector<uint32_t>& groups;
+    std::unordered_map<const void*, TypeKind>& kinds;
     int index = 0;
+    const void* lastType = nullptr;
+    TypeKind lastKind{};
+
+    TypeKind KindOf(const Component* c) {
+        const void* type = &typeid(*c);
+        if (type == lastType) return lastKind;
+        auto it = kinds.find(type);
+        if (it == kinds.end()) it = kinds.emplace(type, Classify(c)).first;
+        lastType = type;
+        lastKind = it->second;
+        return lastKind;
+    }
 
     void Visit(const GameObject* o) {
         if (!o->activeInHierarchy()) return;
@@ -35,11 +60,14 @@ struct Walker {
         for (int i = 0; i < o->componentCount(); ++i) {
             Component* c = o->GetComponentAt(i);
             if (!c->isActiveAndEnabled()) continue;
-            if (auto* cr = dynamic_cast<const ClipRect*>(c)) {
-                clip = cr;
+            const TypeKind kind = KindOf(c);
+            if (kind.kind == TypeKind::None) continue;
+            if (kind.kind == TypeKind::Clip) {
+                clip = static_cast<const ClipRect*>(c);
                 continue;
             }
-            if (auto* sr = dynamic_cast<SpriteRenderer*>(c)) {
+            if (kind.kind == TypeKind::Sprite) {
+                const auto* sr = static_cast<const SpriteRenderer*>(c);
                 if (sr->sprite().empty() || sr->alpha() <= 0) continue;
                 place();
                 DrawItem& d = items.emplace_back();
@@ -51,7 +79,8 @@ struct Walker {
                 d.sortingLayer = sr->sortingLayer();
                 d.sortingOrder = sr->sortingOrder();
                 groups.push_back(sr->group());
-            } else if (auto* tr = dynamic_cast<TextRenderer*>(c)) {
+            } else if (kind.kind == TypeKind::Text) {
+                const auto* tr = static_cast<const TextRenderer*>(c);
                 if (tr->text().empty() || tr->alpha() <= 0) continue;
                 place();
                 DrawItem& d = items.emplace_back();
@@ -64,15 +93,14 @@ struct Walker {
                 d.sortingLayer = tr->sortingLayer();
                 d.sortingOrder = tr->sortingOrder();
                 groups.push_back(tr->group());
-            } else if (auto* dr = dynamic_cast<const Drawable*>(c)) {
+            } else {
+                const auto* dr = reinterpret_cast<const Drawable*>(reinterpret_cast<const char*>(c) + kind.drawableOffset);
                 const size_t first = items.size();
                 dr->AppendDrawItems(items);
                 for (size_t k = first; k < items.size(); ++k) {
                     items[k].sceneIndex = index++;
                     groups.push_back(dr->drawGroup());
                 }
-                continue;
-            } else {
                 continue;
             }
             DrawItem& d = items.back();
@@ -100,13 +128,6 @@ struct Walker {
     }
 };
 
-bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
-    if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
-    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-    if (a.z != b.z) return a.z > b.z;
-    return a.sceneIndex < b.sceneIndex;
-}
-
 }  // namespace
 
 void SceneRenderer::Build(DrawList& out) {
@@ -117,8 +138,15 @@ void SceneRenderer::Build(DrawList& out) {
     scratch.clear();
     groups.clear();
     if (!cameras.empty()) {
-        Walker walker{scratch, groups};
+        Walker walker{scratch, groups, kinds};
         for (const Transform* root : Scene::Current().Roots()) walker.Visit(root->gameObject());
+    }
+    // Each item is copied into every pass that shows it but the last, which takes it over.
+    lastPass.assign(scratch.size(), -1);
+    for (size_t p = 0; p < cameras.size(); ++p) {
+        const uint32_t mask = cameras[p]->cullingMask();
+        for (size_t i = 0; i < scratch.size(); ++i)
+            if (mask & groups[i]) lastPass[i] = static_cast<int>(p);
     }
     for (size_t p = 0; p < cameras.size(); ++p) {
         const Camera* cam = cameras[p];
@@ -128,11 +156,26 @@ void SceneRenderer::Build(DrawList& out) {
         pass.orthographicSize = cam->orthographicSize();
         pass.clears = cam->clears();
         pass.background = cam->backgroundColor();
-        pass.items.clear();
+        // Sorted by layer, then order, then farther z first, then scene order (unique, so the order is too).
+        keys.clear();
         for (size_t i = 0; i < scratch.size(); ++i) {
-            if (cam->cullingMask() & groups[i]) pass.items.push_back(scratch[i]);
+            if (!(cam->cullingMask() & groups[i])) continue;
+            const DrawItem& d = scratch[i];
+            keys.push_back({d.sortingLayer, d.sortingOrder, d.z, d.sceneIndex, static_cast<uint32_t>(i)});
         }
-        std::sort(pass.items.begin(), pass.items.end(), DrawsBefore);
+        std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+            if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+            if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+            if (a.z != b.z) return a.z > b.z;
+            return a.sceneIndex < b.sceneIndex;
+        });
+        pass.items.clear();
+        pass.items.reserve(keys.size());
+        for (const SortKey& k : keys) {
+            DrawItem& d = scratch[k.item];
+            if (lastPass[k.item] == static_cast<int>(p)) pass.items.push_back(std::move(d));
+            else pass.items.push_back(d);
+        }
     }
 }
 

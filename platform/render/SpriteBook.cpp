@@ -174,6 +174,8 @@ constexpr std::string_view kAsset = "Render/SpriteBook";
 struct State {
     std::vector<std::unique_ptr<SpriteRules>> tables;  // newest first
     std::unordered_map<std::string, Image> cache;
+    // Resolved names (with whether a rule knew them): layouts check every sprite name they use.
+    std::unordered_map<std::string, std::pair<SpriteRecipe, bool>> recipes;
     std::unordered_set<std::string> warned;
     uint32_t generation = 1;
     bool loaded = false;
@@ -210,14 +212,20 @@ void EnsureLoaded() {
 
 SpriteRecipe SpriteBook::Recipe(std::string_view name, bool* known) {
     EnsureLoaded();
-    for (const auto& table : S().tables) {
-        if (auto r = table->Resolve(name)) {
-            if (known) *known = true;
-            return *r;
+    State& s = S();
+    auto it = s.recipes.find(std::string(name));
+    if (it == s.recipes.end()) {
+        std::pair<SpriteRecipe, bool> found{SpriteRecipe{}, false};
+        for (const auto& table : s.tables) {
+            if (auto r = table->Resolve(name)) {
+                found = {*r, true};
+                break;
+            }
         }
+        it = s.recipes.emplace(std::string(name), std::move(found)).first;
     }
-    if (known) *known = false;
-    return SpriteRecipe{};
+    if (known) *known = it->second.second;
+    return it->second.first;
 }
 
 const Image& SpriteBook::Get(std::string_view name) {
@@ -240,6 +248,7 @@ int SpriteBook::AddRules(std::string_view text) {
     State& s = S();
     s.tables.insert(s.tables.begin(), std::move(rules));
     s.cache.clear();
+    s.recipes.clear();
     ++s.generation;
     return bad;
 }
@@ -248,6 +257,7 @@ void SpriteBook::Reset() {
     State& s = S();
     s.tables.clear();
     s.cache.clear();
+    s.recipes.clear();
     s.warned.clear();
     s.loaded = false;
     ++s.generation;

@@ -1,6 +1,5 @@
 #include "platform/render/SpriteRules.h"
 
-#include <cctype>
 #include <charconv>
 #include <sstream>
 
@@ -11,7 +10,14 @@ namespace {
 
 constexpr const char* kColorWords[] = {"red", "yellow", "green", "blue", "purple", "orange"};
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+// Names and patterns are ASCII; lower-casing by hand keeps the locale out of the matcher's inner loop.
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string Lowered(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = Lower(c);
+    return out;
+}
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
     if (s.size() < prefix.size()) return false;
@@ -26,6 +32,7 @@ struct Captures {
     int number = -1;
 };
 
+// Both the pattern and the name are lower case already.
 bool Match(std::string_view p, std::string_view n, Captures& cap) {
     if (p.empty()) return n.empty();
     if (p[0] == '*') {
@@ -34,10 +41,10 @@ bool Match(std::string_view p, std::string_view n, Captures& cap) {
         }
         return false;
     }
-    if (StartsWithNoCase(p, "{c}")) {
+    if (p.starts_with("{c}")) {
         for (int i = 0; i < 6; ++i) {
             const std::string_view word = kColorWords[i];
-            if (StartsWithNoCase(n, word) && Match(p.substr(3), n.substr(word.size()), cap)) {
+            if (n.starts_with(word) && Match(p.substr(3), n.substr(word.size()), cap)) {
                 cap.color = i + 1;
                 return true;
             }
@@ -48,9 +55,9 @@ bool Match(std::string_view p, std::string_view n, Captures& cap) {
         }
         return false;
     }
-    if (StartsWithNoCase(p, "{n}")) {
+    if (p.starts_with("{n}")) {
         size_t k = 0;
-        while (k < n.size() && std::isdigit(static_cast<unsigned char>(n[k]))) ++k;
+        while (k < n.size() && n[k] >= '0' && n[k] <= '9') ++k;
         for (; k > 0; --k) {
             if (Match(p.substr(3), n.substr(k), cap)) {
                 std::from_chars(n.data(), n.data() + k, cap.number);
@@ -59,7 +66,7 @@ bool Match(std::string_view p, std::string_view n, Captures& cap) {
         }
         return false;
     }
-    return !n.empty() && Lower(p[0]) == Lower(n[0]) && Match(p.substr(1), n.substr(1), cap);
+    return !n.empty() && p[0] == n[0] && Match(p.substr(1), n.substr(1), cap);
 }
 
 int Hex(char c) {
@@ -131,6 +138,7 @@ int SpriteRules::Add(std::string_view text, std::vector<int>* badLines) {
         std::istringstream words(line);
         Rule rule;
         if (!(words >> rule.pattern)) continue;
+        rule.pattern = Lowered(rule.pattern);
         if (!(words >> rule.drawing) || !KnownDrawing(rule.drawing)) {
             skip();
             continue;
@@ -156,9 +164,10 @@ int SpriteRules::Add(std::string_view text, std::vector<int>* badLines) {
 }
 
 std::optional<SpriteRecipe> SpriteRules::Resolve(std::string_view name) const {
+    const std::string lowered = Lowered(name);
     for (const Rule& rule : rules) {
         Captures cap;
-        if (!Match(rule.pattern, name, cap)) continue;
+        if (!Match(rule.pattern, lowered, cap)) continue;
         SpriteRecipe r;
         r.drawing = rule.drawing;
         if (!rule.color.empty() && !ApplyColor(rule.color, cap, r)) r.fill = Color::white();

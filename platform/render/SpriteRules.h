@@ -24,7 +24,7 @@ public:
 
 private:
     struct Rule {
-        std::string pattern;
+        std::string pattern;  // lower case
         std::string drawing;
         std::string color;
         std::vector<std::pair<std::string, std::string>> options;

@@ -18,6 +18,15 @@ struct MapPartData {
         bool flip = false;
     };
 
+    // What a part's file may hold; a file with a number or a list outside these is refused. Coordinates and
+    // sizes are map units; looks are the <n> of the ground and backdrop sprites; samples as MotionPath's.
+    static constexpr float MaxExtent = 100000.f;
+    static constexpr int MaxLook = 99;
+    static constexpr int MaxSamples = 1024;
+    static constexpr size_t MaxRoadPoints = 1000;
+    static constexpr size_t MaxItems = 10000;
+    static constexpr int MaxRegions = 64;
+
     float height = 0;
     int ground = 1;      // Map_Ground_<n>
     int background = 1;  // UI_Background_<n>
@@ -30,8 +39,10 @@ struct MapPartData {
     // The number of stage points of the road.
     int StagePoints() const;
 
-    // Reads a part's data text; nothing (with `error` set) when it is not valid.
+    // Reads a part's data text; nothing (with `error` set to the reason, naming the field) when it is not valid
+    // or a number lies outside the limits above.
     static std::optional<MapPartData> Parse(std::string_view text, std::string* error);
-    // Loads "Map/Region1.json", "Map/Region2.json", ... until one is missing; `error` names the first bad file.
+    // Loads "Map/Region1.json", "Map/Region2.json", ... until one is missing, and stops at the first refused
+    // file; `error` names the refused file, or a missing one (the first, or one before a later file).
     static std::vector<MapPartData> LoadAll(std::string* error);
 };

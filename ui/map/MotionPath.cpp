@@ -10,13 +10,6 @@ using platform::Vector3;
 
 namespace {
 
-platform::CatmullRomPath Spline(const std::vector<Vector3>& points) {
-    std::vector<platform::PathPoint> p;
-    p.reserve(points.size());
-    for (const Vector3& v : points) p.push_back({v.x, v.y, v.z});
-    return platform::CatmullRomPath(p);
-}
-
 bool Coincide(const Vector3& a, const Vector3& b) {
     const Vector3 d = a - b;
     return d.x * d.x + d.y * d.y + d.z * d.z < MotionPath::CoincideDistance * MotionPath::CoincideDistance;
@@ -36,16 +29,34 @@ float FractionOf(const std::vector<Vector3>& points, int index, float total) {
 
 }  // namespace
 
-Vector3 MotionPath::SplinePoint(const std::vector<Vector3>& points, float t) {
-    const platform::PathPoint p = Spline(points).Point(t);
+platform::CatmullRomPath MotionPath::MakeSpline(const std::vector<Vector3>& points) {
+    std::vector<platform::PathPoint> p;
+    p.reserve(points.size());
+    for (const Vector3& v : points) p.push_back({v.x, v.y, v.z});
+    return platform::CatmullRomPath(p);
+}
+
+Vector3 MotionPath::PointOf(const platform::CatmullRomPath& spline, float t) {
+    const platform::PathPoint p = spline.Point(t);
     return {p.x, p.y, p.z};
 }
 
+Vector3 MotionPath::SplinePoint(const std::vector<Vector3>& points, float t) { return PointOf(MakeSpline(points), t); }
+
 float MotionPath::SplineLength(const std::vector<Vector3>& points) {
-    return points.size() < 2 ? 0.f : Spline(points).Length();
+    return points.size() < 2 ? 0.f : MakeSpline(points).Length();
 }
 
-float MotionPath::length() const { return SplineLength(controlPoints); }
+const platform::CatmullRomPath& MotionPath::Spline() const {
+    if (!splineBuilt || splinePoints != controlPoints) {
+        spline = MakeSpline(controlPoints);
+        splinePoints = controlPoints;
+        splineBuilt = true;
+    }
+    return spline;
+}
+
+float MotionPath::length() const { return controlPoints.size() < 2 ? 0.f : Spline().Length(); }
 
 void MotionPath::BuildArcTable(const std::vector<Vector3>& points, int samples, KeyedCurve& uv, KeyedCurve* x,
                                KeyedCurve* y, KeyedCurve* z, bool* looping) {
@@ -55,16 +66,14 @@ void MotionPath::BuildArcTable(const std::vector<Vector3>& points, int samples, 
     uv.AddKey(1, 1);
     const size_t n = points.size();
     if (n < 2) return;
-    const platform::CatmullRomPath spline = Spline(points);
+    const platform::CatmullRomPath spline = MakeSpline(points);
     const float total = spline.Length();
-    const float step = 1.f / static_cast<float>(n - 1) / static_cast<float>(samples);
-    auto at = [&spline](float t) {
-        const platform::PathPoint p = spline.Point(t);
-        return Vector3{p.x, p.y, p.z};
-    };
+    const float step = 1.f / static_cast<float>(n - 1) / static_cast<float>(std::clamp(samples, 2, MaxSamples));
+    auto at = [&spline](float t) { return PointOf(spline, t); };
     Vector3 prev = points[0];
     float sum = 0;
-    for (float t = step; t < 1.f; t += step) {
+    // t is accumulated in single precision; a step too small to move it ends the table instead of spinning.
+    for (float t = step, next = 0; t < 1.f; t = next) {
         const Vector3 p = at(t);
         sum += Vector3::Distance(p, prev);
         if (total > 0.f) uv.AddKey(sum / total, t);
@@ -75,6 +84,8 @@ void MotionPath::BuildArcTable(const std::vector<Vector3>& points, int samples, 
             z->AddKey(t, dir.z);
         }
         prev = p;
+        next = t + step;
+        if (!(next > t)) break;
     }
     if (!looping) return;
     *looping = Coincide(points.front(), points.back());
@@ -90,7 +101,7 @@ void MotionPath::BuildArcTable(const std::vector<Vector3>& points, int samples, 
 
 void MotionPath::Rebuild() {
     m_IsRebuild = true;
-    samples = std::max(samples, 2);
+    samples = std::clamp(samples, 2, MaxSamples);
     BuildArcTable(controlPoints, samples, uvLUT, &xLUT, &yLUT, &zLUT, &looping);
 }
 
@@ -132,7 +143,7 @@ Vector3 MotionPath::centerPoint() const {
 Vector3 MotionPath::PointOnPath(float uv) const {
     if (controlPoints.empty()) return ToWorld(Vector3::zero());
     if (controlPoints.size() == 1) return ToWorld(controlPoints[0]);
-    return ToWorld(SplinePoint(controlPoints, uv));
+    return ToWorld(PointOf(Spline(), uv));
 }
 
 Vector3 MotionPath::NormalOnPath(float uv) const {

@@ -3,6 +3,7 @@
 
 #include "platform/math/Vector3.h"
 #include "platform/object/Component.h"
+#include "platform/tween/CatmullRomPath.h"
 #include "ui/map/KeyedCurve.h"
 
 // One road of the world map: a uniform Catmull-Rom spline through control points in the object's own space,
@@ -13,9 +14,11 @@ public:
     static constexpr float CoincideDistance = 0.00001f;
     // How the second (truck) road is moved off the control points.
     static constexpr float TruckSideX = 220.f, TruckOffsetX = 140.f, TruckOffsetY = 30.f;
+    // Arc-length samples per segment are kept within this; a finer table shows nothing more.
+    static constexpr int MaxSamples = 1024;
 
     std::vector<platform::Vector3> controlPoints;
-    // Arc-length samples per control-point segment; Rebuild raises it to at least 2.
+    // Arc-length samples per control-point segment; Rebuild raises it to at least 2 (and at most MaxSamples).
     int samples = 8;
     // For the n-th stage point of this road, its index in controlPoints (filled by the world map).
     std::vector<int> stageindex;
@@ -27,7 +30,7 @@ public:
     float truckpointlength = 0;
     KeyedCurve uvLUT_Truck;
 
-    // The spline length of controlPoints, sampled afresh on every read.
+    // The spline length of controlPoints (the spline is built again only when the points change).
     float length() const;
     bool IsRebuild() const { return m_IsRebuild; }
     // Builds the arc-length and tangent tables and `looping`.
@@ -48,14 +51,22 @@ public:
     platform::Vector3 PointOnPath(float uv) const;
     platform::Vector3 NormalOnPath(float uv) const;
 
-    // The spline through `points` (n ≥ 2): its point at parameter t and its sampled length.
+    // The spline through `points` (n ≥ 2): its point at parameter t and its sampled length. Each call builds
+    // the spline afresh; to read many points of one road, build it once with MakeSpline.
     static platform::Vector3 SplinePoint(const std::vector<platform::Vector3>& points, float t);
     static float SplineLength(const std::vector<platform::Vector3>& points);
+    static platform::CatmullRomPath MakeSpline(const std::vector<platform::Vector3>& points);
+    static platform::Vector3 PointOf(const platform::CatmullRomPath& spline, float t);
 
 private:
     static void BuildArcTable(const std::vector<platform::Vector3>& points, int samples, KeyedCurve& uv,
                               KeyedCurve* x, KeyedCurve* y, KeyedCurve* z, bool* looping);
     platform::Vector3 ToWorld(const platform::Vector3& local) const;
     platform::Vector3 DirectionToWorld(const platform::Vector3& local) const;
+    // The spline of controlPoints, built again when they have changed since the last call.
+    const platform::CatmullRomPath& Spline() const;
     bool m_IsRebuild = false;
+    mutable platform::CatmullRomPath spline;
+    mutable std::vector<platform::Vector3> splinePoints;
+    mutable bool splineBuilt = false;
 };

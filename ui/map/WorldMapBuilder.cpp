@@ -87,17 +87,18 @@ void BuildSection(GameObject* section, const MapPartData& data, int index) {
 std::vector<Vector3> WorldMapBuilder::RoadDots(const std::vector<Vector3>& road) {
     std::vector<Vector3> dots;
     if (road.size() < 2) return dots;
-    const float total = MotionPath::SplineLength(road);
+    const platform::CatmullRomPath spline = MotionPath::MakeSpline(road);
+    const float total = spline.Length();
     if (total <= 0.f) return dots;
     std::vector<Vector3> stops;
     for (const Vector3& p : road)
         if (p.z == 0.f) stops.push_back(p);
     // Sample finely and drop a dot each time the walked length passes the next step.
     const int samples = static_cast<int>(road.size()) * 40;
-    Vector3 prev = MotionPath::SplinePoint(road, 0.f);
+    Vector3 prev = MotionPath::PointOf(spline, 0.f);
     float walked = 0, next = RoadDotStep / 2;
     for (int k = 1; k <= samples; ++k) {
-        const Vector3 p = MotionPath::SplinePoint(road, static_cast<float>(k) / static_cast<float>(samples));
+        const Vector3 p = MotionPath::PointOf(spline, static_cast<float>(k) / static_cast<float>(samples));
         walked += Vector3::Distance(p, prev);
         prev = p;
         if (walked < next) continue;

@@ -262,11 +262,6 @@ void SdlDrawer::DrawRadial(SDL_Texture* tex, int tw, int th, float w, float h, c
     (void)tw, (void)th;
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
-    if (getenv("DBGMESH")) for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
-        const auto& a = vertices[i]; const auto& b = vertices[i+1]; const auto& c = vertices[i+2];
-        if (std::fabs(a.position.y - 443) < 3 || std::fabs(b.position.y - 443) < 3 || std::fabs(c.position.y - 443) < 3)
-            fprintf(stderr, "TRI (%.2f %.2f|%.3f %.3f) (%.2f %.2f|%.3f %.3f) (%.2f %.2f|%.3f %.3f)\n", a.position.x, a.position.y, a.tex_coord.x, a.tex_coord.y, b.position.x, b.position.y, b.tex_coord.x, b.tex_coord.y, c.position.x, c.position.y, c.tex_coord.x, c.tex_coord.y);
-    }
     SDL_RenderGeometry(ren, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
@@ -375,11 +370,6 @@ void SdlDrawer::DrawMesh(const DrawList& list, const DrawPass& pass, const DrawI
             for (int c = 0; c < 3; ++c)
                 vertices.push_back(vertex(order[t + c], {std::clamp(uv[c].x - du, 0.f, 1.f), std::clamp(uv[c].y - dv, 0.f, 1.f)}));
         }
-    }
-    if (getenv("DBGMESH")) for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
-        const auto& a = vertices[i]; const auto& b = vertices[i+1]; const auto& c = vertices[i+2];
-        if (std::fabs(a.position.y - 443) < 3 || std::fabs(b.position.y - 443) < 3 || std::fabs(c.position.y - 443) < 3)
-            fprintf(stderr, "TRI (%.2f %.2f|%.3f %.3f) (%.2f %.2f|%.3f %.3f) (%.2f %.2f|%.3f %.3f)\n", a.position.x, a.position.y, a.tex_coord.x, a.tex_coord.y, b.position.x, b.position.y, b.tex_coord.x, b.tex_coord.y, c.position.x, c.position.y, c.tex_coord.x, c.tex_coord.y);
     }
     SDL_RenderGeometry(ren, tex, vertices.data(), static_cast<int>(vertices.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));

@@ -139,12 +139,13 @@ TTF_Font* SdlFonts::Get(Face face, int linePixels, int outline) {
 }
 
 const SdlFonts::Layout& SdlFonts::LayOut(std::string_view text, std::string_view font, float wrapLines) {
-    std::string key = std::to_string(wrapLines);
-    key += '|';
-    key += font;
-    key += '|';
-    key += text;
-    if (auto it = layouts.find(key); it != layouts.end()) return it->second;
+    // The wrap width's bytes, the font, a zero byte and the text: built without formatting on every lookup.
+    probe.assign(reinterpret_cast<const char*>(&wrapLines), sizeof wrapLines);
+    probe += font;
+    probe += '\0';
+    probe += text;
+    if (auto it = layouts.find(probe); it != layouts.end()) return it->second;
+    std::string key = probe;
     if (layouts.size() >= kMaxLayouts) layouts.clear();
     TTF_Font* f = Get(Pick(font, text), kReferencePixels);
     Layout layout;

@@ -39,6 +39,7 @@ public:
 private:
     std::map<std::tuple<Face, int, int>, TTF_Font*> fonts;
     std::unordered_map<std::string, Layout> layouts;
+    std::string probe;  // the key being looked up (kept to reuse its storage)
     bool warned = false;
 };
 

@@ -33,9 +33,11 @@ SdlTextTextures::~SdlTextTextures() {
 
 const SdlTextTextures::Entry& SdlTextTextures::Get(const std::string& line, SdlFonts::Face face, int linePixels,
                                                    int outlinePixels) {
-    std::string key = std::to_string(linePixels) + ',' + std::to_string(outlinePixels) + ',' +
-                      std::to_string(static_cast<int>(face)) + ',' + line;
-    if (auto it = entries.find(key); it != entries.end()) {
+    probe.linePixels = linePixels;
+    probe.outlinePixels = outlinePixels;
+    probe.face = static_cast<int>(face);
+    probe.line.assign(line);
+    if (auto it = entries.find(probe); it != entries.end()) {
         it->second.lastUsed = frame;
         return it->second;
     }
@@ -46,7 +48,7 @@ const SdlTextTextures::Entry& SdlTextTextures::Get(const std::string& line, SdlF
         e.outline = Render(ren, fonts.Get(face, linePixels, outlinePixels), line, e.outlineWidth, e.outlineHeight);
         e.outlinePixels = outlinePixels;
     }
-    return entries.emplace(std::move(key), e).first->second;
+    return entries.emplace(probe, e).first->second;
 }
 
 void SdlTextTextures::EndFrame() {

@@ -31,9 +31,22 @@ public:
     void EndFrame();
 
 private:
+    struct Key {
+        int linePixels, outlinePixels, face;
+        std::string line;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<std::string>()(k.line) ^ (static_cast<size_t>(k.linePixels) * 0x9e3779b97f4a7c15ull) ^
+                   (static_cast<size_t>(k.outlinePixels) << 40) ^ (static_cast<size_t>(k.face) << 52);
+        }
+    };
     SDL_Renderer* ren;
     SdlFonts& fonts;
-    std::unordered_map<std::string, Entry> entries;
+    // Looked up for every line drawn each frame: a plain key, not a string built per lookup.
+    Key probe;
+    std::unordered_map<Key, Entry, KeyHash> entries;
     unsigned long long frame = 0;
 };
 

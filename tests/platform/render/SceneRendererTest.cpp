@@ -97,6 +97,21 @@ TEST_F(SceneRendererTest, CamerasDrawInDepthOrderAndCullByGroup) {
     EXPECT_EQ(list.passes[1].items[1].kind, DrawItem::Kind::Text);
 }
 
+// An item two cameras show is whole in both passes, frame after frame (the last pass takes it over).
+TEST_F(SceneRendererTest, AnItemShownByTwoCamerasIsWholeInBothFrameAfterFrame) {
+    MakeCamera("back", 1, Board);
+    MakeCamera("front", 2, Board | Interface);
+    MakeSprite("Item_Normal_Red_with_a_long_name", 0, 1, 0, Board);
+    MakeSprite("button", 0, 0, 0, Interface);
+    DrawList list;
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.Build(list);
+        ASSERT_EQ(list.passes.size(), 2u);
+        EXPECT_THAT(Names(list.passes[0]), ElementsAre("Item_Normal_Red_with_a_long_name")) << frame;
+        EXPECT_THAT(Names(list.passes[1]), ElementsAre("button", "Item_Normal_Red_with_a_long_name")) << frame;
+    }
+}
+
 TEST_F(SceneRendererTest, ItemsCarryTheWorldTransformOfTheirObject) {
     MakeCamera("cam", 0, AllGroups);
     GameObject* parent = MakeObject("parent");
