@@ -172,7 +172,7 @@ TEST_F(PopupWindowTest, EveryPopupDrawsOverTheDimmer) {
         pm->popup_index = slot;
         pm->Popup_Push();
         // Shown after its kind's delay, then in by its opening move.
-        Wait(Popup_Manager::ParentsDelay + pm->SlotComponent<PopupMotion>(slot)->spec.open.seconds + 0.1f);
+        Wait(Popup_Manager::ParentsDelay + pm->SlotComponent<PopupMotion>(slot)->plan.open.seconds + 0.1f);
         ASSERT_TRUE(pm->SlotObject(slot)->activeSelf()) << slot;
         const std::string path = dir ? std::string(dir) + "/popup-" + std::to_string(slot) + ".png"
                                      : (prefsDir.parent_path() / ("tl_popup_shot_" + std::to_string(getpid()) + ".png")).string();

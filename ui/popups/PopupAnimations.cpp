@@ -14,10 +14,10 @@ using platform::Animator;
 
 namespace {
 // A closing state: its move starts as the state is entered, its end event closes the slot when the move is over.
-void Closing(Animator* ani, PopupMotion* motion, PopupMotionSpec::Close which, const std::string& state,
+void Closing(Animator* ani, PopupMotion* motion, PopupMotionPlan::Close which, const std::string& state,
              std::function<void()> end) {
-    const std::string flag = PopupMotionSpec::Flags[static_cast<size_t>(which)];
-    const float seconds = motion->spec.close[static_cast<size_t>(which)].seconds;
+    const std::string flag = PopupMotionPlan::Flags[static_cast<size_t>(which)];
+    const float seconds = motion->plan.close[static_cast<size_t>(which)].seconds;
     ani->AddBool(flag);
     ani->AddState(state, seconds)
         .AddEvent(0, [motion, which] { motion->PlayClose(which); })
@@ -27,21 +27,21 @@ void Closing(Animator* ani, PopupMotion* motion, PopupMotionSpec::Close which, c
 }
 }  // namespace
 
-void PopupAnimations::Install(platform::GameObject* popup, bool banner, const PopupMotionSpec* spec) {
+void PopupAnimations::Install(platform::GameObject* popup, bool banner, const PopupMotionPlan* plan) {
     auto* motion = popup->AddComponent<PopupMotion>();
-    if (spec) motion->spec = *spec;
+    if (plan) motion->plan = *plan;
     auto* ani = popup->AddComponent<Animator>();
     ani->AddState("Idle", 0.f);
     if (banner) {
         auto* pop = popup->AddComponent<Banner_Pop>();
-        Closing(ani, motion, PopupMotionSpec::ToBottom, "ToBottom", [pop] { pop->Popup_pop(); });
+        Closing(ani, motion, PopupMotionPlan::ToBottom, "ToBottom", [pop] { pop->Popup_pop(); });
         return;
     }
     auto* parent = popup->AddComponent<Parent_Pop>();
     auto* child = popup->AddComponent<Child_Pop>();
-    Closing(ani, motion, PopupMotionSpec::ToBottom, "ToBottom", [parent] { parent->Popup_pop_WorldMap(); });
-    Closing(ani, motion, PopupMotionSpec::ToContinue, "ToContinue", [parent] { parent->Popup_pop_Continue(); });
-    Closing(ani, motion, PopupMotionSpec::ComebackGame, "ComebackGame", [parent] { parent->Popup_pop_Game(); });
-    Closing(ani, motion, PopupMotionSpec::ToTop, "ToTop", [child] { child->Popup_pop(); });
+    Closing(ani, motion, PopupMotionPlan::ToBottom, "ToBottom", [parent] { parent->Popup_pop_WorldMap(); });
+    Closing(ani, motion, PopupMotionPlan::ToContinue, "ToContinue", [parent] { parent->Popup_pop_Continue(); });
+    Closing(ani, motion, PopupMotionPlan::ComebackGame, "ComebackGame", [parent] { parent->Popup_pop_Game(); });
+    Closing(ani, motion, PopupMotionPlan::ToTop, "ToTop", [child] { child->Popup_pop(); });
     ani->AddBool("VIB_CHK");
 }

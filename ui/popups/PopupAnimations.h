@@ -1,6 +1,6 @@
 #pragma once
 
-struct PopupMotionSpec;
+struct PopupMotionPlan;
 namespace platform {
 class GameObject;
 }
@@ -11,5 +11,5 @@ class GameObject;
 namespace PopupAnimations {
 constexpr float CloseSeconds = 0.25f;
 // Adds the closers, their animator and the popup's motion (null: the motion of a popup that writes none).
-void Install(platform::GameObject* popup, bool banner = false, const PopupMotionSpec* motion = nullptr);
+void Install(platform::GameObject* popup, bool banner = false, const PopupMotionPlan* motion = nullptr);
 }  // namespace PopupAnimations

@@ -10,7 +10,7 @@
 #include "platform/widgets/UIPanel.h"
 
 using platform::Ease;
-using Move = PopupMotionSpec::Move;
+using Move = PopupMotionPlan::Move;
 
 namespace {
 constexpr std::pair<const char*, Ease> EaseNames[] = {
@@ -63,8 +63,8 @@ void ReadMove(const nlohmann::json& n, Move& m, const std::string& where) {
 }
 }  // namespace
 
-PopupMotionSpec PopupMotionSpec::Default() {
-    PopupMotionSpec s;
+PopupMotionPlan PopupMotionPlan::Default() {
+    PopupMotionPlan s;
     s.open = {{0, -60}, 0.9f, 0, 0.2f, Ease::OutBack};
     s.close[ToBottom] = {{0, -1400}, 1, 1, 0.25f, Ease::InBack};
     s.close[ToContinue] = {{0, -160}, 0.85f, 0, 0.25f, Ease::InQuad};
@@ -73,7 +73,7 @@ PopupMotionSpec PopupMotionSpec::Default() {
     return s;
 }
 
-bool PopupMotionSpec::Read(std::string_view layoutText, PopupMotionSpec& out, std::string* error) {
+bool PopupMotionPlan::Read(std::string_view layoutText, PopupMotionPlan& out, std::string* error) {
     out = Default();
     try {
         const nlohmann::json doc = nlohmann::json::parse(layoutText);
@@ -99,7 +99,7 @@ bool PopupMotionSpec::Read(std::string_view layoutText, PopupMotionSpec& out, st
     }
 }
 
-bool PopupMotionSpec::ReadLayout(std::string_view layout, PopupMotionSpec& out, std::string* error) {
+bool PopupMotionPlan::ReadLayout(std::string_view layout, PopupMotionPlan& out, std::string* error) {
     const std::string file = "UI/" + std::string(layout) + ".json";
     const auto text = platform::TextAssets::Load(file);
     if (!text) {
@@ -151,18 +151,18 @@ void PopupMotion::OnEnable() {
     if (!rested) Awake();
     // In from the opening pose to where the layout places it.
     platform::TweenManager::Kill(transform());
-    Pose(spec.open, 1);
-    TweenTo(spec.open, 0, spec.open.seconds, spec.open.ease);
+    Pose(plan.open, 1);
+    TweenTo(plan.open, 0, plan.open.seconds, plan.open.ease);
 }
 
 void PopupMotion::OnDisable() {
     // A hidden popup waits at rest, so the layout's places hold while it is away.
     platform::TweenManager::Kill(transform());
-    Pose(spec.open, 0);
+    Pose(plan.open, 0);
 }
 
-void PopupMotion::PlayClose(PopupMotionSpec::Close which) {
-    if (which < 0 || which >= PopupMotionSpec::CloseCount) return;
-    const Move& m = spec.close[static_cast<size_t>(which)];
+void PopupMotion::PlayClose(PopupMotionPlan::Close which) {
+    if (which < 0 || which >= PopupMotionPlan::CloseCount) return;
+    const Move& m = plan.close[static_cast<size_t>(which)];
     TweenTo(m, 1, m.seconds, m.ease);
 }

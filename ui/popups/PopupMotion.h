@@ -10,7 +10,7 @@
 // How a popup moves as it opens and as it closes by each of its closing animations, written in its layout file
 // under "motion" (assets/UI/README.md). Poses are offsets from where the layout places the popup, with a scale and
 // a panel alpha; the popup rests at offset (0, 0), scale 1 and its layout's alpha.
-struct PopupMotionSpec {
+struct PopupMotionPlan {
     struct Move {
         platform::Vector2 offset;  // open: where it starts; a close: where it ends
         float scale = 1;
@@ -26,21 +26,21 @@ struct PopupMotionSpec {
     std::array<Move, CloseCount> close;
 
     // The motion of a popup that writes none.
-    static PopupMotionSpec Default();
+    static PopupMotionPlan Default();
     // The "motion" object of a layout's text over the defaults; false with `error` when it is malformed (an unknown
     // key, animation or ease, a bad number).
-    static bool Read(std::string_view layoutText, PopupMotionSpec& out, std::string* error = nullptr);
+    static bool Read(std::string_view layoutText, PopupMotionPlan& out, std::string* error = nullptr);
     // The same from the shipped layout "UI/<layout>.json"; a missing file gives the defaults.
-    static bool ReadLayout(std::string_view layout, PopupMotionSpec& out, std::string* error = nullptr);
+    static bool ReadLayout(std::string_view layout, PopupMotionPlan& out, std::string* error = nullptr);
 };
 
 // Plays a popup's motion: the opening move whenever the popup is shown, a closing move when its closing animation
 // starts (the animation's end event still closes the slot when the animation ends).
 class PopupMotion : public platform::Component {
 public:
-    PopupMotionSpec spec = PopupMotionSpec::Default();
+    PopupMotionPlan plan = PopupMotionPlan::Default();
     // Starts the closing move of the animation `which`.
-    void PlayClose(PopupMotionSpec::Close which);
+    void PlayClose(PopupMotionPlan::Close which);
 
 protected:
     void Awake() override;
@@ -49,9 +49,9 @@ protected:
 
 private:
     // The pose `share` of the way from rest (0) to the move's pose (1).
-    platform::Vector3 PositionOf(const PopupMotionSpec::Move& m, float share) const;
-    void Pose(const PopupMotionSpec::Move& m, float share);
-    void TweenTo(const PopupMotionSpec::Move& m, float share, float seconds, platform::Ease ease);
+    platform::Vector3 PositionOf(const PopupMotionPlan::Move& m, float share) const;
+    void Pose(const PopupMotionPlan::Move& m, float share);
+    void TweenTo(const PopupMotionPlan::Move& m, float share, float seconds, platform::Ease ease);
     platform::Vector2 restPos;
     float restAlpha = 1;
     bool rested = false;

@@ -144,9 +144,9 @@ bool PopupSlots::Build(Popup_Manager* manager, platform::Transform* parent, std:
         }
         GameObject* popup = r.root;
         popup->SetName("Popup_" + std::to_string(slot));
-        PopupMotionSpec motion;
+        PopupMotionPlan motion;
         std::string why;
-        if (!PopupMotionSpec::ReadLayout(entry.layout, motion, &why)) {
+        if (!PopupMotionPlan::ReadLayout(entry.layout, motion, &why)) {
             if (error) *error = why;
             return false;
         }

@@ -18,20 +18,20 @@ protected:
 }  // namespace
 
 // The motion block of a layout sets each move it names over the defaults; a fault names where it is.
-TEST(PopupMotionSpecRead, ALayoutsMotionOverridesTheDefaultsAndFaultsAreNamed) {
-    PopupMotionSpec s;
-    ASSERT_TRUE(PopupMotionSpec::Read(R"({"name": "P", "motion": {"open": {"offset": [0, 200], "seconds": 0.4},
+TEST(PopupMotionPlanRead, ALayoutsMotionOverridesTheDefaultsAndFaultsAreNamed) {
+    PopupMotionPlan s;
+    ASSERT_TRUE(PopupMotionPlan::Read(R"({"name": "P", "motion": {"open": {"offset": [0, 200], "seconds": 0.4},
         "TO_TOP": {"offset": [10, 900], "scale": 0.5, "alpha": 0, "seconds": 0.6, "ease": "InOutSine"}}})", s));
     EXPECT_EQ(s.open.offset, (platform::Vector2{0, 200}));
     EXPECT_FLOAT_EQ(s.open.seconds, 0.4f);
-    EXPECT_EQ(s.open.ease, PopupMotionSpec::Default().open.ease) << "what it does not name keeps its default";
-    const PopupMotionSpec::Move& top = s.close[PopupMotionSpec::ToTop];
+    EXPECT_EQ(s.open.ease, PopupMotionPlan::Default().open.ease) << "what it does not name keeps its default";
+    const PopupMotionPlan::Move& top = s.close[PopupMotionPlan::ToTop];
     EXPECT_EQ(top.offset, (platform::Vector2{10, 900}));
     EXPECT_FLOAT_EQ(top.scale, 0.5f);
     EXPECT_FLOAT_EQ(top.alpha, 0.f);
     EXPECT_FLOAT_EQ(top.seconds, 0.6f);
     EXPECT_EQ(top.ease, platform::Ease::InOutSine);
-    EXPECT_FLOAT_EQ(s.close[PopupMotionSpec::ToBottom].seconds, PopupAnimations::CloseSeconds);
+    EXPECT_FLOAT_EQ(s.close[PopupMotionPlan::ToBottom].seconds, PopupAnimations::CloseSeconds);
 
     struct Bad {
         const char* text;
@@ -43,11 +43,11 @@ TEST(PopupMotionSpecRead, ALayoutsMotionOverridesTheDefaultsAndFaultsAreNamed) {
                          Bad{R"({"motion": {"TO_TOP": {"offset": [1]}}})", "motion.TO_TOP.offset"},
                          Bad{R"({"motion": {"TO_TOP": {"seconds": -1}}})", "motion.TO_TOP.seconds"}}) {
         std::string error;
-        EXPECT_FALSE(PopupMotionSpec::Read(b.text, s, &error)) << b.text;
+        EXPECT_FALSE(PopupMotionPlan::Read(b.text, s, &error)) << b.text;
         EXPECT_NE(error.find(b.named), std::string::npos) << error;
     }
-    EXPECT_TRUE(PopupMotionSpec::Read(R"({"name": "P"})", s));
-    EXPECT_EQ(s.close[PopupMotionSpec::ToTop].offset, PopupMotionSpec::Default().close[PopupMotionSpec::ToTop].offset);
+    EXPECT_TRUE(PopupMotionPlan::Read(R"({"name": "P"})", s));
+    EXPECT_EQ(s.close[PopupMotionPlan::ToTop].offset, PopupMotionPlan::Default().close[PopupMotionPlan::ToTop].offset);
 }
 
 // A popup comes in from its opening pose to where its layout puts it, and each closing animation moves it the way
@@ -58,10 +58,10 @@ TEST_F(PopupMotionTest, PopupsMoveInAndOutAsTheirAnimationsSay) {
     Push(slot);
     StepSeconds(Popup_Manager::ParentsDelay + 0.02f);
     ASSERT_TRUE(Shown(slot));
-    const PopupMotionSpec& spec = Pop<PopupMotion>(slot)->spec;
+    const PopupMotionPlan& plan = Pop<PopupMotion>(slot)->plan;
     EXPECT_LT(At(slot).y, 0.f) << "rising from below as it opens";
     EXPECT_LT(Alpha(slot), 1.f);
-    StepSeconds(spec.open.seconds + 0.05f);
+    StepSeconds(plan.open.seconds + 0.05f);
     EXPECT_NEAR(At(slot).y, 0.f, 1e-3);
     EXPECT_NEAR(Scale(slot), 1.f, 1e-3);
     EXPECT_NEAR(Alpha(slot), 1.f, 1e-3);
@@ -83,7 +83,7 @@ TEST_F(PopupMotionTest, PopupsMoveInAndOutAsTheirAnimationsSay) {
         SCOPED_TRACE(c.what);
         pm->Init();
         Open(slot);
-        StepSeconds(spec.open.seconds + 0.05f);
+        StepSeconds(plan.open.seconds + 0.05f);
         c.start();
         StepSeconds(PopupAnimations::CloseSeconds * 0.8f);
         EXPECT_TRUE(pm->IsOpen(slot)) << "still on its way out";
@@ -106,8 +106,8 @@ TEST_F(PopupMotionTest, AWrittenLengthDelaysTheEndEvent) {
     gm->SetGameState(GAMESTATE::WorldMap);
     Open(1);
     Open(32);
-    PopupMotionSpec slow = PopupMotionSpec::Default();
-    slow.close[PopupMotionSpec::ToBottom].seconds = 0.6f;
+    PopupMotionPlan slow = PopupMotionPlan::Default();
+    slow.close[PopupMotionPlan::ToBottom].seconds = 0.6f;
     platform::GameObject* banner = MakeObject("Banner");
     PopupAnimations::Install(banner, true, &slow);
     banner->GetComponent<Banner_Pop>()->MoveToBottom(1);
