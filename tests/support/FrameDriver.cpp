@@ -1,6 +1,7 @@
 #include "FrameDriver.h"
 
 #include <memory>
+#include <thread>
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -34,6 +35,19 @@ bool FrameDriver::StepUntil(const std::function<bool()>& pred, int maxFrames) {
         if (pred()) return true;
         platform::World::Step();
     }
+    return pred();
+}
+
+bool FrameDriver::StepUntilAnswered(const std::function<bool()>& pred, std::chrono::milliseconds wallLimit,
+                                    int* frames, std::chrono::microseconds pause) {
+    const auto start = std::chrono::steady_clock::now();
+    int n = 0;
+    while (!pred() && std::chrono::steady_clock::now() - start < wallLimit) {
+        Step();
+        ++n;
+        std::this_thread::sleep_for(pause);
+    }
+    if (frames) *frames = n;
     return pred();
 }
 

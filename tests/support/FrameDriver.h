@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,6 +29,10 @@ protected:
     void StepSeconds(float seconds);
     // Steps until pred() holds (checked before each frame); false when maxFrames pass without it.
     bool StepUntil(const std::function<bool()>& pred, int maxFrames = 600);
+    // For answers from other threads: steps frames a little apart (sleeping `pause` after each) until pred() holds
+    // or `wallLimit` of real time has passed; false when it never held. `frames` gets how many frames ran.
+    bool StepUntilAnswered(const std::function<bool()>& pred, std::chrono::milliseconds wallLimit,
+                           int* frames = nullptr, std::chrono::microseconds pause = std::chrono::milliseconds(1));
 
     platform::Scene& scene() const;
     platform::HeadlessBackend& backend() const;

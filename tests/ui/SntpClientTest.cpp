@@ -33,14 +33,7 @@ protected:
         EXPECT_TRUE(client.Query("127.0.0.1", port, [&](const SntpAnswer& a) { got = a; }, limit));
         EXPECT_TRUE(client.Busy());
         EXPECT_FALSE(got) << "answered inside the call";
-        const auto start = std::chrono::steady_clock::now();
-        int n = 0;
-        while (!got && std::chrono::steady_clock::now() - start < WallLimit) {
-            Step();
-            ++n;
-            std::this_thread::sleep_for(2ms);
-        }
-        if (frames) *frames = n;
+        StepUntilAnswered([&] { return got.has_value(); }, WallLimit, frames, 2ms);
         return got;
     }
     SntpClient client;

@@ -51,14 +51,7 @@ protected:
         std::optional<HttpReply> got;
         client.Send(std::move(request), [&](const HttpReply& r) { got = r; });
         EXPECT_FALSE(got) << "answered inside the call";
-        const auto start = std::chrono::steady_clock::now();
-        int n = 0;
-        while (!got && std::chrono::steady_clock::now() - start < WallLimit) {
-            Step();
-            ++n;
-            std::this_thread::sleep_for(2ms);
-        }
-        if (frames) *frames = n;
+        StepUntilAnswered([&] { return got.has_value(); }, WallLimit, frames, 2ms);
         return got;
     }
     void MakeAuthority() {
@@ -113,11 +106,7 @@ TEST_F(HttpClientTest, RequestsGoOutOneAtATimeAndAnswerInOrder) {
     for (const char* body : {"first", "second", "third"})
         client.Send(Post(Url(port, "/"), body), [&](const HttpReply& r) { answers.push_back(r.body); });
     EXPECT_EQ(client.Pending(), 3);
-    const auto start = std::chrono::steady_clock::now();
-    while (answers.size() < 3 && std::chrono::steady_clock::now() - start < WallLimit) {
-        Step();
-        std::this_thread::sleep_for(2ms);
-    }
+    StepUntilAnswered([&] { return answers.size() == 3; }, WallLimit);
     EXPECT_EQ(answers, (std::vector<std::string>{"first", "second", "third"}));
     EXPECT_EQ(client.Pending(), 0);
 }

@@ -113,15 +113,7 @@ protected:
     }
     // Steps frames (sleeping a little each) until pred holds or the wall limit passes.
     bool Until(const std::function<bool()>& pred, int* frames = nullptr) {
-        const auto start = std::chrono::steady_clock::now();
-        int n = 0;
-        while (!pred() && std::chrono::steady_clock::now() - start < WallLimit) {
-            Step();
-            ++n;
-            std::this_thread::sleep_for(1ms);
-        }
-        if (frames) *frames = n;
-        return pred();
+        return StepUntilAnswered(pred, WallLimit, frames);
     }
     bool Settle() {
         return Until([this] { return manager->PendingExchanges() == 0 && !manager->_isGPGSLogin; });
