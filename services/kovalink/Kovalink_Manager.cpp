@@ -38,7 +38,6 @@ Kovalink_Manager* Kovalink_Manager::Instance() {
 void Kovalink_Manager::Awake() {
     endpoints = KovalinkEndpoints::FromSettings();
     _isLive = endpoints.live;
-    http = std::make_unique<platform::HttpClient>(endpoints.caFile);
     pauseListener = platform::Application::AddPauseListener([this](bool paused) { OnApplicationFocus(!paused); });
 }
 
@@ -185,10 +184,12 @@ platform::Routine Kovalink_Manager::Co_SendNext() {
 }
 
 void Kovalink_Manager::SendFront() {
-    if (jobs.empty() || !http) {
+    if (jobs.empty()) {
         sending = false;
         return;
     }
+    // Made on the first exchange: a device that never uses the service starts no worker.
+    if (!http) http = std::make_unique<platform::HttpClient>(endpoints.caFile);
     const Job& job = jobs.front();
     platform::HttpRequest request;
     request.contentType = "application/json";
