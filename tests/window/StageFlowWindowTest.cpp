@@ -297,3 +297,40 @@ TEST_F(StageFlowWindow, ABoosterTakenAlongFromThePreviewIsArmedWhenPlayBegins) {
 }
 
 }  // namespace
+
+// With the reward stars of the first price row held, the result's star box opens its popup; Open plays the box
+// open with two prizes, and Get pays them, spends the price and moves to the next row.
+TEST_F(StageFlowWindow, AResultWithEnoughRewardStarsOpensTheStarBox) {
+    StartScene(1);
+    GameData& save = *GameManager::Instance()->m_GameData;
+    const int price = TableDataManager::Instance()->m_StarRewardlist.at(0).value;
+    save.MyRewardStar = price;
+    ClearByDrags();
+    for (int i = 0; i < 400 && !Popups().IsOpen(GameResultPop::Slot); ++i) ASSERT_TRUE(World::Step());
+    GameResultPop* result = Popups().SlotComponent<GameResultPop>(GameResultPop::Slot);
+    for (int i = 0; i < 900 && !result->resultskipchk; ++i) ASSERT_TRUE(World::Step());
+    Steps(70);
+    const int stars = save.MyRewardStar;
+    ASSERT_GE(stars, price);
+    const int gold = save.MyGold;
+    const int boosters = save.MyItemCnt[0] + save.MyItemCnt[1] + save.MyItemCnt[2];
+    Shoot("star-box-result.png");
+    Click(result->_StarRewardBox);
+    Steps(30);
+    GameObject* holder = Popups().SlotObject(58);
+    ASSERT_TRUE(holder->activeInHierarchy()) << "enough stars open the box";
+    Shoot("star-box-closed.png");
+    Click(Child(58, "StarRewardView/_Buttons/Open"));
+    Steps(90);
+    GameObject* get = Child(58, "StarRewardView/_Buttons/Get");
+    ASSERT_TRUE(get->activeInHierarchy());
+    Shoot("star-box-open.png");
+    Click(get);
+    Steps(10);
+    EXPECT_FALSE(holder->activeInHierarchy());
+    EXPECT_EQ(save.MyRewardStar, stars - price);
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("RewardIndexKey"), 1);
+    const int boostersAfter = save.MyItemCnt[0] + save.MyItemCnt[1] + save.MyItemCnt[2];
+    EXPECT_EQ((save.MyGold - gold) / 100 + (boostersAfter - boosters), 2) << "two prizes paid";
+    EXPECT_EQ(result->_MoneyBarLabel->text(), std::to_string(save.MyGold));
+}
