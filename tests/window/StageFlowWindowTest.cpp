@@ -303,6 +303,7 @@ TEST_F(StageFlowWindow, ABoosterTakenAlongFromThePreviewIsArmedWhenPlayBegins) {
 TEST_F(StageFlowWindow, AResultWithEnoughRewardStarsOpensTheStarBox) {
     StartScene(1);
     GameData& save = *GameManager::Instance()->m_GameData;
+    TableDataManager::Instance()->Load_StartReward();
     const int price = TableDataManager::Instance()->m_StarRewardlist.at(0).value;
     save.MyRewardStar = price;
     ClearByDrags();

@@ -2,6 +2,8 @@
 #include <limits>
 #include <string>
 
+#include "economy/starreward/StarRewardBox.h"
+#include "economy/starreward/UI_StarRewardPopup.h"
 #include "ui/result/StageFlowFixture.h"
 
 namespace {
@@ -198,9 +200,17 @@ TEST_F(GameResultRewards, TheSpecialItemCoolDownCountsDownAndForgetsAPastOrUnrea
     StepSeconds(1.05f);
     EXPECT_EQ(Text(r->_RemainTime), "02:05:07");
 
-    // A granted special item starts the cool-down of three hours from the network time.
+    // A granted special item opens the free star box; taking its prizes starts the cool-down of three hours from
+    // the network time.
     SecurityPlayerPrefs::SetString(key, "");
     r->AdSpecialEndCallback(true);
+    ASSERT_NE(r->specialBox, nullptr);
+    EXPECT_TRUE(popups->SlotObject(StarRewardBox::Slot)->activeSelf());
+    EXPECT_EQ(SecurityPlayerPrefs::GetString(key), "") << "not before the prizes are taken";
+    r->specialBox->OnClickOpenBox();
+    StepSeconds(UI_StarRewardPopup::OpenSeconds + 0.1f);
+    r->specialBox->GetADReward();
+    EXPECT_FALSE(popups->SlotObject(StarRewardBox::Slot)->activeSelf());
     EXPECT_EQ(SecurityPlayerPrefs::GetString(key), std::to_string((now + hours(3)).time_since_epoch().count()));
     EXPECT_EQ(Text(r->_RemainTime), "03:00:00");
     GameManager::DeviceClock = {};
