@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "economy/collection/CollectionPop.h"
 #include "economy/purchase/AD_Free.h"
 #include "economy/rewards/DailyRewardPop.h"
 #include "economy/rewards/FreeRewardPop.h"
@@ -118,6 +119,7 @@ Entry EntryOf(int slot) {
         case SpecialItemPop::Slot: return {"Popup_SpecialItem", Bound<SpecialItemPop>()};
         case SpecialItemPop2::Slot: return {"Popup_SpecialItem2", Bound<SpecialItemPop2>()};
         case Kovalink_Popup::Slot: return {"Popup_Kovalink", Bound<Kovalink_Popup>()};
+        case CollectionPop::Slot: return {"Popup_Collection", Bound<CollectionPop>()};
         case StarRewardBox::Slot: return {"Popup_StarReward", StarRewardView()};
         default: break;
     }
