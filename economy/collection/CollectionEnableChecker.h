@@ -20,10 +20,15 @@ public:
     std::vector<platform::Ref<platform::GameObject>> m_spriteList;
 
     void showNoticeSprite(bool isShow);
+    // Puts a checker asking the collection popup of the popup slots on `button`, with `badge` as its badge.
+    static CollectionEnableChecker* Install(platform::GameObject* button, platform::GameObject* badge);
 
 protected:
     void OnEnable() override;
 
 private:
     platform::Routine Check();
+    CollectionPop* Asked() const;
+    // Installed on a map button: the popup is looked up in the popup slots.
+    bool findPop = false;
 };

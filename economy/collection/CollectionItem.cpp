@@ -14,6 +14,7 @@
 #include "platform/widgets/UISprite.h"
 #include "ui/AchievementType.h"
 #include "ui/GameManager.h"
+#include "ui/map/WorldMapUI.h"
 
 namespace {
 GameData* Save() {
@@ -114,6 +115,7 @@ void CollectionItem::OnClickUpButton() {
     gd->Challenge -= std::max(0, row.challenge);
     gd->MyGold -= row.normal;
     SecurityPlayerPrefs::SetInt("MyGold", gd->MyGold);
+    if (WorldMapUI* map = WorldMapUI::instance) map->GoldRefresh();
     switch (static_cast<eCollectionType>(row.type)) {
         case eCollectionType::AddMove: ++gd->AddMoveLevel; break;
         case eCollectionType::AddGold: ++gd->AddGoldLevel; break;
