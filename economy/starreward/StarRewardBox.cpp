@@ -121,7 +121,7 @@ void StarRewardBox::SetStarCountLabel(int count) {
 
 void StarRewardBox::OnClickReward(bool _isAD) {
     _CurStartCount = std::to_string(RewardStars());
-    if (!_isAD && RewardStars() < Number(_RequestStartCount)) return;
+    if (!_isAD && (!isRewardReady() || RewardStars() < Number(_RequestStartCount))) return;
     if (!_isEnd) return;
     _isEnd = false;
     ShowPopup(true);

@@ -413,6 +413,12 @@ void GameResultPop::nextlevelclick() {
     Banner(true);
 }
 
+void GameResultPop::BackButtonClick() {
+    for (const StarRewardBox* box : {starBox, specialBox})
+        if (box && !box->_isEnd) return;
+    PlayExit();
+}
+
 void GameResultPop::PlayExit() {
     if (StageItemManager* map = StageItemManager::Instance) map->playExitchk = true;
     if (Popup_Manager* pm = Popup_Manager::INSTANCE; pm && pm->addisplaychk()) pm->adddisplaysetting();

@@ -89,7 +89,8 @@ public:
 
     // ---- Records and rewards (GameResultPop.cpp) ----
     void Init() override;
-    void BackButtonClick() override { PlayExit(); }
+    // The back key leaves the result, but not while the star box is open over it (the box answers no back key).
+    void BackButtonClick() override;
     void restartclick();
     void nextlevelclick();
     void PlayExit();

@@ -223,3 +223,24 @@ TEST_F(GameResultRewards, SlotThreeAndSlotEighteenReachTheSameResult) {
     EXPECT_EQ(GameResultPop::Find(Popup_Manager::SlotResultAlias), GameResultPop::Find(GameResultPop::Slot));
     EXPECT_EQ(GameResultPop::Find(4), nullptr);
 }
+
+// While the star box is open over the result the back key does nothing; once its prizes are taken it leaves.
+TEST_F(GameResultRewards, TheBackKeyWaitsForAnOpenStarBox) {
+    TableDataManager::Instance()->m_StarRewardlist = {{0, 2}};
+    data().MyRewardStar = 5;
+    Played(5, 10);
+    Open(GameResultPop::Slot);
+    GameResultPop* r = Result();
+    r->OnClickStarReward();
+    ASSERT_TRUE(popups->SlotObject(StarRewardBox::Slot)->activeSelf());
+    r->BackButtonClick();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shown(GameResultPop::Slot));
+    r->starBox->OnClickOpenBox();
+    StepSeconds(UI_StarRewardPopup::OpenSeconds + 0.1f);
+    r->starBox->GetReward();
+    EXPECT_FALSE(popups->SlotObject(StarRewardBox::Slot)->activeSelf());
+    r->BackButtonClick();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Shown(GameResultPop::Slot));
+}
