@@ -20,6 +20,7 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
+#include "economy/collection/CollectionPop.h"
 #include "engine/MatchManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -30,13 +31,16 @@
 #include "platform/store/Settings.h"
 #include "platform/store/TextAssets.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
 #include "platform/widgets/UILayout.h"
 #include "ui/GameManager.h"
 #include "ui/TutorialManager.h"
 #include "ui/StageItemManager.h"
 #include "ui/map/StageItem.h"
 #include "ui/StagePlayer.h"
+#include "ui/UIThreeMatchCollection.h"
 #include "ui/UI_ThreeMatch.h"
+#include "ui/map/WorldMapUI.h"
 #include "ui/popups/PopupSlots.h"
 #include "ui/popups/Popup_Manager.h"
 #include "ui/popups/GameContinuePop.h"
@@ -297,3 +301,96 @@ TEST_F(StageFlowWindow, ABoosterTakenAlongFromThePreviewIsArmedWhenPlayBegins) {
 }
 
 }  // namespace
+
+// With the reward stars of the first price row held, the result's star box opens its popup; Open plays the box
+// open with two prizes, and Get pays them, spends the price and moves to the next row.
+TEST_F(StageFlowWindow, AResultWithEnoughRewardStarsOpensTheStarBox) {
+    StartScene(1);
+    GameData& save = *GameManager::Instance()->m_GameData;
+    TableDataManager::Instance()->Load_StartReward();
+    const int price = TableDataManager::Instance()->m_StarRewardlist.at(0).value;
+    save.MyRewardStar = price;
+    ClearByDrags();
+    for (int i = 0; i < 400 && !Popups().IsOpen(GameResultPop::Slot); ++i) ASSERT_TRUE(World::Step());
+    GameResultPop* result = Popups().SlotComponent<GameResultPop>(GameResultPop::Slot);
+    for (int i = 0; i < 900 && !result->resultskipchk; ++i) ASSERT_TRUE(World::Step());
+    Steps(70);
+    const int stars = save.MyRewardStar;
+    ASSERT_GE(stars, price);
+    const int gold = save.MyGold;
+    const int boosters = save.MyItemCnt[0] + save.MyItemCnt[1] + save.MyItemCnt[2];
+    Shoot("star-box-result.png");
+    Click(result->_StarRewardBox);
+    Steps(30);
+    GameObject* holder = Popups().SlotObject(58);
+    ASSERT_TRUE(holder->activeInHierarchy()) << "enough stars open the box";
+    Shoot("star-box-closed.png");
+    Click(Child(58, "StarRewardView/_Buttons/Open"));
+    Steps(90);
+    GameObject* get = Child(58, "StarRewardView/_Buttons/Get");
+    ASSERT_TRUE(get->activeInHierarchy());
+    Shoot("star-box-open.png");
+    Click(get);
+    Steps(10);
+    EXPECT_FALSE(holder->activeInHierarchy());
+    EXPECT_EQ(save.MyRewardStar, stars - price);
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("RewardIndexKey"), 1);
+    const int boostersAfter = save.MyItemCnt[0] + save.MyItemCnt[1] + save.MyItemCnt[2];
+    EXPECT_EQ((save.MyGold - gold) / 100 + (boostersAfter - boosters), 2) << "two prizes paid";
+    EXPECT_EQ(result->_MoneyBarLabel->text(), std::to_string(save.MyGold));
+}
+
+// On the map with resources and gold, the collection button's badge shows; the popup buys an extra-moves level,
+// and the next stage played shows the bonus's icon.
+TEST_F(StageFlowWindow, AnUpgradeBoughtInTheCollectionShowsInTheNextStage) {
+    SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
+    SecurityPlayerPrefs::SetInt("CurrenPart", 0);
+    SecurityPlayerPrefs::SetInt("CurrentStage", 20);
+    SecurityPlayerPrefs::SetInt("MyGold", 5000);
+    SecurityPlayerPrefs::SetInt("Stage", 40);
+    StartScene(0);
+    GameManager* gm = GameManager::Instance();
+    ASSERT_EQ(gm->GetGameState(), GAMESTATE::WorldMap);
+    Steps(40);
+    WorldMapUI* map = WorldMapUI::instance;
+    ASSERT_NE(map, nullptr);
+    GameObject* button = map->collectionButton->gameObject();
+    EXPECT_TRUE(button->transform()->Find("collectionBadge")->gameObject()->activeSelf()) << "an upgrade is affordable";
+    Click(button);
+    Steps(30);
+    ASSERT_TRUE(Popups().IsOpen(CollectionPop::Slot));
+    Shoot("collection.png");
+    GameData& save = *gm->m_GameData;
+    const int gold = save.MyGold;
+    Click(Child(CollectionPop::Slot, "Row_0/UpButton"));
+    Steps(20);
+    EXPECT_EQ(save.AddMoveLevel, 1);
+    EXPECT_EQ(save.MyGold, gold - CollectionPop::Row(0, 0)->normal);
+    EXPECT_EQ(map->MyGold->text(), std::to_string(save.MyGold));
+    Shoot("collection-upgraded.png");
+    // The second click of a double click lands on the level-up panel and closes it.
+    Click(Child(CollectionPop::Slot, "Row_0/UpButton"));
+    Steps(5);
+    EXPECT_EQ(save.AddMoveLevel, 1) << "a double click buys once";
+    EXPECT_FALSE(Child(CollectionPop::Slot, "m_Effect")->activeSelf());
+    Click(Child(CollectionPop::Slot, "CloseButton"));
+    Steps(30);
+    EXPECT_FALSE(Popups().IsOpen(CollectionPop::Slot));
+
+    StagePreviewPop::Open(20);
+    Steps(30);
+    ASSERT_TRUE(Popups().IsOpen(StagePreviewPop::Slot));
+    Click(Child(StagePreviewPop::Slot, "PlayButton"));
+    for (int i = 0; i < 120 && !(Driver().m_CSD && Driver().m_StageIndex == 20); ++i) ASSERT_TRUE(World::Step());
+    ASSERT_EQ(gm->GetGameState(), GAMESTATE::ThreeMatch);
+    UIThreeMatchCollection* shown = UI_ThreeMatch::Instance->m_Collection;
+    ASSERT_NE(shown, nullptr);
+    bool iconShown = false;
+    for (int i = 0; i < 600 && !iconShown; ++i) {
+        ASSERT_TRUE(World::Step());
+        iconShown = shown->Collections.at(0)->gameObject()->activeInHierarchy();
+    }
+    EXPECT_TRUE(iconShown) << "the extra-moves bonus shows at the stage's start";
+    Steps(90);
+    Shoot("collection-in-stage.png");
+}

@@ -8,6 +8,7 @@
 #include "core/table/TableDataManager.h"
 #include "core/util/Saturating.h"
 #include "economy/ads/AdManager.h"
+#include "economy/collection/CollectionEnableChecker.h"
 #include "economy/rewards/dailyrewardgoldani.h"
 #include "economy/time/DeviceTime.h"
 #include "economy/time/TimeManager.h"
@@ -83,6 +84,8 @@ bool WorldMapUI::Bind(GameObject* root) {
     _WorldMapTopAnchor = b.Get<platform::UIScreenAnchor>("_WorldMapTopAnchor");
     _WorldMapBottomAnchor = b.Get<platform::UIScreenAnchor>("_WorldMapBottomAnchor");
     collectionButton = b.Get<platform::UISprite>("collectionButton");
+    if (platform::UISprite* button = collectionButton.Get())
+        CollectionEnableChecker::Install(button->gameObject(), b.Object("collectionBadge"));
     specialShopButton = b.Get<platform::UISprite>("specialShopButton");
     freecoinButton = b.Get<platform::UISprite>("freecoinButton");
     disableFreecoinButton = b.Get<platform::UISprite>("disableFreecoinButton");

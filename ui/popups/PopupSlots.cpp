@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "economy/collection/CollectionPop.h"
 #include "economy/purchase/AD_Free.h"
 #include "economy/rewards/DailyRewardPop.h"
 #include "economy/rewards/FreeRewardPop.h"
@@ -10,6 +11,8 @@
 #include "economy/shop/SpecialItemPop.h"
 #include "economy/shop/SpecialItemPop2.h"
 #include "economy/shop/SuperSale.h"
+#include "economy/starreward/StarRewardBox.h"
+#include "economy/starreward/UI_StarRewardPopup.h"
 #include "platform/object/GameObject.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILayout.h"
@@ -69,6 +72,14 @@ Maker Held(bool child) {
     };
 }
 
+// The star box's holder: its first child is the view.
+Maker StarRewardView() {
+    return [](GameObject* o, UIBinder& b) {
+        if (o->transform()->childCount() == 0) return;
+        o->transform()->GetChild(0)->gameObject()->AddComponent<UI_StarRewardPopup>()->Bind(b);
+    };
+}
+
 struct Entry {
     const char* layout;
     Maker make;
@@ -108,6 +119,8 @@ Entry EntryOf(int slot) {
         case SpecialItemPop::Slot: return {"Popup_SpecialItem", Bound<SpecialItemPop>()};
         case SpecialItemPop2::Slot: return {"Popup_SpecialItem2", Bound<SpecialItemPop2>()};
         case Kovalink_Popup::Slot: return {"Popup_Kovalink", Bound<Kovalink_Popup>()};
+        case CollectionPop::Slot: return {"Popup_Collection", Bound<CollectionPop>()};
+        case StarRewardBox::Slot: return {"Popup_StarReward", StarRewardView()};
         default: break;
     }
     return {"Popup_Holder", Held<SlotHolderPop>(PopupSlotRules::Of(slot).kind == PopupSlotRule::Kind::Child)};

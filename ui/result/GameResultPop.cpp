@@ -12,6 +12,7 @@
 #include "core/table/TableDataManager.h"
 #include "core/util/Saturating.h"
 #include "economy/ads/AdManager.h"
+#include "economy/starreward/StarRewardBox.h"
 #include "engine/MatchManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/time/RoutineScheduler.h"
@@ -142,7 +143,8 @@ void GameResultPop::Init() {
     // 9. Leaderboard of the best score.
     if (gm && gd && gd->MyBestScore < nowscore) gm->GPGS_LeaderBoardUpdate(BestScoreBoard, nowscore);
 
-    // 10. The star-reward box.
+    // 10. The star-reward boxes.
+    StarBoxSetting();
     EndStarRewardLabelSetting();
     if (_MoneyBarLabel && gd) _MoneyBarLabel->SetText(std::to_string(gd->MyGold));
 
@@ -325,8 +327,13 @@ void GameResultPop::AdSpecialEndCallback(bool success) {
         if (const GameData* gd = Save(); gd && _MoneyBarLabel) _MoneyBarLabel->SetText(std::to_string(gd->MyGold));
         CheckSpecialRewardCoolTime();
     };
-    if (services.specialReward) services.specialReward(ended);
-    else ended();
+    if (!specialBox) {
+        ended();
+        return;
+    }
+    specialBox->ReSetCallback(true);
+    specialBox->_EndADRewardCallback = ended;
+    specialBox->OnClickReward(true);
 }
 
 std::string GameResultPop::RemainText(std::chrono::seconds left) {
@@ -406,6 +413,12 @@ void GameResultPop::nextlevelclick() {
     Banner(true);
 }
 
+void GameResultPop::BackButtonClick() {
+    for (const StarRewardBox* box : {starBox, specialBox})
+        if (box && !box->_isEnd) return;
+    PlayExit();
+}
+
 void GameResultPop::PlayExit() {
     if (StageItemManager* map = StageItemManager::Instance) map->playExitchk = true;
     if (Popup_Manager* pm = Popup_Manager::INSTANCE; pm && pm->addisplaychk()) pm->adddisplaysetting();
@@ -414,7 +427,33 @@ void GameResultPop::PlayExit() {
 }
 
 void GameResultPop::OnClickStarReward() {
-    if (services.openStarReward) services.openStarReward();
+    if (!starBox) return;
+    starBox->ReSetCallback(false);
+    starBox->OnClickReward(false);
+}
+
+void GameResultPop::StarBoxSetting() {
+    if (starBox) {
+        starBox->Init(false);
+        starBox->ReSetCallback(false);
+        starBox->_EndRewardCallback = [this] {
+            boxPulse = starBox->isRewardReady();
+            if (!boxPulse && _StarRewardBox) _StarRewardBox->transform()->SetLocalScale({1, 1, 1});
+            if (const GameData* gd = Save()) {
+                if (_MoneyBarLabel) _MoneyBarLabel->SetText(std::to_string(gd->MyGold));
+                ShowStarCount(gd->MyRewardStar);
+            }
+        };
+    }
+    if (specialBox) {
+        specialBox->Init(true);
+        specialBox->ReSetCallback(true);
+    }
+}
+
+void GameResultPop::ShowStarCount(int count) {
+    if (starBox) starBox->SetStarCountLabel(count);
+    else SetText(_StarRewardLabel, std::to_string(count));
 }
 
 void GameResultPop::OnClickOpenCollection() {
@@ -442,6 +481,12 @@ void GameResultPop::Bind(platform::UIBinder& b) {
     AdCoverObj_100 = b.Object("AdCoverObj_100");
     AdCoverObj_Special = b.Object("AdCoverObj_Special");
     _StarRewardBox = b.Object("_StarRewardBox");
+    AD_SpecialItemObj = b.Object("AD_SpecialItemObj");
+    if (_StarRewardBox) {
+        starBox = _StarRewardBox->AddComponent<StarRewardBox>();
+        starBox->_StartCountLabel = _StarRewardLabel;
+    }
+    if (AD_SpecialItemObj) specialBox = AD_SpecialItemObj->AddComponent<StarRewardBox>();
     RewardStarEndPosObj = b.Object("RewardStarEndPosObj");
     truckgoldani = b.Object("truckgoldani");
     truckjewelani = b.Object("truckjewelani");

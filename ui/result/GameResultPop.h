@@ -12,6 +12,7 @@ class GameObject;
 class UIBinder;
 class UILabel;
 }  // namespace platform
+class StarRewardBox;
 
 // The stage result (slot 18). Opening it settles everything the clear earns, stores it and saves the store before
 // any animation runs: the stars from the score thresholds, the stage's best record, gold for each newly earned star
@@ -44,10 +45,6 @@ public:
         std::function<void()> rewardPointInfo;                                     // the service's information panel
         std::function<bool(int stage)> existClearTutorial;
         std::function<void(int stage)> clearTutorial;
-        std::function<bool()> starRewardReady;                                     // enough reward stars for the box
-        std::function<void()> openStarReward;                                      // the star-reward popup
-        // The star-reward popup in advert mode; calls `done` when its reward has been granted.
-        std::function<void(std::function<void()> done)> specialReward;
         std::function<void(int grade)> addToCarPort;                               // a won food truck joins the car port
     };
     static inline Services services;
@@ -77,7 +74,10 @@ public:
                          *collection = nullptr, *collection_ani = nullptr, *AdObj = nullptr, *AdCoverObj = nullptr,
                          *AdCoverObj_100 = nullptr, *AdCoverObj_Special = nullptr, *_StarRewardBox = nullptr,
                          *RewardStarEndPosObj = nullptr, *truckgoldani = nullptr, *truckjewelani = nullptr,
-                         *bgObject = nullptr, *_KLIcon = nullptr, *rewardtruck = nullptr;
+                         *bgObject = nullptr, *_KLIcon = nullptr, *rewardtruck = nullptr,
+                         *AD_SpecialItemObj = nullptr;
+    // The star box on `_StarRewardBox` and the special-item advert's box on `AD_SpecialItemObj`.
+    StarRewardBox *starBox = nullptr, *specialBox = nullptr;
     std::array<platform::GameObject*, StarCount> m_resultstar{}, rewardgoldlist{}, effectstar{}, m_ResultRewardStar{};
     std::array<platform::UILabel*, StarCount> rewardgoldtxtlist{};
     std::array<platform::GameObject*, 2> m_newscoreeffect{};
@@ -89,7 +89,8 @@ public:
 
     // ---- Records and rewards (GameResultPop.cpp) ----
     void Init() override;
-    void BackButtonClick() override { PlayExit(); }
+    // The back key leaves the result, but not while the star box is open over it (the box answers no back key).
+    void BackButtonClick() override;
     void restartclick();
     void nextlevelclick();
     void PlayExit();
@@ -136,6 +137,8 @@ public:
     void Vib_End();
     void particledisable();
     void EndStarRewardLabelSetting();
+    // Both star boxes set up for this opening; the star box's taking re-evaluates its pulse and the gold label.
+    void StarBoxSetting();
 
 protected:
     void OnDisable() override;
@@ -148,6 +151,8 @@ private:
     void CoverCheck();
     void laststarsetting();
     void RewardStarAni();
+    // "{stars}/{price}" on the box's label.
+    void ShowStarCount(int count);
     void StopShow();
     platform::Routine rewardgoldani();
     platform::Routine ButtonDiaplay();

@@ -5,6 +5,7 @@
 #include "core/save/GameData.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/Saturating.h"
+#include "economy/starreward/StarRewardBox.h"
 #include "engine/MatchManager.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Camera.h"
@@ -67,7 +68,7 @@ void RewardPointInfo() {
 void ScoreAchievement(int score) {
     if (GameManager* gm = GameManager::Instance()) gm->GPGS_AchivenmentCompare(AchievementType::Score, score);
 }
-bool BoxReady() { return GameResultPop::services.starRewardReady && GameResultPop::services.starRewardReady(); }
+bool BoxReady(const StarRewardBox* box) { return box && box->isRewardReady(); }
 }  // namespace
 
 void GameResultPop::InstallAnimations() {
@@ -164,23 +165,23 @@ platform::Routine GameResultPop::CO_RewardStarAni(int index) {
         co_return;
     }
     ++_PrvToalStarCount;
-    if (_StarRewardLabel) _StarRewardLabel->SetText(std::to_string(_PrvToalStarCount));
+    ShowStarCount(_PrvToalStarCount);
     if (_StarRewardBox) {
         platform::Transform* box = _StarRewardBox->transform();
         box->SetLocalScale({1, 1, 1});
         platform::Sequence seq = platform::TweenManager::CreateSequence(box);
         seq.Append(platform::TransformTweens::Scale(box, PulseScale, PulseSeconds));
         seq.Append(platform::TransformTweens::Scale(box, 1, PulseSeconds));
-        seq.AppendCallback([this] { boxPulse = nowcnt >= starcnt && BoxReady(); });
+        seq.AppendCallback([this] { boxPulse = nowcnt >= starcnt && BoxReady(starBox); });
     }
     star->SetActive(false);
 }
 
 void GameResultPop::EndStarRewardLabelSetting() {
     const GameManager* gm = GameManager::Instance();
-    if (_StarRewardLabel && gm && gm->m_GameData) _StarRewardLabel->SetText(std::to_string(gm->m_GameData->MyRewardStar));
+    if (gm && gm->m_GameData) ShowStarCount(gm->m_GameData->MyRewardStar);
     Scale(_StarRewardBox, 1);
-    boxPulse = BoxReady();
+    boxPulse = BoxReady(starBox);
 }
 
 void GameResultPop::laststarsetting() {

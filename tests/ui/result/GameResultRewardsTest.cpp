@@ -2,6 +2,8 @@
 #include <limits>
 #include <string>
 
+#include "economy/starreward/StarRewardBox.h"
+#include "economy/starreward/UI_StarRewardPopup.h"
 #include "ui/result/StageFlowFixture.h"
 
 namespace {
@@ -198,9 +200,17 @@ TEST_F(GameResultRewards, TheSpecialItemCoolDownCountsDownAndForgetsAPastOrUnrea
     StepSeconds(1.05f);
     EXPECT_EQ(Text(r->_RemainTime), "02:05:07");
 
-    // A granted special item starts the cool-down of three hours from the network time.
+    // A granted special item opens the free star box; taking its prizes starts the cool-down of three hours from
+    // the network time.
     SecurityPlayerPrefs::SetString(key, "");
     r->AdSpecialEndCallback(true);
+    ASSERT_NE(r->specialBox, nullptr);
+    EXPECT_TRUE(popups->SlotObject(StarRewardBox::Slot)->activeSelf());
+    EXPECT_EQ(SecurityPlayerPrefs::GetString(key), "") << "not before the prizes are taken";
+    r->specialBox->OnClickOpenBox();
+    StepSeconds(UI_StarRewardPopup::OpenSeconds + 0.1f);
+    r->specialBox->GetADReward();
+    EXPECT_FALSE(popups->SlotObject(StarRewardBox::Slot)->activeSelf());
     EXPECT_EQ(SecurityPlayerPrefs::GetString(key), std::to_string((now + hours(3)).time_since_epoch().count()));
     EXPECT_EQ(Text(r->_RemainTime), "03:00:00");
     GameManager::DeviceClock = {};
@@ -212,4 +222,25 @@ TEST_F(GameResultRewards, SlotThreeAndSlotEighteenReachTheSameResult) {
     EXPECT_NE(GameResultPop::Find(GameResultPop::Slot), nullptr);
     EXPECT_EQ(GameResultPop::Find(Popup_Manager::SlotResultAlias), GameResultPop::Find(GameResultPop::Slot));
     EXPECT_EQ(GameResultPop::Find(4), nullptr);
+}
+
+// While the star box is open over the result the back key does nothing; once its prizes are taken it leaves.
+TEST_F(GameResultRewards, TheBackKeyWaitsForAnOpenStarBox) {
+    TableDataManager::Instance()->m_StarRewardlist = {{0, 2}};
+    data().MyRewardStar = 5;
+    Played(5, 10);
+    Open(GameResultPop::Slot);
+    GameResultPop* r = Result();
+    r->OnClickStarReward();
+    ASSERT_TRUE(popups->SlotObject(StarRewardBox::Slot)->activeSelf());
+    r->BackButtonClick();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shown(GameResultPop::Slot));
+    r->starBox->OnClickOpenBox();
+    StepSeconds(UI_StarRewardPopup::OpenSeconds + 0.1f);
+    r->starBox->GetReward();
+    EXPECT_FALSE(popups->SlotObject(StarRewardBox::Slot)->activeSelf());
+    r->BackButtonClick();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Shown(GameResultPop::Slot));
 }

@@ -1,10 +1,15 @@
 #include <string>
 
+#include "economy/starreward/StarRewardBox.h"
 #include "ui/result/StageFlowFixture.h"
 
 namespace {
 class GameResultShow : public StageFlowFixture {
 protected:
+    // The star box's label: the reward stars over the current row's price.
+    std::string StarCount() {
+        return std::to_string(data().MyRewardStar) + "/" + std::to_string(StarRewardBox::RowValue(0));
+    }
     void SetUp() override {
         StageFlowFixture::SetUp();
         data().MyRewardStar = 4;
@@ -47,7 +52,7 @@ TEST_F(GameResultShow, ThePresentationEndsOnWhatTheOpeningGranted) {
         EXPECT_EQ(StarsShown(), r->starcnt);
         EXPECT_EQ(flew, c.flights);
         EXPECT_EQ(Text(r->rewardgold), "+" + std::to_string(r->totalrewardgold));
-        EXPECT_EQ(Text(r->_StarRewardLabel), std::to_string(data().MyRewardStar));
+        EXPECT_EQ(Text(r->_StarRewardLabel), StarCount());
         EXPECT_TRUE(ButtonsShown());
         EXPECT_EQ(Visible(r->truckgoldani), false);
         popups->Init();
@@ -66,7 +71,7 @@ TEST_F(GameResultShow, ASkipShowsTheEndStateAtOnceAndPlaysNoMoreStars) {
     EXPECT_EQ(Text(r->rewardgold), "+" + std::to_string(r->totalrewardgold));
     EXPECT_TRUE(ButtonsShown());
     EXPECT_TRUE(Visible(r->collection));
-    EXPECT_EQ(Text(r->_StarRewardLabel), std::to_string(data().MyRewardStar));
+    EXPECT_EQ(Text(r->_StarRewardLabel), StarCount());
     StepSeconds(2.f);
     // No star effect or flight runs after the skip.
     for (auto* e : r->effectstar) EXPECT_FALSE(Visible(e));
