@@ -120,19 +120,31 @@ std::vector<MatchFinder::Shape> MatchFinder::Find(const Grid& grid) {
     std::array<bool, MatchDefine::CellCount> marked{};
     for (size_t i = 0; i < grid.size(); ++i) marked[i] = grid[i].marked;
 
-    std::vector<int> listX, listY;
+    // The grid does not change during the search, so each cell's runs and square are found once, when a pass
+    // first looks at the cell, and reused by the later passes.
+    struct Runs {
+        bool lines = false;
+        bool square = false;
+        std::vector<int> x, y, block;
+    };
+    std::array<Runs, MatchDefine::CellCount> seen;
+    const std::vector<int> none;
     for (int p = static_cast<int>(ItemType::CondItem_Last); p >= static_cast<int>(ItemType::Normal); --p) {
         const auto pass = static_cast<ItemType>(p);
         for (int i = 0; i < MatchDefine::CellCount; ++i) {
             const Cell& cell = grid[static_cast<size_t>(i)];
             if (!marked[static_cast<size_t>(i)] || !cell.matchable) continue;
+            Runs& runs = seen[static_cast<size_t>(i)];
             if (pass == ItemType::Butterfly) {
-                Square(grid, i, listX);
-                listY.clear();
-            } else {
-                RunX(grid, i, listX);
-                RunY(grid, i, listY);
+                if (!runs.square) Square(grid, i, runs.block);
+                runs.square = true;
+            } else if (!runs.lines) {
+                RunX(grid, i, runs.x);
+                RunY(grid, i, runs.y);
+                runs.lines = true;
             }
+            const std::vector<int>& listX = pass == ItemType::Butterfly ? runs.block : runs.x;
+            const std::vector<int>& listY = pass == ItemType::Butterfly ? none : runs.y;
             if (!Qualifies(pass, i, listX, listY)) continue;
 
             Shape s;
