@@ -213,12 +213,30 @@ bool Board::IsItemExist() const {
 }
 // A piece without a colour (collectibles, rainbows, bonus pieces) takes part in no colour line: three of them side by
 // side would otherwise pass for a match in the move search, the swap and the matching pass.
-bool Board::IsItemMatch() const { return m_Item && m_Item->Match; }
-bool Board::IsItemSwitch() const { return m_Item && m_Item->Switch; }
-bool Board::IsItemDrop() const { return m_Item && m_Item->Drop; }
-bool Board::IsItemBrust() const { return m_Item && m_Item->m_Brust; }
-bool Board::IsItemArountBrust() const { return m_Item && m_Item->ArountBrust; }
-bool Board::IsItemHaveNextItem() const { return m_Item && m_Item->HaveNextItem; }
+bool Board::IsItemMatch() const {
+    const Item* p = m_Item.Get();
+    return p && p->Match;
+}
+bool Board::IsItemSwitch() const {
+    const Item* p = m_Item.Get();
+    return p && p->Switch;
+}
+bool Board::IsItemDrop() const {
+    const Item* p = m_Item.Get();
+    return p && p->Drop;
+}
+bool Board::IsItemBrust() const {
+    const Item* p = m_Item.Get();
+    return p && p->m_Brust;
+}
+bool Board::IsItemArountBrust() const {
+    const Item* p = m_Item.Get();
+    return p && p->ArountBrust;
+}
+bool Board::IsItemHaveNextItem() const {
+    const Item* p = m_Item.Get();
+    return p && p->HaveNextItem;
+}
 
 bool Board::IsPanelItemExist() const { return AllPanels([](const Panel& p) { return p.ItemExist; }); }
 bool Board::IsPanelItemDrop() const { return AllPanels([](const Panel& p) { return p.ItemDrop; }); }

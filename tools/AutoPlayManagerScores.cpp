@@ -79,7 +79,7 @@ int AutoPlayManager::GetBoardMissionWeight(Board* bd, bool isJam) {
     const bool scored = InList(m_CheckBrustBoards, bd);
     const Item* piece = bd->m_Item.Get();
     const bool plain = dynamic_cast<const NormalItem*>(piece) != nullptr;
-    const bool key = dynamic_cast<const KeyItem*>(piece) != nullptr;
+    const bool key = !plain && dynamic_cast<const KeyItem*>(piece) != nullptr;
     int w = 0;
     for (const MissionInfo& goal : *m_MissionInfos) {
         const MissionKind k = goal.kind;
