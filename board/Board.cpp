@@ -56,18 +56,13 @@ Board* Board::TopRight() const { return CellAt(X + 1, Y - 1); }
 Board* Board::BottomLeft() const { return CellAt(X - 1, Y + 1); }
 Board* Board::BottomRight() const { return CellAt(X + 1, Y + 1); }
 
+// One look-up of the driver per neighbour asked for: the move search asks for neighbours very often.
 Board* Board::operator[](SQR_DIR dir) const {
-    switch (dir) {
-        case SQR_DIR::TOP: return Top();
-        case SQR_DIR::BOTTOM: return Bottom();
-        case SQR_DIR::LEFT: return Left();
-        case SQR_DIR::RIGHT: return Right();
-        case SQR_DIR::TOPRIGHT: return TopRight();
-        case SQR_DIR::TOPLEFT: return TopLeft();
-        case SQR_DIR::BOTTOMLEFT: return BottomLeft();
-        case SQR_DIR::BOTTOMRIGHT: return BottomRight();
-        default: return nullptr;
-    }
+    static constexpr int dx[] = {0, 0, 0, -1, 1, 1, -1, -1, 1};
+    static constexpr int dy[] = {0, -1, 1, 0, 0, -1, -1, 1, 1};
+    const auto d = static_cast<size_t>(dir);
+    if (dir == SQR_DIR::NONE || d >= std::size(dx)) return nullptr;
+    return CellAt(X + dx[d], Y + dy[d]);
 }
 
 Board* Board::operator[](DROP_DIR dir) const {
@@ -81,13 +76,10 @@ Board* Board::operator[](DROP_DIR dir) const {
 }
 
 Board* Board::operator[](int i) const {
-    switch (i) {
-        case 0: return Top();
-        case 1: return Bottom();
-        case 2: return Right();
-        case 3: return Left();
-        default: return nullptr;
-    }
+    static constexpr int dx[] = {0, 0, 1, -1};
+    static constexpr int dy[] = {-1, 1, 0, 0};
+    if (i < 0 || i >= 4) return nullptr;
+    return CellAt(X + dx[i], Y + dy[i]);
 }
 
 std::vector<Board*> Board::Drops() const {
