@@ -292,6 +292,12 @@ CombinType AutoPlayManager::GetCombinType(ItemType a, ItemType b) {
     return CombinType::None;
 }
 
+ItemType AutoPlayManager::CombinMatchingType(ItemType a, ItemType b) {
+    const bool rainbowWithPlain = (a == ItemType::Rainbow && b == ItemType::Normal) ||
+                                  (b == ItemType::Rainbow && a == ItemType::Normal);
+    return rainbowWithPlain ? ItemType::Normal : ItemType::Bomb;
+}
+
 AutoMatchData AutoPlayManager::GetPossibleCombinMatchData(Board* a, Board* b) {
     m_CheckBrustBoards.clear();
     m_CheckBrustAroundBoards.clear();
@@ -327,10 +333,8 @@ AutoMatchData AutoPlayManager::GetPossibleCombinMatchData(Board* a, Board* b) {
         case CombinType::BigBomb: GetBombMissionWeight(a, 2, data); break;
         default: break;
     }
-    const bool rainbowWithPlain = (ta == ItemType::Rainbow && tb == ItemType::Normal) ||
-                                  (tb == ItemType::Rainbow && ta == ItemType::Normal);
-    if (rainbowWithPlain) {
-        data.MatchingType = ItemType::Normal;
+    data.MatchingType = CombinMatchingType(ta, tb);
+    if (data.MatchingType == ItemType::Normal) {
         data.MissionWeight = 0;
     } else if (data.MissionWeight <= 2) {
         data.MissionWeight = 3;
