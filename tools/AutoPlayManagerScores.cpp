@@ -180,10 +180,13 @@ int AutoPlayManager::GetCakePanelBrustCount(Board* bd, bool isAroundBrust) {
     if (!bd) return 0;
     const bool fresh = !InList(m_CheckBrustBoards, bd);
     const bool canBurst = bd->IsNowItemBrust() || bd->IsNowPanelBrust();
+    // The cell's own target count is added once per side.
+    int own = 0;
+    if (fresh && canBurst && InList(m_TargetBoard_One, bd)) own += 1;
+    if (fresh && canBurst && InList(m_TargetBoard_Two, bd)) own += kTargetTwoCount;
     int c = 0;
     for (int i = 0; i < 4; ++i) {
-        if (fresh && canBurst && InList(m_TargetBoard_One, bd)) c += 1;
-        if (fresh && canBurst && InList(m_TargetBoard_Two, bd)) c += kTargetTwoCount;
+        c += own;
         Board* n = (*bd)[i];
         if (n && !isAroundBrust) c += n->CakePanelBrustCount();
     }
