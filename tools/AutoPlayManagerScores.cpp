@@ -155,9 +155,14 @@ int AutoPlayManager::GetBoardBrustCount(Board* bd) {
     if (piece && piece->m_ItemType != ItemType::Normal && piece->m_ItemType != ItemType::Rainbow &&
         piece->m_Color == ColorType::None && piece->m_Brust)
         ++n;
-    if (m_MissionInfos && piece && dynamic_cast<const NormalItem*>(piece))
-        for (const MissionInfo& goal : *m_MissionInfos)
-            if (goal.type == MissionType::OrderS && piece->GetMissionKind() == goal.kind) ++n;
+    if (!m_MissionInfos || !piece) return n;
+    // Only a goal of plain pieces of one kind counts the piece: its type is tested when such a goal is met.
+    int plain = -1;
+    for (const MissionInfo& goal : *m_MissionInfos) {
+        if (goal.type != MissionType::OrderS) continue;
+        if (plain < 0) plain = dynamic_cast<const NormalItem*>(piece) ? 1 : 0;
+        if (plain == 1 && piece->GetMissionKind() == goal.kind) ++n;
+    }
     return n;
 }
 
@@ -300,9 +305,12 @@ BoardWeightData AutoPlayManager::GatBoardWeightData(Board* bd) {
     if (!InList(m_CheckBrustBoards, bd)) m_CheckBrustBoards.push_back(bd);
     MatchManager* mm = MatchManager::Instance();
     const int movesLeft = mm && mm->m_CSD ? mm->m_CSD->limit_Move : 0;
-    if (const auto* bomb = dynamic_cast<const TimeBombItem*>(bd->m_Item.Get()))
+    // A plain piece, the most common by far, is neither a time bomb nor a jelly monster.
+    Item* piece = bd->m_Item.Get();
+    if (!piece || dynamic_cast<const NormalItem*>(piece)) return w;
+    if (const auto* bomb = dynamic_cast<const TimeBombItem*>(piece))
         w.Priority = bomb->m_Value <= TimeBombLimit && movesLeft < bomb->m_Value ? 1 : 0;
-    if (auto* jelly = dynamic_cast<JellyMon*>(bd->m_Item.Get())) {
+    if (auto* jelly = dynamic_cast<JellyMon*>(piece)) {
         m_FullJellyMon = jelly;
         w.isJellyMonfull = jelly->m_IsFull();
     }
