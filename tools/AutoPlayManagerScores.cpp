@@ -1,6 +1,7 @@
 // The auto-play player's scores: burst counts and goal weights of the cells a candidate bursts, the spread of
 // special pieces, the cell weights of the board and the food searches.
 #include <algorithm>
+#include <array>
 
 #include "board/Board.h"
 #include "board/items/FoodItem.h"
@@ -115,6 +116,8 @@ int AutoPlayManager::GetBoardMissionWeight(Board* bd, bool isJam) {
 int AutoPlayManager::GetAroundMissionWeight(Board* bd, bool isAroundBrust) {
     if (!bd || !bd->IsNowItemBrust() || !m_MissionInfos) return 0;
     const ColorType color = bd->m_Item->m_Color;
+    std::array<Board*, 4> around{};
+    for (int i = 0; i < 4; ++i) around[static_cast<size_t>(i)] = (*bd)[i];
     int w = 0;
     for (const MissionInfo& goal : *m_MissionInfos) {
         if (goal.count == 0) continue;
@@ -122,14 +125,14 @@ int AutoPlayManager::GetAroundMissionWeight(Board* bd, bool isAroundBrust) {
         if (OrderLike(goal.type) || goal.type == MissionType::Stele) {
             if (isAroundBrust) continue;
             for (int i = 0; i < 4; ++i) {
-                Board* n = (*bd)[i];
+                Board* n = around[static_cast<size_t>(i)];
                 if (!n || InList(m_CheckBrustAroundBoards, n)) continue;
                 if (n->ItemAroundSameKind(k)) w += kGoalPieceWeight;
                 w += n->PanelAroundSameKind(k, k == MissionKind::Cracker ? color : ColorType::None);
             }
         } else if (goal.type == MissionType::Food) {
             for (int i = 0; i < 4; ++i) {
-                Board* n = (*bd)[i];
+                Board* n = around[static_cast<size_t>(i)];
                 if (!n || InList(m_CheckBrustAroundBoards, n) || !isConDropFood || isAroundBrust) continue;
                 if (n->IsPanelFixed()) break;
                 Board* c = n->RealDrop();
