@@ -32,6 +32,12 @@ Board* CellAt(int x, int y) {
     return mm ? mm->GetBoard(x, y) : nullptr;
 }
 
+// A flag of the cell's piece, the piece looked up once; false without a piece.
+bool PieceFlag(const platform::Ref<Item>& piece, bool Item::*flag) {
+    const Item* p = piece.Get();
+    return p && p->*flag;
+}
+
 void ReturnToPool(platform::GameObject* object) {
     if (!object) return;
     if (ObjectPool* pool = ObjectPool::Instance) pool->Restore(object);
@@ -205,30 +211,12 @@ bool Board::IsItemExist() const {
 }
 // A piece without a colour (collectibles, rainbows, bonus pieces) takes part in no colour line: three of them side by
 // side would otherwise pass for a match in the move search, the swap and the matching pass.
-bool Board::IsItemMatch() const {
-    const Item* p = m_Item.Get();
-    return p && p->Match;
-}
-bool Board::IsItemSwitch() const {
-    const Item* p = m_Item.Get();
-    return p && p->Switch;
-}
-bool Board::IsItemDrop() const {
-    const Item* p = m_Item.Get();
-    return p && p->Drop;
-}
-bool Board::IsItemBrust() const {
-    const Item* p = m_Item.Get();
-    return p && p->m_Brust;
-}
-bool Board::IsItemArountBrust() const {
-    const Item* p = m_Item.Get();
-    return p && p->ArountBrust;
-}
-bool Board::IsItemHaveNextItem() const {
-    const Item* p = m_Item.Get();
-    return p && p->HaveNextItem;
-}
+bool Board::IsItemMatch() const { return PieceFlag(m_Item, &Item::Match); }
+bool Board::IsItemSwitch() const { return PieceFlag(m_Item, &Item::Switch); }
+bool Board::IsItemDrop() const { return PieceFlag(m_Item, &Item::Drop); }
+bool Board::IsItemBrust() const { return PieceFlag(m_Item, &Item::m_Brust); }
+bool Board::IsItemArountBrust() const { return PieceFlag(m_Item, &Item::ArountBrust); }
+bool Board::IsItemHaveNextItem() const { return PieceFlag(m_Item, &Item::HaveNextItem); }
 
 bool Board::IsPanelItemExist() const { return AllPanels([](const Panel& p) { return p.ItemExist; }); }
 bool Board::IsPanelItemDrop() const { return AllPanels([](const Panel& p) { return p.ItemDrop; }); }
