@@ -32,6 +32,12 @@ Board* CellAt(int x, int y) {
     return mm ? mm->GetBoard(x, y) : nullptr;
 }
 
+// A flag of the cell's piece, the piece looked up once; false without a piece.
+bool PieceFlag(const platform::Ref<Item>& piece, bool Item::*flag) {
+    const Item* p = piece.Get();
+    return p && p->*flag;
+}
+
 void ReturnToPool(platform::GameObject* object) {
     if (!object) return;
     if (ObjectPool* pool = ObjectPool::Instance) pool->Restore(object);
@@ -56,18 +62,13 @@ Board* Board::TopRight() const { return CellAt(X + 1, Y - 1); }
 Board* Board::BottomLeft() const { return CellAt(X - 1, Y + 1); }
 Board* Board::BottomRight() const { return CellAt(X + 1, Y + 1); }
 
+// One look-up of the driver per neighbour asked for: the move search asks for neighbours very often.
 Board* Board::operator[](SQR_DIR dir) const {
-    switch (dir) {
-        case SQR_DIR::TOP: return Top();
-        case SQR_DIR::BOTTOM: return Bottom();
-        case SQR_DIR::LEFT: return Left();
-        case SQR_DIR::RIGHT: return Right();
-        case SQR_DIR::TOPRIGHT: return TopRight();
-        case SQR_DIR::TOPLEFT: return TopLeft();
-        case SQR_DIR::BOTTOMLEFT: return BottomLeft();
-        case SQR_DIR::BOTTOMRIGHT: return BottomRight();
-        default: return nullptr;
-    }
+    static constexpr int dx[] = {0, 0, 0, -1, 1, 1, -1, -1, 1};
+    static constexpr int dy[] = {0, -1, 1, 0, 0, -1, -1, 1, 1};
+    const auto d = static_cast<size_t>(dir);
+    if (dir == SQR_DIR::NONE || d >= std::size(dx)) return nullptr;
+    return CellAt(X + dx[d], Y + dy[d]);
 }
 
 Board* Board::operator[](DROP_DIR dir) const {
@@ -81,13 +82,10 @@ Board* Board::operator[](DROP_DIR dir) const {
 }
 
 Board* Board::operator[](int i) const {
-    switch (i) {
-        case 0: return Top();
-        case 1: return Bottom();
-        case 2: return Right();
-        case 3: return Left();
-        default: return nullptr;
-    }
+    static constexpr int dx[] = {0, 0, 1, -1};
+    static constexpr int dy[] = {-1, 1, 0, 0};
+    if (i < 0 || i >= 4) return nullptr;
+    return CellAt(X + dx[i], Y + dy[i]);
 }
 
 std::vector<Board*> Board::Drops() const {
@@ -213,12 +211,12 @@ bool Board::IsItemExist() const {
 }
 // A piece without a colour (collectibles, rainbows, bonus pieces) takes part in no colour line: three of them side by
 // side would otherwise pass for a match in the move search, the swap and the matching pass.
-bool Board::IsItemMatch() const { return m_Item && m_Item->Match; }
-bool Board::IsItemSwitch() const { return m_Item && m_Item->Switch; }
-bool Board::IsItemDrop() const { return m_Item && m_Item->Drop; }
-bool Board::IsItemBrust() const { return m_Item && m_Item->m_Brust; }
-bool Board::IsItemArountBrust() const { return m_Item && m_Item->ArountBrust; }
-bool Board::IsItemHaveNextItem() const { return m_Item && m_Item->HaveNextItem; }
+bool Board::IsItemMatch() const { return PieceFlag(m_Item, &Item::Match); }
+bool Board::IsItemSwitch() const { return PieceFlag(m_Item, &Item::Switch); }
+bool Board::IsItemDrop() const { return PieceFlag(m_Item, &Item::Drop); }
+bool Board::IsItemBrust() const { return PieceFlag(m_Item, &Item::m_Brust); }
+bool Board::IsItemArountBrust() const { return PieceFlag(m_Item, &Item::ArountBrust); }
+bool Board::IsItemHaveNextItem() const { return PieceFlag(m_Item, &Item::HaveNextItem); }
 
 bool Board::IsPanelItemExist() const { return AllPanels([](const Panel& p) { return p.ItemExist; }); }
 bool Board::IsPanelItemDrop() const { return AllPanels([](const Panel& p) { return p.ItemDrop; }); }

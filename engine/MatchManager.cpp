@@ -795,6 +795,8 @@ Board* MatchManager::GetSpecialItem() const {
     for (Board* b : m_ListBoard) {
         if (!b->IsPanelItemExist() || !b->IsPanelItemBrust() || b->m_ItemBrusting) continue;
         Item* it = b->m_Item.Get();
+        // Most cells hold a plain piece, which is none of the special kinds: one type test settles them.
+        if (!it || dynamic_cast<NormalItem*>(it)) continue;
         if (dynamic_cast<LineXItem*>(it) || dynamic_cast<LineYItem*>(it) || dynamic_cast<LineCItem*>(it) ||
             dynamic_cast<BombItem*>(it) || dynamic_cast<RainbowItem*>(it) || dynamic_cast<ButterFlyItem*>(it) ||
             dynamic_cast<BonusCrossItem*>(it) || dynamic_cast<BonusBombItem*>(it))

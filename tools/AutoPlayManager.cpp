@@ -197,9 +197,10 @@ void AutoPlayManager::AddMatchData(AutoMatchData data) {
 void AutoPlayManager::FindMachData(Board* bd, const std::function<void(AutoMatchData)>& addMatchData,
                                    bool isVirtual) {
     if (!bd) return;
+    const bool plainMatch = !isVirtual && bd->IsItemMatch();
     for (SQR_DIR dir : {SQR_DIR::TOP, SQR_DIR::BOTTOM, SQR_DIR::LEFT, SQR_DIR::RIGHT}) {
         Board* n = (*bd)[dir];
-        if (!isVirtual && bd->IsItemMatch()) {
+        if (plainMatch) {
             if (auto m = GetPossibleMatch(n, bd->m_Item->m_Color, GetReverseSQR(dir), false)) addMatchData(*m);
         }
         if (IsPossibleCombin(bd, n)) addMatchData(GetPossibleCombinMatchData(bd, n));
@@ -273,10 +274,13 @@ bool AutoPlayManager::CheckTopLeftItemColor(SQR_DIR checkdir, Board* bd, ColorTy
 }
 
 bool AutoPlayManager::IsPossibleCombin(Board* a, Board* b) const {
-    if (!a || !b || !a->IsNowItemSwitch() || !b->IsNowItemSwitch()) return false;
+    if (!a || !b) return false;
+    // The pieces' own tests first: most pairs are no combination, and then the cells' layers need not be read.
     const Item* pa = a->m_Item.Get();
     const Item* pb = b->m_Item.Get();
-    return pa && pb && (pa->CheckCombine(pb->m_ItemType) || pb->CheckCombine(pa->m_ItemType));
+    if (!pa || !pb || !pa->Switch || !pb->Switch) return false;
+    if (!pa->CheckCombine(pb->m_ItemType) && !pb->CheckCombine(pa->m_ItemType)) return false;
+    return a->IsPanelItemSwitch() && b->IsPanelItemSwitch();
 }
 
 CombinType AutoPlayManager::GetCombinType(ItemType a, ItemType b) {
@@ -290,6 +294,12 @@ CombinType AutoPlayManager::GetCombinType(ItemType a, ItemType b) {
     if (a == ItemType::Bomb && b == ItemType::Bomb) return CombinType::BigBomb;
     if (a == ItemType::Rainbow || b == ItemType::Rainbow) return CombinType::RainbowCombin;
     return CombinType::None;
+}
+
+ItemType AutoPlayManager::CombinMatchingType(ItemType a, ItemType b) {
+    const bool rainbowWithPlain = (a == ItemType::Rainbow && b == ItemType::Normal) ||
+                                  (b == ItemType::Rainbow && a == ItemType::Normal);
+    return rainbowWithPlain ? ItemType::Normal : ItemType::Bomb;
 }
 
 AutoMatchData AutoPlayManager::GetPossibleCombinMatchData(Board* a, Board* b) {
@@ -327,10 +337,8 @@ AutoMatchData AutoPlayManager::GetPossibleCombinMatchData(Board* a, Board* b) {
         case CombinType::BigBomb: GetBombMissionWeight(a, 2, data); break;
         default: break;
     }
-    const bool rainbowWithPlain = (ta == ItemType::Rainbow && tb == ItemType::Normal) ||
-                                  (tb == ItemType::Rainbow && ta == ItemType::Normal);
-    if (rainbowWithPlain) {
-        data.MatchingType = ItemType::Normal;
+    data.MatchingType = CombinMatchingType(ta, tb);
+    if (data.MatchingType == ItemType::Normal) {
         data.MissionWeight = 0;
     } else if (data.MissionWeight <= 2) {
         data.MissionWeight = 3;

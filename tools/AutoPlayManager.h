@@ -98,6 +98,9 @@ public:
     bool CheckTopLeftItemColor(SQR_DIR checkdir, Board* bd, ColorType color) const;
     bool IsPossibleCombin(Board* a, Board* b) const;
     static CombinType GetCombinType(ItemType typeA, ItemType typeB);
+    // The kind a combination candidate of these two pieces carries: `Normal` for a rainbow with a plain piece,
+    // else `Bomb`.
+    static ItemType CombinMatchingType(ItemType typeA, ItemType typeB);
     AutoMatchData GetPossibleCombinMatchData(Board* boardA, Board* boardB);
 
     // Scores.

@@ -78,10 +78,17 @@ AutoMatchData& AutoPlayManager::VirtualMatchCheck(AutoMatchData& c) {
 }
 
 AutoMatchData& AutoPlayManager::VirtualCombinCheck(AutoMatchData& c) {
-    for (Board* x : c.BurstBoards)
-        FindMachData(x, [&c](AutoMatchData found) {
-            if (found.MatchingType == ItemType::CondItem_Last) c.NextCombin = true;
-        }, true);
+    // Only the kind a combination next to a burst cell would carry decides the mark, so its scores are not
+    // worked out.
+    for (Board* x : c.BurstBoards) {
+        if (!x) continue;
+        for (SQR_DIR dir : {SQR_DIR::TOP, SQR_DIR::BOTTOM, SQR_DIR::LEFT, SQR_DIR::RIGHT}) {
+            Board* n = (*x)[dir];
+            if (!IsPossibleCombin(x, n)) continue;
+            if (CombinMatchingType(x->m_Item->m_ItemType, n->m_Item->m_ItemType) == ItemType::CondItem_Last)
+                c.NextCombin = true;
+        }
+    }
     return c;
 }
 

@@ -1,6 +1,7 @@
 // The auto-play player's scores: burst counts and goal weights of the cells a candidate bursts, the spread of
 // special pieces, the cell weights of the board and the food searches.
 #include <algorithm>
+#include <array>
 
 #include "board/Board.h"
 #include "board/items/FoodItem.h"
@@ -79,7 +80,7 @@ int AutoPlayManager::GetBoardMissionWeight(Board* bd, bool isJam) {
     const bool scored = InList(m_CheckBrustBoards, bd);
     const Item* piece = bd->m_Item.Get();
     const bool plain = dynamic_cast<const NormalItem*>(piece) != nullptr;
-    const bool key = dynamic_cast<const KeyItem*>(piece) != nullptr;
+    const bool key = !plain && dynamic_cast<const KeyItem*>(piece) != nullptr;
     int w = 0;
     for (const MissionInfo& goal : *m_MissionInfos) {
         const MissionKind k = goal.kind;
@@ -115,6 +116,8 @@ int AutoPlayManager::GetBoardMissionWeight(Board* bd, bool isJam) {
 int AutoPlayManager::GetAroundMissionWeight(Board* bd, bool isAroundBrust) {
     if (!bd || !bd->IsNowItemBrust() || !m_MissionInfos) return 0;
     const ColorType color = bd->m_Item->m_Color;
+    std::array<Board*, 4> around{};
+    for (int i = 0; i < 4; ++i) around[static_cast<size_t>(i)] = (*bd)[i];
     int w = 0;
     for (const MissionInfo& goal : *m_MissionInfos) {
         if (goal.count == 0) continue;
@@ -122,14 +125,14 @@ int AutoPlayManager::GetAroundMissionWeight(Board* bd, bool isAroundBrust) {
         if (OrderLike(goal.type) || goal.type == MissionType::Stele) {
             if (isAroundBrust) continue;
             for (int i = 0; i < 4; ++i) {
-                Board* n = (*bd)[i];
+                Board* n = around[static_cast<size_t>(i)];
                 if (!n || InList(m_CheckBrustAroundBoards, n)) continue;
                 if (n->ItemAroundSameKind(k)) w += kGoalPieceWeight;
                 w += n->PanelAroundSameKind(k, k == MissionKind::Cracker ? color : ColorType::None);
             }
         } else if (goal.type == MissionType::Food) {
             for (int i = 0; i < 4; ++i) {
-                Board* n = (*bd)[i];
+                Board* n = around[static_cast<size_t>(i)];
                 if (!n || InList(m_CheckBrustAroundBoards, n) || !isConDropFood || isAroundBrust) continue;
                 if (n->IsPanelFixed()) break;
                 Board* c = n->RealDrop();
@@ -155,9 +158,14 @@ int AutoPlayManager::GetBoardBrustCount(Board* bd) {
     if (piece && piece->m_ItemType != ItemType::Normal && piece->m_ItemType != ItemType::Rainbow &&
         piece->m_Color == ColorType::None && piece->m_Brust)
         ++n;
-    if (m_MissionInfos && piece && dynamic_cast<const NormalItem*>(piece))
-        for (const MissionInfo& goal : *m_MissionInfos)
-            if (goal.type == MissionType::OrderS && piece->GetMissionKind() == goal.kind) ++n;
+    if (!m_MissionInfos || !piece) return n;
+    // Only a goal of plain pieces of one kind counts the piece: its type is tested when such a goal is met.
+    int plain = -1;
+    for (const MissionInfo& goal : *m_MissionInfos) {
+        if (goal.type != MissionType::OrderS) continue;
+        if (plain < 0) plain = dynamic_cast<const NormalItem*>(piece) ? 1 : 0;
+        if (plain == 1 && piece->GetMissionKind() == goal.kind) ++n;
+    }
     return n;
 }
 
@@ -180,10 +188,13 @@ int AutoPlayManager::GetCakePanelBrustCount(Board* bd, bool isAroundBrust) {
     if (!bd) return 0;
     const bool fresh = !InList(m_CheckBrustBoards, bd);
     const bool canBurst = bd->IsNowItemBrust() || bd->IsNowPanelBrust();
+    // The cell's own target count is added once per side.
+    int own = 0;
+    if (fresh && canBurst && InList(m_TargetBoard_One, bd)) own += 1;
+    if (fresh && canBurst && InList(m_TargetBoard_Two, bd)) own += kTargetTwoCount;
     int c = 0;
     for (int i = 0; i < 4; ++i) {
-        if (fresh && canBurst && InList(m_TargetBoard_One, bd)) c += 1;
-        if (fresh && canBurst && InList(m_TargetBoard_Two, bd)) c += kTargetTwoCount;
+        c += own;
         Board* n = (*bd)[i];
         if (n && !isAroundBrust) c += n->CakePanelBrustCount();
     }
@@ -297,9 +308,12 @@ BoardWeightData AutoPlayManager::GatBoardWeightData(Board* bd) {
     if (!InList(m_CheckBrustBoards, bd)) m_CheckBrustBoards.push_back(bd);
     MatchManager* mm = MatchManager::Instance();
     const int movesLeft = mm && mm->m_CSD ? mm->m_CSD->limit_Move : 0;
-    if (const auto* bomb = dynamic_cast<const TimeBombItem*>(bd->m_Item.Get()))
+    // A plain piece, the most common by far, is neither a time bomb nor a jelly monster.
+    Item* piece = bd->m_Item.Get();
+    if (!piece || dynamic_cast<const NormalItem*>(piece)) return w;
+    if (const auto* bomb = dynamic_cast<const TimeBombItem*>(piece))
         w.Priority = bomb->m_Value <= TimeBombLimit && movesLeft < bomb->m_Value ? 1 : 0;
-    if (auto* jelly = dynamic_cast<JellyMon*>(bd->m_Item.Get())) {
+    if (auto* jelly = dynamic_cast<JellyMon*>(piece)) {
         m_FullJellyMon = jelly;
         w.isJellyMonfull = jelly->m_IsFull();
     }

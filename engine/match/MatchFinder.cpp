@@ -23,25 +23,33 @@ bool SameColour(const MatchFinder::Grid& grid, int index, ColorType color) {
     return index >= 0 && grid[static_cast<size_t>(index)].matchable && grid[static_cast<size_t>(index)].color == color;
 }
 
-void Walk(const MatchFinder::Grid& grid, int index, int dx, int dy, std::vector<int>& out) {
+// The cells of one run or square without a heap allocation: a row or column holds at most MaxX - 1 others.
+struct CellList {
+    std::array<int, MaxX> at;
+    size_t count = 0;
+    void push_back(int i) { at[count++] = i; }
+    void clear() { count = 0; }
+    size_t size() const { return count; }
+    std::span<const int> view() const { return {at.data(), count}; }
+};
+static_assert(MaxX == MaxY, "a run list holds the longer side");
+
+template <class List>
+void Walk(const MatchFinder::Grid& grid, int index, int dx, int dy, List& out) {
     const ColorType c = grid[static_cast<size_t>(index)].color;
     for (int n = Neighbour(index, dx, dy); SameColour(grid, n, c); n = Neighbour(n, dx, dy)) out.push_back(n);
 }
 
-void Run(const MatchFinder::Grid& grid, int index, int dx, int dy, std::vector<int>& out) {
+template <class List>
+void Run(const MatchFinder::Grid& grid, int index, int dx, int dy, List& out) {
     out.clear();
     Walk(grid, index, -dx, -dy, out);
     Walk(grid, index, dx, dy, out);
     if (out.size() < 2) out.clear();
 }
 
-}  // namespace
-
-void MatchFinder::RunX(const Grid& grid, int index, std::vector<int>& out) { Run(grid, index, 1, 0, out); }
-
-void MatchFinder::RunY(const Grid& grid, int index, std::vector<int>& out) { Run(grid, index, 0, 1, out); }
-
-void MatchFinder::Square(const Grid& grid, int index, std::vector<int>& out) {
+template <class List>
+void SquareOf(const MatchFinder::Grid& grid, int index, List& out) {
     out.clear();
     const ColorType c = grid[static_cast<size_t>(index)].color;
     static constexpr int blocks[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
@@ -50,11 +58,21 @@ void MatchFinder::Square(const Grid& grid, int index, std::vector<int>& out) {
         const int horizontal = Neighbour(index, b[0], 0);
         const int diagonal = Neighbour(index, b[0], b[1]);
         if (SameColour(grid, vertical, c) && SameColour(grid, horizontal, c) && SameColour(grid, diagonal, c)) {
-            out = {vertical, horizontal, diagonal};
+            out.push_back(vertical);
+            out.push_back(horizontal);
+            out.push_back(diagonal);
             return;
         }
     }
 }
+
+}  // namespace
+
+void MatchFinder::RunX(const Grid& grid, int index, std::vector<int>& out) { Run(grid, index, 1, 0, out); }
+
+void MatchFinder::RunY(const Grid& grid, int index, std::vector<int>& out) { Run(grid, index, 0, 1, out); }
+
+void MatchFinder::Square(const Grid& grid, int index, std::vector<int>& out) { SquareOf(grid, index, out); }
 
 int MatchFinder::SideMask(int origin, std::span<const int> listX, std::span<const int> listY) {
     int mask = 0;
@@ -120,28 +138,47 @@ std::vector<MatchFinder::Shape> MatchFinder::Find(const Grid& grid) {
     std::array<bool, MatchDefine::CellCount> marked{};
     for (size_t i = 0; i < grid.size(); ++i) marked[i] = grid[i].marked;
 
-    std::vector<int> listX, listY;
+    // Only cells marked and matchable at the start ever begin a search.
+    std::array<int, MatchDefine::CellCount> starts{};
+    size_t startCount = 0;
+    for (int i = 0; i < MatchDefine::CellCount; ++i)
+        if (marked[static_cast<size_t>(i)] && grid[static_cast<size_t>(i)].matchable) starts[startCount++] = i;
+
+    // The grid does not change during the search, so each cell's runs and square are found once, when a pass
+    // first looks at the cell, and reused by the later passes.
+    struct Runs {
+        bool lines = false;
+        bool square = false;
+        CellList x, y, block;
+    };
+    std::array<Runs, MatchDefine::CellCount> seen;
+    const CellList none{};
     for (int p = static_cast<int>(ItemType::CondItem_Last); p >= static_cast<int>(ItemType::Normal); --p) {
         const auto pass = static_cast<ItemType>(p);
-        for (int i = 0; i < MatchDefine::CellCount; ++i) {
+        for (size_t n = 0; n < startCount; ++n) {
+            const int i = starts[n];
             const Cell& cell = grid[static_cast<size_t>(i)];
-            if (!marked[static_cast<size_t>(i)] || !cell.matchable) continue;
+            if (!marked[static_cast<size_t>(i)]) continue;
+            Runs& runs = seen[static_cast<size_t>(i)];
             if (pass == ItemType::Butterfly) {
-                Square(grid, i, listX);
-                listY.clear();
-            } else {
-                RunX(grid, i, listX);
-                RunY(grid, i, listY);
+                if (!runs.square) SquareOf(grid, i, runs.block);
+                runs.square = true;
+            } else if (!runs.lines) {
+                Run(grid, i, 1, 0, runs.x);
+                Run(grid, i, 0, 1, runs.y);
+                runs.lines = true;
             }
+            const std::span<const int> listX = (pass == ItemType::Butterfly ? runs.block : runs.x).view();
+            const std::span<const int> listY = (pass == ItemType::Butterfly ? none : runs.y).view();
             if (!Qualifies(pass, i, listX, listY)) continue;
 
             Shape s;
             s.pass = pass;
             s.created = Creates(pass);
             s.origin = i;
-            s.listX = listX;
-            s.listY = listY;
-            s.cells = listX;
+            s.listX.assign(listX.begin(), listX.end());
+            s.listY.assign(listY.begin(), listY.end());
+            s.cells = s.listX;
             s.cells.push_back(i);
             s.cells.insert(s.cells.end(), listY.begin(), listY.end());
             if (s.created != ItemType::None) {

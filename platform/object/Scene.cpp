@@ -1,6 +1,7 @@
 #include "platform/object/Scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/log/Log.h"
 #include "platform/time/InvokeScheduler.h"
@@ -268,8 +269,10 @@ void Scene::Reparent(Transform* t, Transform* newParent, bool worldPositionStays
 
 void Scene::Detach(Transform* t) {
     std::vector<Transform*>& siblings = t->parentT ? t->parentT->children : roots;
-    auto it = std::find(siblings.begin(), siblings.end(), t);
-    if (it != siblings.end()) siblings.erase(it);
+    // A transform is listed once; the one leaving is most often among the latest added, so the search runs from
+    // the end.
+    auto it = std::find(siblings.rbegin(), siblings.rend(), t);
+    if (it != siblings.rend()) siblings.erase(std::next(it).base());
     t->parentT = nullptr;
 }
 

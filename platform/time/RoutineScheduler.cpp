@@ -166,6 +166,12 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     ++s.live;
     const uint64_t id = e.id;
     RunEntry(s.entries.size() - 1);
+    // Most routines end within their first run; one that did and is still the last entry leaves no hole for the
+    // next compaction to close.
+    if (!s.entries.empty() && !s.entries.back().root && s.entries.back().id == id) {
+        s.entries.pop_back();
+        --s.dead;
+    }
     return RoutineHandle{id};
 }
 

@@ -156,9 +156,11 @@ int VirtualBoard::FindMatches_Dir_Recursive(Board* bd, ColorType color, SQR_DIR 
     Board* cur = bd;
     for (int steps = 0; cur && steps < MatchDefine::MaxX; ++steps) {
         Board* n = (*cur)[dir];
-        if (!n || !n->IsNowItemMatch() || n->m_ItemBrusting || n->m_DropAnim) break;
+        if (!n) break;
+        // The piece's own tests first: most neighbours end the run on their colour, before their layers are read.
         const Item* piece = n->m_Item.Get();
         if (!piece || !piece->Match || piece->m_Color != color) break;
+        if (n->m_ItemBrusting || n->m_DropAnim || !n->IsPanelItemMatch()) break;
         if (!isJam) isJam = n->m_IsJamBoard;
         boards.push_back(n);
         ++count;
@@ -172,10 +174,11 @@ int VirtualBoard::VirtualFindMatches_Dir_Recursive(Board* bd, ColorType color, S
     Board* cur = bd;
     for (int steps = 0; cur && steps < MatchDefine::MaxX; ++steps) {
         Board* n = (*cur)[dir];
-        if (!n || !n->IsNowItemMatch() || n->m_ItemBrusting || n->m_DropAnim) break;
+        if (!n) break;
         const Item* real = n->m_Item.Get();
         const Item* piece = VirtualItem(n);
         if (!piece || !real || !real->Match || piece->m_Color != color) break;
+        if (n->m_ItemBrusting || n->m_DropAnim || !n->IsPanelItemMatch()) break;
         if (!isJam) isJam = n->m_IsJamBoard;
         boards.push_back(n);
         ++count;

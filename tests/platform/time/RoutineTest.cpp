@@ -258,6 +258,55 @@ TEST_F(Routines, RoutinesMayDestroyTheirOwnerOrStartOthersMidFrame) {
     EXPECT_THAT(t.frames, ElementsAre(4, 4, 5));
 }
 
+Routine CountOnce(int* runs) {
+    ++*runs;
+    co_return;
+}
+
+// Starts a routine that waits a frame, and ends within its own first run.
+Routine StartsAWaiterAndEnds(Host* h, Trace* t) {
+    h->StartCoroutine(WaitThenMark(t, WaitFrame()));
+    co_return;
+}
+
+// Routines that end within their first run, at the start or mid-frame, and among them one that started another
+// on the way: the ended ones read as stopped, the waiting ones resume on time and can still be found and stopped.
+TEST_F(Routines, RoutinesEndingInTheirFirstRunLeaveTheOthersInPlace) {
+    int runs = 0;
+    Trace waiter;
+    const RoutineHandle starter = host->StartCoroutine(StartsAWaiterAndEnds(host, &waiter));
+    const RoutineHandle once = host->StartCoroutine(CountOnce(&runs));
+    const RoutineHandle forever = host->StartCoroutine(MarkForever(&trace));
+    EXPECT_FALSE(RoutineScheduler::IsRunning(starter));
+    EXPECT_FALSE(RoutineScheduler::IsRunning(once));
+    EXPECT_TRUE(RoutineScheduler::IsRunning(forever));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(RoutineScheduler::Count(), 2);
+
+    struct MidFrame {
+        static Routine Run(Host* h, int* runs, Trace* t) {
+            co_await WaitFrame();
+            h->StartCoroutine(CountOnce(runs));
+            h->StartCoroutine(StartsAWaiterAndEnds(h, t));
+            h->StartCoroutine(CountOnce(runs));
+        }
+    };
+    Trace late;
+    host->StartCoroutine(MidFrame::Run(host, &runs, &late));
+    Step();
+    EXPECT_EQ(runs, 3);
+    EXPECT_THAT(waiter.frames, ElementsAre(0, 1));
+    EXPECT_THAT(late.frames, ElementsAre(1));
+    Step();
+    EXPECT_THAT(late.frames, ElementsAre(1, 2));
+    EXPECT_THAT(trace.frames, ElementsAre(1, 2));
+    EXPECT_TRUE(RoutineScheduler::IsRunning(forever));
+    host->StopCoroutine(forever);
+    EXPECT_FALSE(RoutineScheduler::IsRunning(forever));
+    EXPECT_EQ(RoutineScheduler::Count(), 0);
+    EXPECT_EQ(trace.alive, 0);
+}
+
 TEST_F(Routines, RoutinesResumeInTheOrderTheyWereStarted) {
     std::vector<int> order;
     struct Logger {
