@@ -53,22 +53,39 @@ void Board::SetDrop_Dir(DROP_DIR dir) {
 
 // ---- neighbours -------------------------------------------------------------------------------------------------
 
-Board* Board::Top() const { return CellAt(X, Y - 1); }
-Board* Board::Bottom() const { return CellAt(X, Y + 1); }
-Board* Board::Left() const { return CellAt(X - 1, Y); }
-Board* Board::Right() const { return CellAt(X + 1, Y); }
-Board* Board::TopLeft() const { return CellAt(X - 1, Y - 1); }
-Board* Board::TopRight() const { return CellAt(X + 1, Y - 1); }
-Board* Board::BottomLeft() const { return CellAt(X - 1, Y + 1); }
-Board* Board::BottomRight() const { return CellAt(X + 1, Y + 1); }
+namespace {
+// Offsets of the SQR_DIR sides; NONE stays on the cell itself and is never looked up.
+constexpr int SideDx[] = {0, 0, 0, -1, 1, 1, -1, -1, 1};
+constexpr int SideDy[] = {0, -1, 1, 0, 0, -1, -1, 1, 1};
+}  // namespace
 
-// One look-up of the driver per neighbour asked for: the move search asks for neighbours very often.
-Board* Board::operator[](SQR_DIR dir) const {
-    static constexpr int dx[] = {0, 0, 0, -1, 1, 1, -1, -1, 1};
-    static constexpr int dy[] = {0, -1, 1, 0, 0, -1, -1, 1, 1};
+Board* Board::Near(SQR_DIR dir) const {
     const auto d = static_cast<size_t>(dir);
-    if (dir == SQR_DIR::NONE || d >= std::size(dx)) return nullptr;
-    return CellAt(X + dx[d], Y + dy[d]);
+    if (m_NearKept) return m_Near[d];
+    return CellAt(X + SideDx[d], Y + SideDy[d]);
+}
+
+// The cells of a stage stay in place while it is played, so the move search and the gravity pass read their
+// neighbours from a table instead of asking the driver each time.
+void Board::KeepNeighbours() {
+    m_Near[0] = nullptr;
+    for (size_t d = 1; d < std::size(m_Near); ++d) m_Near[d] = CellAt(X + SideDx[d], Y + SideDy[d]);
+    m_NearKept = true;
+}
+
+Board* Board::Top() const { return Near(SQR_DIR::TOP); }
+Board* Board::Bottom() const { return Near(SQR_DIR::BOTTOM); }
+Board* Board::Left() const { return Near(SQR_DIR::LEFT); }
+Board* Board::Right() const { return Near(SQR_DIR::RIGHT); }
+Board* Board::TopLeft() const { return Near(SQR_DIR::TOPLEFT); }
+Board* Board::TopRight() const { return Near(SQR_DIR::TOPRIGHT); }
+Board* Board::BottomLeft() const { return Near(SQR_DIR::BOTTOMLEFT); }
+Board* Board::BottomRight() const { return Near(SQR_DIR::BOTTOMRIGHT); }
+
+Board* Board::operator[](SQR_DIR dir) const {
+    const auto d = static_cast<size_t>(dir);
+    if (dir == SQR_DIR::NONE || d >= std::size(SideDx)) return nullptr;
+    return Near(dir);
 }
 
 Board* Board::operator[](DROP_DIR dir) const {
@@ -82,10 +99,9 @@ Board* Board::operator[](DROP_DIR dir) const {
 }
 
 Board* Board::operator[](int i) const {
-    static constexpr int dx[] = {0, 0, 1, -1};
-    static constexpr int dy[] = {-1, 1, 0, 0};
+    static constexpr SQR_DIR side[] = {SQR_DIR::TOP, SQR_DIR::BOTTOM, SQR_DIR::RIGHT, SQR_DIR::LEFT};
     if (i < 0 || i >= 4) return nullptr;
-    return CellAt(X + dx[i], Y + dy[i]);
+    return Near(side[i]);
 }
 
 std::vector<Board*> Board::Drops() const {
@@ -95,17 +111,7 @@ std::vector<Board*> Board::Drops() const {
     return out;
 }
 
-Board* Board::Drop() const {
-    const MatchManager* mm = MatchManager::Instance();
-    if (!mm) return nullptr;
-    switch (Drop_Dir()) {
-        case DROP_DIR::U: return mm->GetBoard(X, Y - 1);
-        case DROP_DIR::D: return mm->GetBoard(X, Y + 1);
-        case DROP_DIR::L: return mm->GetBoard(X - 1, Y);
-        case DROP_DIR::R: return mm->GetBoard(X + 1, Y);
-        default: return nullptr;
-    }
-}
+Board* Board::Drop() const { return (*this)[Drop_Dir()]; }
 
 Board* Board::RealDrop() const { return m_IsWarpOutBoard ? m_WarpInBoard : Drop(); }
 
@@ -281,6 +287,7 @@ void Board::Init(int x, int y, Stage* stage) {
     m_CSD = stage;
     X = x;
     Y = y;
+    m_NearKept = false;
 
     PossibleDrop_Dirs.clear();
     const size_t index = static_cast<size_t>(Index());

@@ -125,6 +125,9 @@ public:
     Board* operator[](DROP_DIR dir) const;
     // 0 top, 1 bottom, 2 right, 3 left; any other value gives null.
     Board* operator[](int i) const;
+    // Takes the eight neighbours from the driver once, when a stage starts; until then (and after Init) every
+    // neighbour is asked of the driver.
+    void KeepNeighbours();
 
     // The neighbour for every entry of PossibleDrop_Dirs, in list order (entries may be null).
     std::vector<Board*> Drops() const;
@@ -363,4 +366,10 @@ private:
     Panel* PlaceLayer(PanelType type, int def, int val, const std::string& addInfo, platform::Vector3 localPos);
     bool WarpBlocked() const;
     void PlaceItem(Item* item, bool falling);
+    // The neighbour on that side: from the kept table when there is one, else from the driver.
+    Board* Near(SQR_DIR dir) const;
+
+    // Indexed by SQR_DIR; valid while m_NearKept holds.
+    Board* m_Near[9] = {};
+    bool m_NearKept = false;
 };

@@ -463,6 +463,8 @@ void MatchManager::BoardSetting(Stage* stage) {
     for (int y = 0; y < MatchDefine::MaxY; ++y)
         for (int x = 0; x < MatchDefine::MaxX; ++x)
             if (Board* b = GetBoard(x, y)) b->Init(x, y, stage);
+    for (Board* b : m_ListBoard)
+        if (b) b->KeepNeighbours();
     Board::AddMgrVarClear();
     Board::SpecialPanelDestory();
 }

@@ -1,6 +1,7 @@
 #include "tools/AutoPlayManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "board/Board.h"
 #include "board/items/Item.h"
@@ -201,7 +202,7 @@ void AutoPlayManager::FindMachData(Board* bd, const std::function<void(AutoMatch
     for (SQR_DIR dir : {SQR_DIR::TOP, SQR_DIR::BOTTOM, SQR_DIR::LEFT, SQR_DIR::RIGHT}) {
         Board* n = (*bd)[dir];
         if (plainMatch) {
-            if (auto m = GetPossibleMatch(n, bd->m_Item->m_Color, GetReverseSQR(dir), false)) addMatchData(*m);
+            if (auto m = GetPossibleMatch(n, bd->m_Item->m_Color, GetReverseSQR(dir), false)) addMatchData(std::move(*m));
         }
         if (IsPossibleCombin(bd, n)) addMatchData(GetPossibleCombinMatchData(bd, n));
     }
@@ -231,6 +232,9 @@ std::optional<AutoMatchData> AutoPlayManager::GetPossibleMatch(Board* target, Co
     data.MatchingType = kind;
     data.SwapA = target->m_Item.Get();
     data.SwapB = origin->m_Item.Get();
+    size_t burst = 1;
+    for (const auto& run : runs) burst += run.size();
+    data.BurstBoards.reserve(data.BurstBoards.size() + burst);
     for (SQR_DIR dir : {SQR_DIR::TOP, SQR_DIR::BOTTOM, SQR_DIR::LEFT, SQR_DIR::RIGHT}) {
         if (dir == exception) continue;
         const auto& run = runs[static_cast<size_t>(dir)];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "platform/log/Log.h"
 #include "platform/time/InvokeScheduler.h"
@@ -223,6 +224,10 @@ void Scene::Refresh(Component* c) {
 
 void Scene::PropagateActive(GameObject* object) {
     std::vector<ObjectId> changed;
+    if (!spareChanged.empty()) {
+        changed = std::move(spareChanged.back());
+        spareChanged.pop_back();
+    }
     struct Walker {
         std::vector<ObjectId>& changed;
         void Walk(GameObject* o, bool parentActive) {
@@ -243,6 +248,8 @@ void Scene::PropagateActive(GameObject* object) {
             Refresh(g->comps[i].get());
         }
     }
+    changed.clear();
+    spareChanged.push_back(std::move(changed));
 }
 
 void Scene::Reparent(Transform* t, Transform* newParent, bool worldPositionStays) {

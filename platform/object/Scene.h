@@ -82,6 +82,8 @@ private:
     std::vector<PendingStart> startBatch;
     std::vector<ObjectId> destroyQueue;
     std::vector<ObjectId> buildBatch;
+    // Lists of changed objects kept for the next activity change; a change met while refreshing takes its own.
+    std::vector<std::vector<ObjectId>> spareChanged;
     int buildDepth = 0;
     int objectCount = 0;
 };
