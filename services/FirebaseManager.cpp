@@ -95,3 +95,4 @@ void FirebaseManager::endSessionTime() {
 }
 
 void FirebaseManager::initCloudMessaging() { platform::Device::RegisterPushMessages(); }
+void FirebaseManager::destroyEventHandler() { platform::Device::UnregisterPushMessages(); }

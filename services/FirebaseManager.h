@@ -22,6 +22,8 @@ public:
     void LogEvent_NewUser(int stage, int clearcnt) { (void)stage; (void)clearcnt; }
     // Subscribes to the push-messaging token and message events.
     void initCloudMessaging();
+    // Drops those subscriptions (before quitting).
+    void destroyEventHandler();
     // Screen-view hook: forms the stage category and sends nothing.
     void LogScreen(const std::string& log, int stage);
     // Sends `collection` with the parameter `type` and the text "<type>_<level>" (level as stage index).
