@@ -100,17 +100,6 @@ std::size_t PellTamselRest::Utf16Length(std::string_view utf8) {
     return units;
 }
 
-PellTamselRest::Outcome PellTamselRest::ReadReply(const platform::HttpReply& reply, std::string_view passPhrase) {
-    if (!reply.ok) return {false, false, reply.failure};
-    if (reply.status != 200) return {false, false, "HTTP status " + std::to_string(reply.status)};
-    if (reply.body.empty()) return {false, true, ErrorEmptyReply};
-    std::string plain = PellUtil::PellCrypt::AESDecrypt256(reply.body, passPhrase, ivSize);
-    if (plain.empty()) return {false, true, ""};
-    // The zero bytes that filled the last block are not part of the text.
-    while (!plain.empty() && plain.back() == '\0') plain.pop_back();
-    return {true, true, plain};
-}
-
 void PellTamselRest::post(int id, const std::string& funcName, const std::string& jsonStr, Done done) {
     HttpsPost(id, funcName, jsonStr, std::move(done));
 }
@@ -124,11 +113,11 @@ void PellTamselRest::HttpsPost(int id, const std::string& funcName, const std::s
     ++pending;
     ShowLoading(true);
     client.Send(std::move(request), [this, id, pass, done = std::move(done)](const platform::HttpReply& reply) {
-        Finish(id, ReadReply(reply, pass), done);
+        Finish(id, PartnerReply::Read(reply, pass), done);
     });
 }
 
-void PellTamselRest::Finish(int id, const Outcome& outcome, const Done& done) {
+void PellTamselRest::Finish(int id, const PartnerReply& outcome, const Done& done) {
     --pending;
     if (!outcome.ok) platform::Log::Warning("partner call " + std::to_string(id) + " failed: " + outcome.text);
     if (outcome.notify) {

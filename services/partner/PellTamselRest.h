@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/object/Component.h"
+#include "services/partner/PartnerReply.h"
 
 namespace platform {
 class GameObject;
@@ -30,7 +31,7 @@ public:
     static constexpr const char* serviceName = "quillmoss";
     // The whole exchange's limit unless the settings' "partner.timeoutMillis" says otherwise.
     static constexpr int DefaultTimeoutMillis = 10000;
-    static constexpr const char* ErrorEmptyReply = "request error : response length <= 0";
+    static constexpr const char* ErrorEmptyReply = PartnerReply::ErrorEmptyReply;
 
     static inline PellTamselRest* _instance = nullptr;
     static inline platform::GameObject* container = nullptr;
@@ -53,13 +54,6 @@ public:
     static std::string FormBody(std::string_view funcName, std::string_view data, std::size_t length);
     // The length of UTF-8 text in UTF-16 code units.
     static std::size_t Utf16Length(std::string_view utf8);
-    // What a reply body amounts to: the plain text (trailing zero bytes of the last block removed), or a failure.
-    struct Outcome {
-        bool ok = false;
-        bool notify = false;  // the subscribers hear of it (with `text`)
-        std::string text;
-    };
-    static Outcome ReadReply(const platform::HttpReply& reply, std::string_view passPhrase);
 
     PellTamselRest();
     ~PellTamselRest() override;
@@ -69,7 +63,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Finish(int id, const Outcome& outcome, const Done& done);
+    void Finish(int id, const PartnerReply& outcome, const Done& done);
     platform::HttpClient& Client();
     std::unique_ptr<platform::HttpClient> http;
     std::string caFile;

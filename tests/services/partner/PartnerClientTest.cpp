@@ -8,6 +8,11 @@
 #include "http_server/TestAuthority.h"
 #include "platform/crypto/Base64.h"
 #include "platform/net/HttpClient.h"
+#include "platform/object/Transform.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIInputField.h"
+#include "services/partner/PartnerReply.h"
+#include "ui/partner/PartnerCheatPanel.h"
 
 namespace {
 
@@ -49,13 +54,13 @@ TEST(PartnerForm, ReplyRules) {
         {{true, 200, "not base64 at all", ""}, false, true, ""},
     };
     for (const auto& c : cases) {
-        const PellTamselRest::Outcome o = PellTamselRest::ReadReply(c.reply, pass);
+        const PartnerReply o = PartnerReply::Read(c.reply, pass);
         EXPECT_EQ(o.ok, c.ok) << c.text;
         EXPECT_EQ(o.notify, c.notify) << c.text;
         EXPECT_EQ(o.text, c.text);
     }
     // The zero bytes that filled the last block are gone; the text has no zero byte of its own.
-    EXPECT_EQ(PellTamselRest::ReadReply(good, pass).text.find('\0'), std::string::npos);
+    EXPECT_EQ(PartnerReply::Read(good, pass).text.find('\0'), std::string::npos);
 }
 
 TEST_F(Partner, FormBodyIsExactWithTheUtf16LengthAndBase64Unencoded) {
@@ -300,4 +305,23 @@ TEST_F(Partner, OverHttpsTheServerIsVerified) {
     EXPECT_EQ(refused.count, 1);
     EXPECT_FALSE(refused.ok);
     EXPECT_TRUE(service->Exchanges().empty()) << "nothing reached a server the client does not trust";
+}
+
+TEST_F(Partner, TheDeveloperPanelOffersTheSixCalls) {
+    platform::GameObject* group = PartnerCheatPanel::Attach(MakeObject("UI_cheat"));
+    ASSERT_NE(group, nullptr);
+    auto press = [&](const char* name) {
+        platform::GameObject* o = group->transform()->Find(name) ? group->transform()->Find(name)->gameObject() : nullptr;
+        ASSERT_NE(o, nullptr) << name;
+        for (auto& f : o->GetComponent<platform::UIButton>()->onClick) f();
+        WaitUntil([] { return PellTamselRest::Instance()->Pending() == 0; });
+    };
+    group->transform()->Find("partnerInput")->gameObject()->GetComponent<platform::UIInputField>()->SetValue("m-1");
+    for (const char* name : {"partnerMail", "partnerSend", "partnerDelete", "partnerCoupon", "partnerBackup", "partnerRestore"})
+        press(name);
+    std::vector<std::string> functions;
+    for (const auto& s : service->Exchanges()) functions.push_back(s.function);
+    EXPECT_EQ(functions, (std::vector<std::string>{"getMailList", "sendMail", "deleteMail", "confirmCoupon",
+                                                   "userDataBackup", "userDataRestore"}));
+    EXPECT_EQ(service->Exchanges()[2].plain, R"({"mailId":"m-1"})");
 }
