@@ -14,11 +14,11 @@
 #include "platform/object/Scene.h"
 #include "platform/random/Random.h"
 #include "platform/sdk/Device.h"
-#include "platform/sdk/GamesService.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/Settings.h"
 #include "platform/time/WaitFor.h"
 #include "services/bridge/Native_Brige.h"
+#include "services/gameservice/GPGS_Manager.h"
 #include "services/kovalink/Kovalink_Manager.h"
 #include "ui/GameManager.h"
 #include "ui/consent/ATTPop.h"
@@ -98,7 +98,7 @@ platform::Routine GameManager::Process(std::function<void()> callback) {
     RequestATT([this] { consentGiven = true; });
     co_await platform::WaitUntil([this] { return consentGiven; });
     // 3: games service, gateway and gold-box tables.
-    platform::GamesService::Initialize();
+    GPGS_Manager::InitializeGPGS();
     tables.Load_GateWay();
     tables.Load_GoldBox();
     Tick();
@@ -173,7 +173,7 @@ void GameManager::KovalinkInit() {
         return;
     }
     if (client) client->DisableKovalink();
-    platform::GamesService::Login(nullptr);
+    GPGS_Manager::LoginGPGS();
 }
 
 void GameManager::GameDataLoad() { m_GameData->LoadData_PlayerPrefs(false); }

@@ -10,18 +10,14 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
-#include "economy/ads/AdManager.h"
 #include "platform/crypto/Base64.h"
 #include "platform/log/Log.h"
+#include "services/ServiceNotice.h"
 #include "services/bridge/Native_Brige.h"
 #include "services/partner/PartnerRecords.h"
 #include "services/partner/PellTamselRest.h"
 #include "ui/GameManager.h"
-#include "ui/StageItemManager.h"
 #include "ui/flow/Loading.h"
-#include "ui/flow/UI_WorldMap.h"
-#include "ui/popups/NoticePop.h"
-#include "ui/popups/Popup_Manager.h"
 
 struct MailRun {
     std::vector<Rev_Mail> mails;
@@ -37,14 +33,6 @@ void Finish(const NetWorkManager::Done& done, bool ok) {
 
 void HideLoading() {
     if (Loading* loading = Loading::Instance()) loading->Hide();
-}
-
-void Notice(const std::string& text) {
-    Popup_Manager* pm = Popup_Manager::INSTANCE;
-    auto* notice = pm ? pm->SlotComponent<NoticePop>(Popup_Manager::SlotNotice) : nullptr;
-    if (!notice) return;
-    notice->notice_setting(text, nullptr, nullptr);
-    Popup_Manager::PushSlot(Popup_Manager::SlotNotice);
 }
 
 // The device id, or empty (logged) when there is none to send.
@@ -172,10 +160,9 @@ void NetWorkManager::AckBackup(const std::string& resJson, Done done) {
     HideLoading();
     const std::optional<Ack_DataBackup> ack = DataManager::Deserialize<Ack_DataBackup>(resJson);
     if (!ack) return Finish(done, false);
-    const int index = Popup_Manager::INSTANCE ? Popup_Manager::INSTANCE->popup_index : 0;
-    if (index != 2 && index != 35 && index != 7) {
-        if (ack->success) Notice(TableDataManager::GetLocalizeText(TextBackupDone));
-        else Notice(TableDataManager::GetLocalizeText(TextBackupFailed) + BackupFailedCode);
+    if (!ServiceNotice::OverShopOffer()) {
+        if (ack->success) ServiceNotice::Show(TableDataManager::GetLocalizeText(TextBackupDone));
+        else ServiceNotice::Show(TableDataManager::GetLocalizeText(TextBackupFailed) + BackupFailedCode);
     }
     Finish(done, ack->success);
 }
@@ -196,19 +183,14 @@ void NetWorkManager::AckRestore(const std::string& resJson, Done done) {
             if (!restored) platform::Log::Warning("partner restore: the save does not read: " + error);
         }
     }
-    GameManager* gm = GameManager::Instance();
-    if (!restored || !gm) {
+    if (!restored || !GameManager::Instance()) {
         // The save stays as it was.
-        Notice(TableDataManager::GetLocalizeText(TextRestoreFailed) + RestoreFailedCode);
+        ServiceNotice::Show(TableDataManager::GetLocalizeText(TextRestoreFailed) + RestoreFailedCode);
         return Finish(done, false);
     }
     Native_Brige::SetUUID(_uuid);
-    gm->m_GameData = std::make_unique<GameData>(std::move(*restored));
-    gm->m_GameData->SaveData_PlayerPrefs();
-    if (gm->m_GameData->AdsFreeChk) AdManager::DestroyBanner();
-    if (StageItemManager* map = StageItemManager::Instance) map->Init();
-    if (UI_WorldMap* worldMap = UI_WorldMap::Instance()) worldMap->MyDataSetting();
-    Notice(TableDataManager::GetLocalizeText(TextRestoreDone));
+    ServiceNotice::ReplaceSave(std::move(*restored), false);
+    ServiceNotice::Show(TableDataManager::GetLocalizeText(TextRestoreDone));
     Finish(done, true);
 }
 
