@@ -19,7 +19,7 @@
 #include "platform/store/TextAssets.h"
 #include "platform/widgets/UILabel.h"
 #include "services/gameservice/GPGS_Manager.h"
-#include "support/FrameDriver.h"
+#include "services/ServiceScene.h"
 #include "ui/GameManager.h"
 #include "ui/flow/Loading.h"
 #include "ui/popups/NoticePop.h"
@@ -31,51 +31,31 @@ using Type = GPGS_Manager::SaveGameType;
 
 namespace {
 
-class GamesCloud : public FrameDriver {
+class GamesCloud : public ServiceScene {
 protected:
     void SetUp() override {
-        FrameDriver::SetUp();
-        platform::Settings::LoadFrom(platform::TextAssets::PathOf(platform::Settings::kAssetPath), "");
-        platform::PlayerPrefs::DeleteAll();
+        ServiceScene::SetUp();
         platform::GamesService::Reset();
         GPGS_Manager::Reset();
-        TableDataManager::currentLanguage = TableDataManager::Language::EN;
-        TableDataManager::Load_LocalizingTable();
-        LocalizedLabels::Install();
         folder = fs::temp_directory_path() / ("games-cloud-test-" + std::to_string(getpid()));
         fs::remove_all(folder);
         platform::CloudSaves::folder = (folder / "cloud").string();
-        gm = MakeObject("GameManager")->AddComponent<GameManager>();
-        gm->m_GameData = std::make_unique<GameData>();
-        pm = MakeObject("Popup_Manager")->AddComponent<Popup_Manager>();
-        std::string error;
-        ASSERT_TRUE(PopupSlots::Build(pm, MakeObject("UI")->transform(), &error)) << error;
-        platform::GameObject* overlay = MakeObject("Loading");
-        loading = overlay->AddComponent<Loading>();
-        loading->root = MakeObject("root", overlay->transform());
         Step();
     }
     void TearDown() override {
         platform::CloudSaves::folder.clear();
         GPGS_Manager::Reset();
         platform::GamesService::Reset();
-        platform::PlayerPrefs::DeleteAll();
-        FrameDriver::TearDown();
+        ServiceScene::TearDown();
         fs::remove_all(folder);
     }
-    std::string Notice() {
-        auto* notice = pm->SlotComponent<NoticePop>(Popup_Manager::SlotNotice);
-        return notice && notice->notice_txt ? notice->notice_txt->text() : std::string();
-    }
+    std::string Notice() { return NoticeText(); }
     static std::string Text(int n, const char* suffix = "") { return TableDataManager::GetLocalizeText(n) + suffix; }
     static std::string Cloud() {
         std::string bytes;
         return platform::CloudSaves::ReadNow(GPGS_Manager::SavedGameName, bytes) ? bytes : std::string("<none>");
     }
     fs::path folder;
-    GameManager* gm = nullptr;
-    Popup_Manager* pm = nullptr;
-    Loading* loading = nullptr;
 };
 
 }  // namespace

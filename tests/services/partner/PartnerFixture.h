@@ -4,71 +4,46 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
-#include "core/display/LocalizedLabels.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
-#include "core/table/TableDataManager.h"
 #include "partner_server/PartnerService.h"
 #include "platform/object/GameObject.h"
 #include "platform/sdk/DesktopBridge.h"
-#include "platform/store/PlayerPrefs.h"
 #include "platform/store/Settings.h"
 #include "platform/store/TextAssets.h"
-#include "platform/widgets/UILabel.h"
+#include "services/ServiceScene.h"
 #include "services/bridge/Native_Brige.h"
 #include "services/partner/NetWorkManager.h"
 #include "services/partner/PellTamselRest.h"
-#include "support/FrameDriver.h"
-#include "ui/GameManager.h"
-#include "ui/flow/Loading.h"
-#include "ui/popups/NoticePop.h"
-#include "ui/popups/PopupSlots.h"
-#include "ui/popups/Popup_Manager.h"
 
 // A headless scene with the game manager, the popups, the loading overlay and the partner client, pointed at a
 // partner service of its own on loopback.
-class PartnerFixture : public FrameDriver {
+class PartnerFixture : public ServiceScene {
 protected:
     void SetUp() override {
-        FrameDriver::SetUp();
-        platform::Settings::LoadFrom(Packaged(), "");
-        platform::PlayerPrefs::DeleteAll();
-        TableDataManager::currentLanguage = TableDataManager::Language::EN;
-        TableDataManager::Load_LocalizingTable();
-        LocalizedLabels::Install();
+        ServiceScene::SetUp();
         folder = std::filesystem::temp_directory_path() / ("partner-test-" + std::to_string(getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "data");
         platform::DesktopBridge::dataFolder = (folder / "data").string();
         StartService({});
-        gm = MakeObject("GameManager")->AddComponent<GameManager>();
-        gm->m_GameData = std::make_unique<GameData>();
         gm->m_GameData->MyGold = 50;
-        pm = MakeObject("Popup_Manager")->AddComponent<Popup_Manager>();
-        std::string error;
-        ASSERT_TRUE(PopupSlots::Build(pm, MakeObject("UI")->transform(), &error)) << error;
-        platform::GameObject* overlay = MakeObject("Loading");
-        loading = overlay->AddComponent<Loading>();
-        loading->root = MakeObject("root", overlay->transform());
         client = MakeObject("NetWorkManager")->AddComponent<NetWorkManager>();
         Step();
     }
     void TearDown() override {
-        FrameDriver::TearDown();
+        ServiceScene::TearDown();
         service.reset();
         platform::DesktopBridge::dataFolder.clear();
-        platform::PlayerPrefs::DeleteAll();
-        platform::Settings::LoadFrom(Packaged(), "");
         std::filesystem::remove_all(folder);
     }
-    static std::string Packaged() { return platform::TextAssets::PathOf(platform::Settings::kAssetPath); }
     static std::string PassPhrase() { return platform::Settings::GetString("partner.passPhrase"); }
 
     // A fresh service; `tls` gives its certificate files, `extra` more settings for the client.
@@ -114,15 +89,7 @@ protected:
         }
         return pred();
     }
-    std::string NoticeText() {
-        auto* notice = pm->SlotComponent<NoticePop>(Popup_Manager::SlotNotice);
-        return notice && notice->notice_txt ? notice->notice_txt->text() : std::string();
-    }
-
     std::filesystem::path folder;
     std::unique_ptr<PartnerService> service;
-    GameManager* gm = nullptr;
-    Popup_Manager* pm = nullptr;
-    Loading* loading = nullptr;
     NetWorkManager* client = nullptr;
 };
