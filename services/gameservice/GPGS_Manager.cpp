@@ -1,5 +1,6 @@
 #include "services/gameservice/GPGS_Manager.h"
 
+#include <algorithm>
 #include <ctime>
 #include <utility>
 
@@ -13,6 +14,8 @@
 #include "services/ServiceNotice.h"
 #include "ui/GameManager.h"
 #include "ui/flow/Loading.h"
+#include "ui/gameservice/Game_Center.h"
+#include "ui/gameservice/GamesServiceList.h"
 
 namespace {
 
@@ -65,6 +68,34 @@ void GPGS_Manager::LoginGPGS(bool showLoadingBar) {
     LoginGPGS();
 }
 
+void GPGS_Manager::ShowAchievementsUI() {
+    // The best progress of each achievement, in the order first reported.
+    std::vector<std::pair<std::string, double>> best;
+    for (const auto& r : platform::GamesService::Progress()) {
+        auto it = std::find_if(best.begin(), best.end(), [&](const auto& b) { return b.first == r.id; });
+        if (it == best.end()) best.emplace_back(r.id, r.value);
+        else it->second = std::max(it->second, r.value);
+    }
+    std::vector<std::string> lines;
+    for (const auto& [id, percent] : best)
+        lines.push_back((percent >= 100 ? "[x] " : "[ ] ") + id + "  " + std::to_string(static_cast<int>(percent)) + "%");
+    if (lines.empty()) lines.push_back("-");
+    GamesServiceList::Show(TableDataManager::GetLocalizeText(1), lines);
+}
+
+void GPGS_Manager::ShowLeaderboardUI() {
+    std::vector<std::pair<std::string, double>> best;
+    for (const auto& r : platform::GamesService::Scores()) {
+        auto it = std::find_if(best.begin(), best.end(), [&](const auto& b) { return b.first == r.id; });
+        if (it == best.end()) best.emplace_back(r.id, r.value);
+        else it->second = std::max(it->second, r.value);
+    }
+    std::vector<std::string> lines;
+    for (const auto& [id, value] : best) lines.push_back(id + "  " + std::to_string(static_cast<long long>(value)));
+    if (lines.empty()) lines.push_back("-");
+    GamesServiceList::Show(TableDataManager::GetLocalizeText(0), lines);
+}
+
 void GPGS_Manager::AfterSignIn() {
     MarkSignedIn();
     if (m_SaveGameChk != SaveGameType::None) OpenSavedGame(SavedGameName, m_SaveGameChk, true, LoadingType::Circle);
@@ -73,7 +104,16 @@ void GPGS_Manager::AfterSignIn() {
 void GPGS_Manager::LoginCallBackGPGS(bool result) {
     bLogin = result;
     std::function<void()> hook = result ? LoginSuccess : LoginFailure;
-    if (result) AfterSignIn();
+    if (result) {
+        MarkSignedIn();
+        GameManager* gm = GameManager::Instance();
+        if (gm && (gm->m_Achivementloginchk || gm->m_LeadBoardloginchk)) {
+            if (Game_Center* popup = Game_Center::Find()) popup->PopUpSetting();
+            if (gm->m_Achivementloginchk) ShowAchievementsUI();
+            else ShowLeaderboardUI();
+        }
+        if (m_SaveGameChk != SaveGameType::None) OpenSavedGame(SavedGameName, m_SaveGameChk, true, LoadingType::Circle);
+    }
     if (hook) {
         LoginSuccess = nullptr;
         LoginFailure = nullptr;

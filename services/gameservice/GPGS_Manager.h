@@ -46,6 +46,9 @@ public:
 
     static void ReportProgress(const std::string& id, float value);
     static void ReportScore(const std::string& id, long value);
+    // The achievement and leaderboard screens: in-game lists of what was reported.
+    static void ShowAchievementsUI();
+    static void ShowLeaderboardUI();
 
     // Starts a cloud save or restore of the saved game; signed out, `login` signs in first (the request then
     // waits; a newer one replaces it), else nothing happens.

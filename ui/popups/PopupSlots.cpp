@@ -17,6 +17,7 @@
 #include "ui/menu/GateWayPop.h"
 #include "ui/menu/LanguagePop.h"
 #include "ui/menu/OptionPop.h"
+#include "ui/gameservice/Game_Center.h"
 #include "ui/kovalink/Kovalink_Popup.h"
 #include "ui/menu/Rate.h"
 #include "ui/menu/SharePop.h"
@@ -108,6 +109,7 @@ Entry EntryOf(int slot) {
         case SpecialItemPop::Slot: return {"Popup_SpecialItem", Bound<SpecialItemPop>()};
         case SpecialItemPop2::Slot: return {"Popup_SpecialItem2", Bound<SpecialItemPop2>()};
         case Kovalink_Popup::Slot: return {"Popup_Kovalink", Bound<Kovalink_Popup>()};
+        case Game_Center::Slot: return {"Popup_GameCenter", Bound<Game_Center>()};
         default: break;
     }
     return {"Popup_Holder", Held<SlotHolderPop>(PopupSlotRules::Of(slot).kind == PopupSlotRule::Kind::Child)};

@@ -19,6 +19,8 @@
 #include "platform/store/TextAssets.h"
 #include "platform/widgets/UILabel.h"
 #include "services/gameservice/GPGS_Manager.h"
+#include "ui/gameservice/Game_Center.h"
+#include "ui/gameservice/GamesServiceList.h"
 #include "services/ServiceScene.h"
 #include "ui/GameManager.h"
 #include "ui/flow/Loading.h"
@@ -160,4 +162,39 @@ TEST_F(GamesCloud, ASaveOverTheShopShowsNoNotice) {
     GPGS_Manager::OpenSavedGame("tl_sd", Type::Save, false, LoadingType::Icon);
     Step(3);
     EXPECT_EQ(Notice(), Text(GPGS_Manager::TextSaved));
+}
+
+TEST_F(GamesCloud, ThePopupSignsInForTheAchievementListAndSignsOut) {
+    Popup_Manager::PushSlot(Game_Center::Slot);
+    Step(20);
+    Game_Center* popup = Game_Center::Find();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->Sign_in->activeSelf());
+    EXPECT_TRUE(popup->Sign_out->activeSelf());
+    popup->GotoAhievement();
+    EXPECT_TRUE(gm->m_Achivementloginchk);
+    platform::GamesService::ReportProgress("tl_ach_stage_1", 100);  // signed out: not kept
+    Step(3);
+    EXPECT_TRUE(GPGS_Manager::isLoginCheck());
+    EXPECT_FALSE(gm->m_Achivementloginchk);
+    EXPECT_TRUE(popup->Sign_in->activeSelf()) << "the popup follows the sign-in";
+    ASSERT_NE(GamesServiceList::Current(), nullptr);
+    EXPECT_TRUE(GamesServiceList::Current()->activeSelf());
+    EXPECT_EQ(GamesServiceList::CurrentText(), "-");
+    GamesServiceList::Hide();
+
+    GPGS_Manager::ReportProgress("tl_ach_stage_1", 40);
+    GPGS_Manager::ReportProgress("tl_ach_stage_1", 100);
+    GPGS_Manager::ReportProgress("tl_ach_star_1", 25);
+    GPGS_Manager::ReportScore("tl_lb_best_score", 5200);
+    popup->GotoAhievement();
+    EXPECT_EQ(GamesServiceList::CurrentText(), "[x] tl_ach_stage_1  100%\n[ ] tl_ach_star_1  25%");
+    popup->GoToLeaderBoard();
+    EXPECT_EQ(GamesServiceList::CurrentText(), "tl_lb_best_score  5200");
+
+    popup->logout();
+    EXPECT_FALSE(GPGS_Manager::isLoginCheck());
+    EXPECT_FALSE(gm->m_GameData->LoginChk);
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("Login", 1), 0);
+    EXPECT_TRUE(popup->Sign_out->activeSelf());
 }
