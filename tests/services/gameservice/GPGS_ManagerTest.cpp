@@ -18,6 +18,7 @@
 #include "platform/store/Settings.h"
 #include "platform/store/TextAssets.h"
 #include "platform/widgets/UILabel.h"
+#include "services/gameservice/GCIC_Manager.h"
 #include "services/gameservice/GPGS_Manager.h"
 #include "ui/gameservice/Game_Center.h"
 #include "ui/gameservice/GamesServiceList.h"
@@ -197,4 +198,20 @@ TEST_F(GamesCloud, ThePopupSignsInForTheAchievementListAndSignsOut) {
     EXPECT_FALSE(gm->m_GameData->LoginChk);
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("Login", 1), 0);
     EXPECT_TRUE(popup->Sign_out->activeSelf());
+}
+
+TEST_F(GamesCloud, TheOtherPlatformsManagerSignsInAndSavesNothing) {
+    GCIC_Manager* other = MakeObject("GCIC_Manager")->AddComponent<GCIC_Manager>();
+    EXPECT_EQ(GCIC_Manager::Instance, other);
+    other->LoginGC();
+    Step(2);
+    EXPECT_TRUE(other->isLogin());
+    EXPECT_TRUE(gm->m_GameData->LoginChk);
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("Login", 0), 1);
+    other->OpenSavedGame(GCIC_Manager::SaveGameType::Save, LoadingType::Icon);
+    Step();
+    EXPECT_TRUE(loading->m_isShow);
+    StepSeconds(GCIC_Manager::SaveIconSeconds + 0.05f);
+    EXPECT_FALSE(loading->m_isShow);
+    EXPECT_EQ(Cloud(), "<none>");
 }
