@@ -16,6 +16,7 @@
 #include "ui/flow/Loading.h"
 #include "ui/gameservice/Game_Center.h"
 #include "ui/gameservice/GamesServiceList.h"
+#include "ui/menu/MenuHooks.h"
 
 namespace {
 
@@ -56,6 +57,10 @@ platform::CloudSaves::Metadata SaveMetadata() {
 void GPGS_Manager::InitializeGPGS() {
     bLogin = false;
     platform::GamesService::Initialize();
+    // The option popup's save and load (each after its confirmation).
+    MenuHooks::openSavedGame = [](bool save) {
+        OpenSavedGame(SavedGameName, save ? SaveGameType::Save : SaveGameType::Load, true, LoadingType::Circle);
+    };
 }
 
 void GPGS_Manager::LoginGPGS() {

@@ -22,6 +22,7 @@
 #include "services/gameservice/GPGS_Manager.h"
 #include "ui/gameservice/Game_Center.h"
 #include "ui/gameservice/GamesServiceList.h"
+#include "ui/menu/MenuHooks.h"
 #include "services/ServiceScene.h"
 #include "ui/GameManager.h"
 #include "ui/flow/Loading.h"
@@ -214,4 +215,14 @@ TEST_F(GamesCloud, TheOtherPlatformsManagerSignsInAndSavesNothing) {
     StepSeconds(GCIC_Manager::SaveIconSeconds + 0.05f);
     EXPECT_FALSE(loading->m_isShow);
     EXPECT_EQ(Cloud(), "<none>");
+}
+
+TEST_F(GamesCloud, TheOptionPopupsSaveGoesThroughTheServiceOnceConfigured) {
+    GPGS_Manager::InitializeGPGS();
+    ASSERT_TRUE(MenuHooks::openSavedGame);
+    MenuHooks::openSavedGame(true);
+    Step(6);
+    EXPECT_TRUE(DataManager::Deserialize<GameData>(Cloud()).has_value());
+    EXPECT_EQ(Notice(), Text(GPGS_Manager::TextSaved));
+    MenuHooks::openSavedGame = nullptr;
 }
