@@ -19,6 +19,7 @@
 #include "platform/object/SceneManager.h"
 #include "platform/object/World.h"
 #include "platform/random/Random.h"
+#include "platform/sdk/AnalyticsLog.h"
 #include "platform/sdk/Device.h"
 #include "platform/render/HeadlessBackend.h"
 #include "platform/render/sdl/SdlBackend.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     platform::Log::SetFileFolder(dataDir);
     // What it sets aside or cannot write it logs, and the start-up tells the player.
     platform::PlayerPrefs::Open(dataDir);
+    platform::AnalyticsLog::SetFolder(dataDir);
 
     // The direct stage play speaks the player's language on a first launch; the start-up decides it itself.
     if (o.stageChosen && SecurityPlayerPrefs::GetInt(kLanguageKey, -1) < 0)

@@ -5,8 +5,17 @@
 
 #include "core/enums/EnumRegistry.h"
 #include "core/save/GameData.h"
+#include "platform/log/Log.h"
+#include "platform/sdk/AnalyticsLog.h"
+#include "platform/sdk/Attribution.h"
 #include "platform/sdk/Device.h"
+#include "platform/sdk/PushMessages.h"
+#include "services/bridge/Native_Brige.h"
 #include "ui/GameManager.h"
+
+namespace {
+constexpr const char* Sdk = "analytics";
+}
 
 FirebaseManager& FirebaseManager::Instance() {
     static FirebaseManager instance;
@@ -48,6 +57,30 @@ void FirebaseManager::logEvent(FB_EVENT_NAME eventName, FB_EVENT_PARAM_NAME even
     logEventWithParametersInt(EventName(eventName), paramName, param);
 }
 
+void FirebaseManager::logEvent(FB_EVENT_NAME eventName, FB_EVENT_PARAM_NAME eventParamName, float param, int stageindex) {
+    (void)stageindex;
+    logEventWithParametersDouble(EventName(eventName), std::string(EnumRegistry::Name(eventParamName)), param);
+}
+
+void FirebaseManager::logEvent(FB_EVENT_NAME eventName, FB_EVENT_PARAM_NAME eventParamName, double param, int stageindex) {
+    (void)stageindex;
+    logEventWithParametersDouble(EventName(eventName), std::string(EnumRegistry::Name(eventParamName)), param);
+}
+
+void FirebaseManager::LogEvent_ADChoice(const std::string& eventName, const std::string& /*eventAction*/, int /*stage*/) {
+    logEvent(FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, eventName, -1);
+}
+
+void FirebaseManager::LogEvent_AdLocation(int stage, const std::string& /*location*/) {
+    logEvent(FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, "ADLocation", stage);
+}
+
+void FirebaseManager::SetType() {
+    const std::string id = Native_Brige::GetUUID();
+    const unsigned char last = id.empty() ? 0 : static_cast<unsigned char>(id.back());
+    TestType = (last & 1) ? ABTestType::B : ABTestType::A;
+}
+
 void FirebaseManager::LogScreen(const std::string& /*log*/, int stage) {
     (void)GetCategoryStage(stage);
 }
@@ -56,21 +89,33 @@ void FirebaseManager::LogEvent_Collection(FB_EVENT_PARAM_NAME type, int level) {
     logEvent(FB_EVENT_NAME::collection, type, std::string(EnumRegistry::Name(type)) + "_" + std::to_string(level), level);
 }
 
+void FirebaseManager::Sent(AnalyticsEvent e) {
+    sent.push_back(std::move(e));
+    if (sent.size() > RecentLimit) sent.pop_front();
+}
+
 void FirebaseManager::logEventWithParametersString(const std::string& name, const std::string& paramName,
                                                    const std::string& paramValue) {
-    sent.push_back(AnalyticsEvent{name, paramName, paramValue, 0, false});
+    platform::AnalyticsLog::Text(Sdk, name, paramName, paramValue);
+    Sent(AnalyticsEvent{name, paramName, paramValue, 0, false});
 }
 
 void FirebaseManager::logEventWithParametersInt(const std::string& name, const std::string& paramName, int paramValue) {
-    sent.push_back(AnalyticsEvent{name, paramName, std::string(), paramValue, true});
+    platform::AnalyticsLog::Integer(Sdk, name, paramName, paramValue);
+    Sent(AnalyticsEvent{name, paramName, std::string(), paramValue, true});
+}
+
+void FirebaseManager::logEventWithParametersFloat(const std::string& name, const std::string& paramName, float paramValue) {
+    logEventWithParametersDouble(name, paramName, static_cast<double>(paramValue));
 }
 
 void FirebaseManager::logEventWithParametersDouble(const std::string& name, const std::string& paramName,
                                                    double paramValue) {
+    platform::AnalyticsLog::Number(Sdk, name, paramName, paramValue);
     AnalyticsEvent e{name, paramName, std::string(), 0, false};
     e.doubleValue = paramValue;
     e.isDouble = true;
-    sent.push_back(std::move(e));
+    Sent(std::move(e));
 }
 
 namespace {
@@ -80,18 +125,32 @@ double NetworkSeconds() {
 }  // namespace
 
 void FirebaseManager::startSessionTime() {
-    if (!platform::Device::IsOnline()) return;
+    if (!Native_Brige::isOnline()) return;
     is_start_session_check = true;
     start_session_time = NetworkSeconds();
 }
 
 void FirebaseManager::endSessionTime() {
-    if (!platform::Device::IsOnline() || !is_start_session_check) return;
+    if (!Native_Brige::isOnline() || !is_start_session_check) return;
     const GameManager* gm = GameManager::Instance();
     const bool first = gm && gm->m_GameData && gm->m_GameData->GamePlayFirst;
     const FB_EVENT_PARAM_NAME who = first ? FB_EVENT_PARAM_NAME::newuser : FB_EVENT_PARAM_NAME::user;
-    logEventWithParametersDouble(EventName(FB_EVENT_NAME::PLAY_TIME), std::string(EnumRegistry::Name(who)),
-                                 NetworkSeconds() - start_session_time);
+    logEvent(FB_EVENT_NAME::PLAY_TIME, who, NetworkSeconds() - start_session_time, -1);
 }
 
-void FirebaseManager::initCloudMessaging() { platform::Device::RegisterPushMessages(); }
+void FirebaseManager::initCloudMessaging() {
+    platform::Device::RegisterPushMessages();
+    platform::PushMessages::Subscribe([this](const std::string& token) { OnTokenReceived(token); },
+                                      [this](const std::string& sender) { OnMessageReceived(sender); });
+}
+
+void FirebaseManager::destroyEventHandler() {
+    platform::PushMessages::Unsubscribe();
+    platform::Device::UnregisterPushMessages();
+}
+
+void FirebaseManager::OnTokenReceived(const std::string& token) { platform::Attribution::SetPushDeviceToken(token); }
+
+void FirebaseManager::OnMessageReceived(const std::string& sender) {
+    platform::Log::Info("Received a new message from: " + sender);
+}

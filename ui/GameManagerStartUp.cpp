@@ -10,13 +10,18 @@
 #include "core/table/TableDataManager.h"
 #include "economy/time/TimeManager.h"
 #include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
 #include "platform/random/Random.h"
 #include "platform/sdk/Device.h"
-#include "platform/sdk/GamesService.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/Settings.h"
 #include "platform/time/WaitFor.h"
+#include "services/bridge/Native_Brige.h"
+#include "services/gameservice/GPGS_Manager.h"
 #include "services/kovalink/Kovalink_Manager.h"
 #include "ui/GameManager.h"
+#include "ui/consent/ATTPop.h"
 #include "ui/flow/Loading.h"
 #include "ui/flow/UI_Main.h"
 #include "ui/kovalink/KovalinkScreens.h"
@@ -68,7 +73,17 @@ void GameManager::QVProcess() {
     StartCoroutine(Process([this] { GameStart(); }));
 }
 
-void GameManager::RequestATT(std::function<void()> done) { platform::Device::RequestTrackingConsent(std::move(done)); }
+void GameManager::RequestATT(std::function<void()> done) {
+    // With the pre-prompt switched on, it explains the consent before the dialog comes.
+    if (platform::Settings::GetBool("consent.prePrompt")) {
+        platform::GameObject* popups = platform::Scene::Current().Find("PopupRoot");
+        if (ATTPop* pop = ATTPop::Create(popups ? popups->transform() : nullptr)) {
+            pop->Show(std::move(done));
+            return;
+        }
+    }
+    platform::Device::RequestTrackingConsent(std::move(done));
+}
 
 platform::Routine GameManager::Process(std::function<void()> callback) {
     TableDataManager& tables = *TableDataManager::Instance();
@@ -83,7 +98,7 @@ platform::Routine GameManager::Process(std::function<void()> callback) {
     RequestATT([this] { consentGiven = true; });
     co_await platform::WaitUntil([this] { return consentGiven; });
     // 3: games service, gateway and gold-box tables.
-    platform::GamesService::Initialize();
+    GPGS_Manager::InitializeGPGS();
     tables.Load_GateWay();
     tables.Load_GoldBox();
     Tick();
@@ -115,7 +130,7 @@ platform::Routine GameManager::Process(std::function<void()> callback) {
     // 6: texts in the player's language.
     if (m_GameData->GamePlayFirst) {
         SecurityPlayerPrefs::SetBool(FirstPlayKey, false);
-        TableDataManager::LocalTextSetting(platform::Device::GetLanguage());
+        TableDataManager::LocalTextSetting(Native_Brige::GetLanguage());
     } else {
         TableDataManager::currentLanguage =
             static_cast<TableDataManager::Language>(SecurityPlayerPrefs::GetInt(TextLanguageKey, 0));
@@ -145,7 +160,7 @@ void GameManager::GameStart() {
 
 void GameManager::KovalinkInit() {
     if (_CurLanguage == NoLanguage) {
-        _CurLanguage = platform::Device::GetLanguage();
+        _CurLanguage = Native_Brige::GetLanguage();
         SecurityPlayerPrefs::SetString(LanguageKey, _CurLanguage);
         platform::PlayerPrefs::Save();
     }
@@ -158,7 +173,7 @@ void GameManager::KovalinkInit() {
         return;
     }
     if (client) client->DisableKovalink();
-    platform::GamesService::Login(nullptr);
+    GPGS_Manager::LoginGPGS();
 }
 
 void GameManager::GameDataLoad() { m_GameData->LoadData_PlayerPrefs(false); }

@@ -31,6 +31,7 @@ void Device::RequestTrackingConsent(std::function<void()> done) {
 }
 
 void Device::RegisterPushMessages() { S().calls.push_back("RegisterPushMessages"); }
+void Device::UnregisterPushMessages() { S().calls.push_back("UnregisterPushMessages"); }
 void Device::SetLanguage(const std::string& code) { S().language = code; }
 void Device::SetCultureName(const std::string& name) { S().culture = name; }
 void Device::SetOnline(bool online) { S().online = online; }

@@ -24,6 +24,7 @@ public:
     static void RequestTrackingConsent(std::function<void()> done);
     // Subscribes to push messages.
     static void RegisterPushMessages();
+    static void UnregisterPushMessages();
 
     // ---- Local provider ----
     static void SetLanguage(const std::string& code);

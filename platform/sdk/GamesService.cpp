@@ -43,6 +43,7 @@ void GamesService::LoginWithReason(std::function<void(bool, const std::string&)>
 }
 
 bool GamesService::SignedIn() { return S().signedIn; }
+void GamesService::Logout() { S().signedIn = false; }
 
 std::string GamesService::PlayerId() {
     State& s = S();

@@ -24,6 +24,8 @@ public:
     // The same, with a line naming why a sign-in failed (empty on success).
     static void LoginWithReason(std::function<void(bool, const std::string&)> done);
     static bool SignedIn();
+    // Signs the player out (at once).
+    static void Logout();
     // The signed-in player's id at the games service; empty while signed out.
     static std::string PlayerId();
     // Achievement progress in percent (100 unlocks); ignored while signed out.

@@ -1,29 +1,223 @@
 #include "services/gameservice/GPGS_Manager.h"
 
+#include <algorithm>
+#include <ctime>
 #include <utility>
 
+#include "core/data/DataManager.h"
+#include "core/prefs/SecurityPlayerPrefs.h"
+#include "core/save/GameData.h"
+#include "core/table/TableDataManager.h"
+#include "platform/log/Log.h"
+#include "platform/sdk/CloudSaves.h"
 #include "platform/sdk/GamesService.h"
+#include "services/ServiceNotice.h"
+#include "ui/GameManager.h"
+#include "ui/flow/Loading.h"
+#include "ui/gameservice/Game_Center.h"
+#include "ui/gameservice/GamesServiceList.h"
+#include "ui/menu/MenuHooks.h"
 
 namespace {
+
 std::vector<GPGS_Manager::SaveRequest>& List() {
     static std::vector<GPGS_Manager::SaveRequest> requests;
     return requests;
 }
+
+void ShowLoading(bool show, LoadingType type = LoadingType::Circle) {
+    if (Loading* loading = Loading::Instance()) loading->SetShow(show, type);
+}
+
+void Notice(int text, const char* suffix = "") {
+    ServiceNotice::Show(TableDataManager::GetLocalizeText(text) + suffix);
+}
+
+void MarkSignedIn() {
+    if (GameManager* gm = GameManager::Instance(); gm && gm->m_GameData) gm->m_GameData->LoginChk = true;
+    SecurityPlayerPrefs::SetInt(GPGS_Manager::LoginKey, 1);
+}
+
+void ClearRequestFlags() {
+    if (GameManager* gm = GameManager::Instance()) gm->m_Achivementloginchk = gm->m_LeadBoardloginchk = false;
+    GPGS_Manager::m_SaveGameChk = GPGS_Manager::SaveGameType::None;
+}
+
+platform::CloudSaves::Metadata SaveMetadata() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char when[64];
+    std::strftime(when, sizeof when, "%c", &tm);
+    return {static_cast<double>(tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec), std::string("Saved game at ") + when};
+}
+
 }  // namespace
 
-void GPGS_Manager::LoginGPGS() { platform::GamesService::Login([](bool) {}); }
+void GPGS_Manager::InitializeGPGS() {
+    bLogin = false;
+    platform::GamesService::Initialize();
+    // The option popup's save and load (each after its confirmation).
+    MenuHooks::openSavedGame = [](bool save) {
+        OpenSavedGame(SavedGameName, save ? SaveGameType::Save : SaveGameType::Load, true, LoadingType::Circle);
+    };
+}
+
+void GPGS_Manager::LoginGPGS() {
+    if (platform::GamesService::SignedIn()) return;
+    platform::GamesService::Login([](bool result) { LoginCallBackGPGS(result); });
+}
+
+void GPGS_Manager::LoginGPGS(bool showLoadingBar) {
+    ShowLoading(showLoadingBar);
+    LoginGPGS();
+}
+
+void GPGS_Manager::ShowAchievementsUI() {
+    // The best progress of each achievement, in the order first reported.
+    std::vector<std::pair<std::string, double>> best;
+    for (const auto& r : platform::GamesService::Progress()) {
+        auto it = std::find_if(best.begin(), best.end(), [&](const auto& b) { return b.first == r.id; });
+        if (it == best.end()) best.emplace_back(r.id, r.value);
+        else it->second = std::max(it->second, r.value);
+    }
+    std::vector<std::string> lines;
+    for (const auto& [id, percent] : best)
+        lines.push_back((percent >= 100 ? "[x] " : "[ ] ") + id + "  " + std::to_string(static_cast<int>(percent)) + "%");
+    if (lines.empty()) lines.push_back("-");
+    GamesServiceList::Show(TableDataManager::GetLocalizeText(1), lines);
+}
+
+void GPGS_Manager::ShowLeaderboardUI() {
+    std::vector<std::pair<std::string, double>> best;
+    for (const auto& r : platform::GamesService::Scores()) {
+        auto it = std::find_if(best.begin(), best.end(), [&](const auto& b) { return b.first == r.id; });
+        if (it == best.end()) best.emplace_back(r.id, r.value);
+        else it->second = std::max(it->second, r.value);
+    }
+    std::vector<std::string> lines;
+    for (const auto& [id, value] : best) lines.push_back(id + "  " + std::to_string(static_cast<long long>(value)));
+    if (lines.empty()) lines.push_back("-");
+    GamesServiceList::Show(TableDataManager::GetLocalizeText(0), lines);
+}
+
+void GPGS_Manager::AfterSignIn() {
+    MarkSignedIn();
+    if (m_SaveGameChk != SaveGameType::None) OpenSavedGame(SavedGameName, m_SaveGameChk, true, LoadingType::Circle);
+}
+
+void GPGS_Manager::LoginCallBackGPGS(bool result) {
+    bLogin = result;
+    std::function<void()> hook = result ? LoginSuccess : LoginFailure;
+    if (result) {
+        MarkSignedIn();
+        GameManager* gm = GameManager::Instance();
+        if (gm && (gm->m_Achivementloginchk || gm->m_LeadBoardloginchk)) {
+            if (Game_Center* popup = Game_Center::Find()) popup->PopUpSetting();
+            if (gm->m_Achivementloginchk) ShowAchievementsUI();
+            else ShowLeaderboardUI();
+        }
+        if (m_SaveGameChk != SaveGameType::None) OpenSavedGame(SavedGameName, m_SaveGameChk, true, LoadingType::Circle);
+    }
+    if (hook) {
+        LoginSuccess = nullptr;
+        LoginFailure = nullptr;
+        hook();
+    }
+    ClearRequestFlags();
+    if (Loading* loading = Loading::Instance()) loading->SetShow(false, LoadingType::Circle, "");
+}
 
 void GPGS_Manager::LoginGPGS(std::function<void(bool, const std::string&)> done) {
-    platform::GamesService::LoginWithReason(std::move(done));
+    if (platform::GamesService::SignedIn()) {
+        bLogin = true;
+        AfterSignIn();
+        ClearRequestFlags();
+        if (done) done(true, "");
+        return;
+    }
+    platform::GamesService::LoginWithReason([done = std::move(done)](bool success, const std::string& error) {
+        bLogin = success;
+        if (success) AfterSignIn();
+        ClearRequestFlags();
+        if (done) done(success, error);
+    });
+}
+
+bool GPGS_Manager::isLoginCheck() { return platform::GamesService::SignedIn(); }
+
+void GPGS_Manager::LogoutGPGS() {
+    if (platform::GamesService::SignedIn()) platform::GamesService::Logout();
+    bLogin = false;
 }
 
 std::string GPGS_Manager::PlayerId() { return platform::GamesService::PlayerId(); }
 
-void GPGS_Manager::OpenSavedGame(const std::string& name, SavedGameOperation operation, bool login,
-                                 LoadingType loading) {
-    List().push_back({name, operation, login, loading});
+void GPGS_Manager::ReportProgress(const std::string& id, float value) { platform::GamesService::ReportProgress(id, value); }
+
+void GPGS_Manager::ReportScore(const std::string& id, long value) { platform::GamesService::ReportScore(id, value); }
+
+void GPGS_Manager::OpenSavedGame(const std::string& filename, SaveGameType type, bool login, LoadingType loading) {
+    List().push_back({filename, type, login, loading});
+    if (platform::GamesService::SignedIn()) {
+        ShowLoading(true, loading);
+        if (type == SaveGameType::Save) SaveToCloud(filename);
+        else if (type == SaveGameType::Load) LoadFromCloud(filename);
+        return;
+    }
+    if (!login) return;
+    m_SaveGameChk = type;
+    LoginGPGS();
+}
+
+void GPGS_Manager::SaveToCloud(const std::string& filename) {
+    platform::CloudSaves::Open(filename, [filename](bool opened) {
+        if (!opened) {
+            ShowLoading(false);
+            return Notice(TextSaveFailed, "1011");
+        }
+        // A copy of the model, brought up to date from the store; the live model is left as it is.
+        GameManager* gm = GameManager::Instance();
+        GameData copy = gm && gm->m_GameData ? *gm->m_GameData : GameData();
+        copy.LoadData_PlayerPrefs(true);
+        platform::CloudSaves::Commit(filename, DataManager::Serialize(copy), SaveMetadata(), [](bool written) {
+            ShowLoading(false);
+            if (ServiceNotice::OverShopOffer()) return;
+            if (written) Notice(TextSaved);
+            else Notice(TextSaveFailed, "1012");
+        });
+    });
+}
+
+void GPGS_Manager::LoadFromCloud(const std::string& filename) {
+    platform::CloudSaves::Open(filename, [filename](bool opened) {
+        if (!opened) {
+            ShowLoading(false);
+            return Notice(TextLoadFailed, "1021");
+        }
+        platform::CloudSaves::Read(filename, [](bool ok, const std::string& bytes) {
+            ShowLoading(false);
+            std::string error;
+            std::optional<GameData> restored = ok ? DataManager::Deserialize<GameData>(bytes, &error) : std::nullopt;
+            if (!restored) {
+                // Nothing read, or a copy that is not a save: the save stays as it was.
+                if (ok) platform::Log::Warning("cloud save does not read: " + error);
+                return Notice(TextLoadFailed, "1022");
+            }
+            if (!ServiceNotice::ReplaceSave(std::move(*restored), true)) return Notice(TextLoadFailed, "1022");
+            Notice(TextLoaded);
+        });
+    });
 }
 
 const std::vector<GPGS_Manager::SaveRequest>& GPGS_Manager::Requests() { return List(); }
 
 void GPGS_Manager::ClearRequests() { List().clear(); }
+
+void GPGS_Manager::Reset() {
+    bLogin = false;
+    m_SaveGameChk = SaveGameType::None;
+    LoginSuccess = nullptr;
+    LoginFailure = nullptr;
+    List().clear();
+}

@@ -5,28 +5,62 @@
 
 #include "ui/flow/LoadingType.h"
 
-// The games service as far as purchases reach it: sign-in and the cloud save of the player data. The saved-game
-// transfer itself comes with the games-service screens; until then a save request is recorded.
+// The games service: sign-in (its result mirrored in bLogin, the save model's LoginChk and the secure key
+// "Login"), achievements, leaderboards and the cloud saved game that holds the whole save model. One cloud
+// request may wait for a sign-in; every sign-in result clears it. Main thread only.
 class GPGS_Manager {
 public:
-    enum class SavedGameOperation { Save, Load };
+    enum class SaveGameType { None = 0, Save = 1, Load = 2 };
+    using SavedGameOperation = SaveGameType;
+    static constexpr const char* SavedGameName = "tl_sd";
+    static constexpr const char* LoginKey = "Login";
+    // Notice texts and the suffixes of each failure.
+    static constexpr int TextSaved = 122, TextSaveFailed = 123, TextLoaded = 125, TextLoadFailed = 126;
+
     struct SaveRequest {
         std::string name;
-        SavedGameOperation operation = SavedGameOperation::Save;
+        SaveGameType operation = SaveGameType::Save;
         bool login = false;
         LoadingType loading = LoadingType::Circle;
         bool operator==(const SaveRequest&) const = default;
     };
 
-    // Signs in to the games service (the answer arrives on a later frame).
+    static inline bool bLogin = false;
+    static inline SaveGameType m_SaveGameChk = SaveGameType::None;
+    // One-shot hooks of the next sign-in result; both are cleared as soon as either runs.
+    static inline std::function<void()> LoginSuccess;
+    static inline std::function<void()> LoginFailure;
+
+    // Configures the service client (once, by the loading sequence); signed out.
+    static void InitializeGPGS();
+    // Starts a sign-in unless signed in; the result goes to LoginCallBackGPGS.
     static void LoginGPGS();
-    // The same; `done` gets the outcome and, on failure, a line naming why.
+    static void LoginGPGS(bool showLoadingBar);
+    // Sign-in with a completion (success, and why it failed).
     static void LoginGPGS(std::function<void(bool, const std::string&)> done);
+    static void LoginCallBackGPGS(bool result);
+    static bool isLoginCheck();
+    static void LogoutGPGS();
     // The signed-in player's id; empty while signed out.
     static std::string PlayerId();
-    // Opens the saved game `name` for the operation; `login` asks for a sign-in first.
-    static void OpenSavedGame(const std::string& name, SavedGameOperation operation, bool login, LoadingType loading);
-    // Save and load requests so far, oldest first.
+
+    static void ReportProgress(const std::string& id, float value);
+    static void ReportScore(const std::string& id, long value);
+    // The achievement and leaderboard screens: in-game lists of what was reported.
+    static void ShowAchievementsUI();
+    static void ShowLeaderboardUI();
+
+    // Starts a cloud save or restore of the saved game; signed out, `login` signs in first (the request then
+    // waits; a newer one replaces it), else nothing happens.
+    static void OpenSavedGame(const std::string& filename, SaveGameType type, bool login, LoadingType loading);
+    // Every OpenSavedGame call so far, oldest first (tests, tools).
     static const std::vector<SaveRequest>& Requests();
     static void ClearRequests();
+    // Back to signed out with nothing waiting (tests).
+    static void Reset();
+
+private:
+    static void AfterSignIn();
+    static void SaveToCloud(const std::string& filename);
+    static void LoadFromCloud(const std::string& filename);
 };

@@ -1,4 +1,5 @@
 #include "ui/map/WorldMapUI.h"
+#include "ui/partner/PartnerCheatPanel.h"
 
 #include <string>
 
@@ -91,6 +92,7 @@ bool WorldMapUI::Bind(GameObject* root) {
     disableFreecoinButton = b.Get<platform::UISprite>("disableFreecoinButton");
     saleIcon = b.Get<platform::UISprite>("saleIcon");
     UI_cheat = b.Object("UI_cheat");
+    PartnerCheatPanel::Attach(UI_cheat.Get());
     ui_input_stage_num = b.Get<platform::UIInputField>("ui_input_stage_num");
     ui_input_timescale_num = b.Get<platform::UIInputField>("ui_input_timescale_num");
     if (!b.ok()) {

@@ -68,7 +68,7 @@ void ItemBuyPop::OnClickAdReward() {
             AddItems(add_AD_item_count);
             if (Child_Pop* closer = StageFlow::ChildOf(this)) closer->MoveToTop();
             Refresh(itemkind);
-            FirebaseManager::Instance().logEventWithParametersString("AD", "location", "BuyItemAD");
+            FirebaseManager::Instance().logEvent(FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, "BuyItemAD", -1);
         },
         nullptr, AdManager::AdvertPoints);
 }

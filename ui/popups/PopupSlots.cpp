@@ -20,6 +20,7 @@
 #include "ui/menu/GateWayPop.h"
 #include "ui/menu/LanguagePop.h"
 #include "ui/menu/OptionPop.h"
+#include "ui/gameservice/Game_Center.h"
 #include "ui/kovalink/Kovalink_Popup.h"
 #include "ui/menu/Rate.h"
 #include "ui/menu/SharePop.h"
@@ -121,6 +122,7 @@ Entry EntryOf(int slot) {
         case Kovalink_Popup::Slot: return {"Popup_Kovalink", Bound<Kovalink_Popup>()};
         case CollectionPop::Slot: return {"Popup_Collection", Bound<CollectionPop>()};
         case StarRewardBox::Slot: return {"Popup_StarReward", StarRewardView()};
+        case Game_Center::Slot: return {"Popup_GameCenter", Bound<Game_Center>()};
         default: break;
     }
     return {"Popup_Holder", Held<SlotHolderPop>(PopupSlotRules::Of(slot).kind == PopupSlotRule::Kind::Child)};

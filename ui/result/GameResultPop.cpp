@@ -289,7 +289,7 @@ void GameResultPop::AdCoinEndCallback(bool success) {
         _isGetCoin100 = true;
         Show(AdCoverObj_100, true);
         Grant(AddFreeCoin_100);
-        FirebaseManager::Instance().logEventWithParametersString("AD", "location", "100CoinAD");
+        FirebaseManager::Instance().logEvent(FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, "100CoinAD", -1);
     } else if (!_isGetCoin100) {
         Show(AdCoverObj_100, false);
     }
@@ -317,7 +317,7 @@ void GameResultPop::AdSpecialEndCallback(bool success) {
         Show(AdCoverObj_Special, false);
         return;
     }
-    FirebaseManager::Instance().logEventWithParametersString("AD", "location", "SpeacialBoxAD");
+    FirebaseManager::Instance().logEvent(FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, "SpeacialBoxAD", -1);
     const int asked = opening;
     auto ended = [this, asked] {
         const auto end = GameManager::GetNetworkTime() + std::chrono::hours(CoolDownHours);
