@@ -120,15 +120,31 @@ void SdlDrawer::EmitQuads(SDL_Texture* tex, int tw, int th, const std::vector<Qu
             if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopyF(ren, tex, &src, &dst);
             return;
         }
-        // Slices meet on whole pixels, so no seam opens or doubles between them.
+        // Slices meet on whole pixels, so no seam opens or doubles between them. All of them go to the
+        // renderer as one batch of triangles: one draw call for the sprite, not one per slice.
+        const SDL_Color tint = ToSdl(item.color);
+        const float iw = 1.f / static_cast<float>(tw), ih = 1.f / static_cast<float>(th);
+        vertices.clear();
+        indices.clear();
         for (const Quad& q : parts) {
-            const SDL_Rect src{static_cast<int>(std::lround(q.sx0)), static_cast<int>(std::lround(q.sy0)),
-                               static_cast<int>(std::lround(q.sx1 - q.sx0)), static_cast<int>(std::lround(q.sy1 - q.sy0))};
-            const int l = static_cast<int>(std::lround(x0 + q.dx0)), r = static_cast<int>(std::lround(x0 + q.dx1));
-            const int t = static_cast<int>(std::lround(y0 + q.dy0)), b = static_cast<int>(std::lround(y0 + q.dy1));
-            const SDL_Rect dst{l, t, r - l, b - t};
-            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopy(ren, tex, &src, &dst);
+            const long su0 = std::lround(q.sx0), sv0 = std::lround(q.sy0);
+            const long su1 = su0 + std::lround(q.sx1 - q.sx0), sv1 = sv0 + std::lround(q.sy1 - q.sy0);
+            const long l = std::lround(x0 + q.dx0), r = std::lround(x0 + q.dx1);
+            const long t = std::lround(y0 + q.dy0), b = std::lround(y0 + q.dy1);
+            if (su1 <= su0 || sv1 <= sv0 || r <= l || b <= t) continue;
+            const int base = static_cast<int>(vertices.size());
+            const float u0 = su0 * iw, u1 = su1 * iw, v0 = sv0 * ih, v1 = sv1 * ih;
+            vertices.push_back({{float(l), float(t)}, tint, {u0, v0}});
+            vertices.push_back({{float(r), float(t)}, tint, {u1, v0}});
+            vertices.push_back({{float(r), float(b)}, tint, {u1, v1}});
+            vertices.push_back({{float(l), float(b)}, tint, {u0, v1}});
+            for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
         }
+        if (indices.empty()) return;
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_RenderGeometry(ren, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
         return;
     }
     // Turned or flipped: the quads as triangles, corners placed around the centre.
