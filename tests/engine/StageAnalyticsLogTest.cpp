@@ -54,22 +54,8 @@ protected:
 }  // namespace
 
 TEST_F(StageAnalyticsLog, AClearedStageLeavesItsEventsInTheLog) {
-    ASSERT_TRUE(PlayStage(1));
-    for (int n = 0; n < 20 && !Ended(); ++n) {
-        Board* from = nullptr;
-        Board* to = nullptr;
-        for (Board* a : Driver().m_ListBoard) {
-            const std::vector<Board*> targets = Driver().GetCanSwitching(a);
-            if (targets.empty()) continue;
-            if (!from || a->m_Item->m_Color == ColorType::RED) from = a, to = targets.front();
-            if (a->m_Item->m_Color == ColorType::RED) break;
-        }
-        ASSERT_NE(from, nullptr);
-        Drag(from, to);
-        ASSERT_TRUE(StepUntilSettled());
-    }
-    ASSERT_TRUE(StepUntilSettled());
-    ASSERT_EQ(Driver().m_MatchState, MatchState::GameClear);
+    PlayStageOneToItsClear();
+    if (HasFatalFailure()) return;
     const std::vector<std::string> lines = Lines();
     auto has = [&](const std::string& prefix) {
         for (const std::string& l : lines)

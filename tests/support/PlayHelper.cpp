@@ -1,6 +1,7 @@
 #include "PlayHelper.h"
 
 #include "board/Board.h"
+#include "board/items/Item.h"
 #include "core/data/MissionInfo.h"
 #include "core/data/Stage.h"
 #include "engine/MatchManager.h"
@@ -96,3 +97,22 @@ std::vector<int> PlayFixture::ShownGoalCounts() const {
 }
 
 int PlayFixture::MovesLeft() const { return driver->m_CSD ? driver->m_CSD->limit_Move : 0; }
+
+void PlayFixture::PlayStageOneToItsClear() {
+    ASSERT_TRUE(PlayStage(1));
+    for (int n = 0; n < 20 && !Ended(); ++n) {
+        Board* from = nullptr;
+        Board* to = nullptr;
+        for (Board* a : Driver().m_ListBoard) {
+            const std::vector<Board*> targets = Driver().GetCanSwitching(a);
+            if (targets.empty()) continue;
+            if (!from || a->m_Item->m_Color == ColorType::RED) from = a, to = targets.front();
+            if (a->m_Item->m_Color == ColorType::RED) break;
+        }
+        ASSERT_NE(from, nullptr);
+        Drag(from, to);
+        ASSERT_TRUE(StepUntilSettled());
+    }
+    ASSERT_TRUE(StepUntilSettled());
+    ASSERT_EQ(Driver().m_MatchState, MatchState::GameClear);
+}

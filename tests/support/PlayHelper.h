@@ -20,6 +20,8 @@ protected:
     // Starts packaged stage `stage` (data set 0), taps the goal popup away and steps until the first move is
     // awaited; false when there is no such stage or it never becomes playable.
     bool PlayStage(int stage);
+    // Plays stage 1 by drags, preferring red pieces (its goal), and expects it cleared within 20 moves.
+    void PlayStageOneToItsClear();
     // A finger pressed on a's piece, dragged onto b's and lifted there, one frame each.
     void Drag(const Board* a, const Board* b);
     // Steps until the board waits for the next move or the stage has ended; false when `maxFrames` pass first.

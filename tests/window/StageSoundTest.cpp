@@ -86,24 +86,7 @@ protected:
     }
 
     // Plays stage 1 by drags, preferring red pieces, until it ends.
-    void PlayOut() {
-        ASSERT_TRUE(PlayStage(1));
-        for (int n = 0; n < 20 && !Ended(); ++n) {
-            Board* from = nullptr;
-            Board* to = nullptr;
-            for (Board* a : Driver().m_ListBoard) {
-                const std::vector<Board*> targets = Driver().GetCanSwitching(a);
-                if (targets.empty()) continue;
-                if (!from || a->m_Item->m_Color == ColorType::RED) from = a, to = targets.front();
-                if (a->m_Item->m_Color == ColorType::RED) break;
-            }
-            ASSERT_NE(from, nullptr);
-            Drag(from, to);
-            ASSERT_TRUE(StepUntilSettled());
-        }
-        ASSERT_TRUE(StepUntilSettled());
-        ASSERT_EQ(Driver().m_MatchState, MatchState::GameClear);
-    }
+    void PlayOut() { PlayStageOneToItsClear(); }
 
     size_t First(const std::string& name, size_t from = 0) const {
         auto it = std::find(ears->played.begin() + static_cast<long>(from), ears->played.end(), name);
