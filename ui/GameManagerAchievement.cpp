@@ -4,8 +4,8 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
-#include "platform/sdk/GamesService.h"
 #include "platform/store/Settings.h"
+#include "services/gameservice/GPGS_Manager.h"
 #include "ui/GameManager.h"
 
 namespace {
@@ -97,7 +97,7 @@ void GameManager::GPGS_AchivementUpdate(AchievementType type) {
     } else if (type == AchievementType::LevelupCollection) {
         id = platform::Settings::GetString(AchievementKey(type, 0));
     }
-    if (!id.empty()) platform::GamesService::ReportProgress(id, Unlocked);
+    if (!id.empty()) GPGS_Manager::ReportProgress(id, static_cast<float>(Unlocked));
 }
 
 void GameManager::GPGS_LeaderBoardUpdate(int type, int value) {
@@ -108,5 +108,5 @@ void GameManager::GPGS_LeaderBoardUpdate(int type, int value) {
     }
     const std::string key = BoardKey(type);
     if (key.empty()) return;
-    platform::GamesService::ReportScore(platform::Settings::GetString(key), value);
+    GPGS_Manager::ReportScore(platform::Settings::GetString(key), value);
 }

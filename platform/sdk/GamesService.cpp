@@ -17,6 +17,7 @@ struct State {
     bool playerIdSet = false;
     std::vector<GamesService::Report> progress;
     std::vector<GamesService::Report> scores;
+    std::vector<GamesService::Report> increments;
 };
 State& S() {
     static State s;
@@ -52,6 +53,13 @@ std::string GamesService::PlayerId() {
     return s.playerId;
 }
 
+std::string GamesService::PlayerName() {
+    if (!S().signedIn) return {};
+    return Settings::GetString("gamesService.localPlayerName", "Player");
+}
+
+std::string GamesService::PlayerPicture() { return S().signedIn ? "UI_Icon_GamesPlayer" : std::string(); }
+
 void GamesService::SetPlayerId(std::string id) {
     S().playerId = std::move(id);
     S().playerIdSet = true;
@@ -61,6 +69,17 @@ void GamesService::ReportProgress(const std::string& id, double percent) {
     if (S().signedIn) S().progress.push_back({id, percent});
 }
 
+void GamesService::IncrementAchievement(const std::string& id, int steps) {
+    State& s = S();
+    if (!s.signedIn || steps <= 0) return;
+    for (Report& r : s.increments)
+        if (r.id == id) {
+            r.value += steps;
+            return;
+        }
+    s.increments.push_back({id, static_cast<double>(steps)});
+}
+
 void GamesService::ReportScore(const std::string& id, int64_t value) {
     if (S().signedIn) S().scores.push_back({id, static_cast<double>(value)});
 }
@@ -68,6 +87,7 @@ void GamesService::ReportScore(const std::string& id, int64_t value) {
 void GamesService::SetLoginSucceeds(bool succeeds) { S().loginSucceeds = succeeds; }
 const std::vector<GamesService::Report>& GamesService::Progress() { return S().progress; }
 const std::vector<GamesService::Report>& GamesService::Scores() { return S().scores; }
+const std::vector<GamesService::Report>& GamesService::Increments() { return S().increments; }
 int GamesService::LoginCount() { return S().logins; }
 void GamesService::Reset() { S() = State{}; }
 

@@ -26,10 +26,15 @@ public:
     static bool SignedIn();
     // Signs the player out (at once).
     static void Logout();
-    // The signed-in player's id at the games service; empty while signed out.
+    // The signed-in player's id, display name and picture (a sprite name) at the games service; empty while
+    // signed out.
     static std::string PlayerId();
+    static std::string PlayerName();
+    static std::string PlayerPicture();
     // Achievement progress in percent (100 unlocks); ignored while signed out.
     static void ReportProgress(const std::string& id, double percent);
+    // Steps added to an incremental achievement; ignored while signed out.
+    static void IncrementAchievement(const std::string& id, int steps);
     // A leaderboard score; ignored while signed out.
     static void ReportScore(const std::string& id, int64_t value);
 
@@ -39,6 +44,8 @@ public:
     static void SetPlayerId(std::string id);
     static const std::vector<Report>& Progress();
     static const std::vector<Report>& Scores();
+    // Steps of each incremental achievement so far, one entry per id in the order first reported.
+    static const std::vector<Report>& Increments();
     static int LoginCount();
     // Not initialised, signed out, sign-ins succeed, nothing recorded.
     static void Reset();

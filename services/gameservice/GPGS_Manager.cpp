@@ -52,6 +52,22 @@ platform::CloudSaves::Metadata SaveMetadata() {
     return {static_cast<double>(tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec), std::string("Saved game at ") + when};
 }
 
+// The best value of each id, in the order first reported.
+std::vector<std::pair<std::string, double>> BestOfEach(const std::vector<platform::GamesService::Report>& reports) {
+    std::vector<std::pair<std::string, double>> best;
+    for (const auto& r : reports) {
+        auto it = std::find_if(best.begin(), best.end(), [&](const auto& b) { return b.first == r.id; });
+        if (it == best.end()) best.emplace_back(r.id, r.value);
+        else it->second = std::max(it->second, r.value);
+    }
+    return best;
+}
+
+void ShowList(int titleText, std::vector<std::string> lines) {
+    if (lines.empty()) lines.push_back("-");
+    GamesServiceList::Show(TableDataManager::GetLocalizeText(titleText), lines);
+}
+
 }  // namespace
 
 void GPGS_Manager::InitializeGPGS() {
@@ -74,32 +90,31 @@ void GPGS_Manager::LoginGPGS(bool showLoadingBar) {
 }
 
 void GPGS_Manager::ShowAchievementsUI() {
-    // The best progress of each achievement, in the order first reported.
-    std::vector<std::pair<std::string, double>> best;
-    for (const auto& r : platform::GamesService::Progress()) {
-        auto it = std::find_if(best.begin(), best.end(), [&](const auto& b) { return b.first == r.id; });
-        if (it == best.end()) best.emplace_back(r.id, r.value);
-        else it->second = std::max(it->second, r.value);
-    }
     std::vector<std::string> lines;
-    for (const auto& [id, percent] : best)
+    for (const auto& [id, percent] : BestOfEach(platform::GamesService::Progress()))
         lines.push_back((percent >= 100 ? "[x] " : "[ ] ") + id + "  " + std::to_string(static_cast<int>(percent)) + "%");
-    if (lines.empty()) lines.push_back("-");
-    GamesServiceList::Show(TableDataManager::GetLocalizeText(1), lines);
+    for (const auto& r : platform::GamesService::Increments())
+        lines.push_back("[+] " + r.id + "  " + std::to_string(static_cast<long long>(r.value)));
+    ShowList(1, std::move(lines));
 }
 
 void GPGS_Manager::ShowLeaderboardUI() {
-    std::vector<std::pair<std::string, double>> best;
-    for (const auto& r : platform::GamesService::Scores()) {
-        auto it = std::find_if(best.begin(), best.end(), [&](const auto& b) { return b.first == r.id; });
-        if (it == best.end()) best.emplace_back(r.id, r.value);
-        else it->second = std::max(it->second, r.value);
-    }
     std::vector<std::string> lines;
-    for (const auto& [id, value] : best) lines.push_back(id + "  " + std::to_string(static_cast<long long>(value)));
-    if (lines.empty()) lines.push_back("-");
-    GamesServiceList::Show(TableDataManager::GetLocalizeText(0), lines);
+    for (const auto& [id, value] : BestOfEach(platform::GamesService::Scores()))
+        lines.push_back(id + "  " + std::to_string(static_cast<long long>(value)));
+    ShowList(0, std::move(lines));
 }
+
+void GPGS_Manager::ShowLeaderBoardUI_One(const std::string& lb_id) {
+    std::vector<std::string> lines;
+    for (const auto& [id, value] : BestOfEach(platform::GamesService::Scores()))
+        if (id == lb_id) lines.push_back(id + "  " + std::to_string(static_cast<long long>(value)));
+    ShowList(0, std::move(lines));
+}
+
+void GPGS_Manager::loadLeaderboards() {}
+
+void GPGS_Manager::getHighScoreFromLeaderboard() {}
 
 void GPGS_Manager::AfterSignIn() {
     MarkSignedIn();
@@ -151,9 +166,15 @@ void GPGS_Manager::LogoutGPGS() {
     bLogin = false;
 }
 
-std::string GPGS_Manager::PlayerId() { return platform::GamesService::PlayerId(); }
+std::string GPGS_Manager::GetIDGPGS() { return platform::GamesService::PlayerId(); }
+std::string GPGS_Manager::GetNameGPGS() { return platform::GamesService::PlayerName(); }
+std::string GPGS_Manager::GetImageGPGS() { return platform::GamesService::PlayerPicture(); }
 
 void GPGS_Manager::ReportProgress(const std::string& id, float value) { platform::GamesService::ReportProgress(id, value); }
+
+void GPGS_Manager::IncrementAchievement(const std::string& id, int step) {
+    platform::GamesService::IncrementAchievement(id, step);
+}
 
 void GPGS_Manager::ReportScore(const std::string& id, long value) { platform::GamesService::ReportScore(id, value); }
 

@@ -41,14 +41,23 @@ public:
     static void LoginCallBackGPGS(bool result);
     static bool isLoginCheck();
     static void LogoutGPGS();
-    // The signed-in player's id; empty while signed out.
-    static std::string PlayerId();
+    // The signed-in player's id, display name and picture (a sprite name); empty while signed out.
+    static std::string GetIDGPGS();
+    static std::string GetNameGPGS();
+    static std::string GetImageGPGS();
 
+    // Results of reports are ignored and nothing is retried.
     static void ReportProgress(const std::string& id, float value);
+    static void IncrementAchievement(const std::string& id, int step);
     static void ReportScore(const std::string& id, long value);
     // The achievement and leaderboard screens: in-game lists of what was reported.
     static void ShowAchievementsUI();
     static void ShowLeaderboardUI();
+    // One leaderboard's screen.
+    static void ShowLeaderBoardUI_One(const std::string& lb_id);
+    // The service's leaderboards stay on its side: these two have nothing to show.
+    static void loadLeaderboards();
+    static void getHighScoreFromLeaderboard();
 
     // Starts a cloud save or restore of the saved game; signed out, `login` signs in first (the request then
     // waits; a newer one replaces it), else nothing happens.

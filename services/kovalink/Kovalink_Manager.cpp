@@ -103,7 +103,7 @@ void Kovalink_Manager::SignedIn(bool success, const std::string& error, const st
         Debug::LogError("[KL]GPGS_LOGIN_ERR: " + error);
         return;
     }
-    _gameAccountTypeID = GPGS_Manager::PlayerId();
+    _gameAccountTypeID = GPGS_Manager::GetIDGPGS();
     Debug::Log("[KL]KL_GPGSLogin: Request Daily Login");
     Request_DailyLoginReward([done](bool) {
         if (done) done(true);

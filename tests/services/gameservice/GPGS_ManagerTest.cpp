@@ -226,3 +226,38 @@ TEST_F(GamesCloud, TheOptionPopupsSaveGoesThroughTheServiceOnceConfigured) {
     EXPECT_EQ(Notice(), Text(GPGS_Manager::TextSaved));
     MenuHooks::openSavedGame = nullptr;
 }
+
+TEST_F(GamesCloud, ThePlayerIncrementsAndOneBoardAreTheSignedInPlayersOnly) {
+    // Signed out: no player, and nothing kept.
+    EXPECT_EQ(GPGS_Manager::GetIDGPGS(), "");
+    EXPECT_EQ(GPGS_Manager::GetNameGPGS(), "");
+    EXPECT_EQ(GPGS_Manager::GetImageGPGS(), "");
+    GPGS_Manager::IncrementAchievement("tl_ach_collect", 3);
+    EXPECT_TRUE(platform::GamesService::Increments().empty());
+
+    GPGS_Manager::LoginGPGS();
+    Step(3);
+    ASSERT_TRUE(GPGS_Manager::isLoginCheck());
+    EXPECT_EQ(GPGS_Manager::GetIDGPGS(), platform::Settings::GetString("gamesService.localPlayerId"));
+    EXPECT_FALSE(GPGS_Manager::GetNameGPGS().empty());
+    EXPECT_EQ(GPGS_Manager::GetImageGPGS(), "UI_Icon_GamesPlayer");
+
+    GPGS_Manager::IncrementAchievement("tl_ach_collect", 3);
+    GPGS_Manager::IncrementAchievement("tl_ach_collect", 2);
+    GPGS_Manager::IncrementAchievement("tl_ach_collect", 0);  // no step: nothing
+    ASSERT_EQ(platform::GamesService::Increments().size(), 1u);
+    EXPECT_EQ(platform::GamesService::Increments()[0].value, 5);
+
+    GPGS_Manager::ReportScore("tl_lb_best_score", 5200);
+    GPGS_Manager::ReportScore("tl_lb_stars", 61);
+    GPGS_Manager::ReportScore("tl_lb_best_score", 4100);
+    GPGS_Manager::ShowLeaderBoardUI_One("tl_lb_best_score");
+    EXPECT_EQ(GamesServiceList::CurrentText(), "tl_lb_best_score  5200");
+    GPGS_Manager::ShowLeaderBoardUI_One("tl_lb_unknown");
+    EXPECT_EQ(GamesServiceList::CurrentText(), "-");
+    GPGS_Manager::ShowAchievementsUI();
+    EXPECT_EQ(GamesServiceList::CurrentText(), "[+] tl_ach_collect  5");
+
+    GPGS_Manager::LogoutGPGS();
+    EXPECT_EQ(GPGS_Manager::GetNameGPGS(), "");
+}
