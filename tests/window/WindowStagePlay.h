@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -63,9 +64,11 @@ inline int Color(int x, int y) {
     return static_cast<int>(item->m_Color);
 }
 
-// A neighbour swap that lines up three, one that lines up red ones first, as the pixels to drag between.
-inline std::optional<std::pair<SDL_Point, SDL_Point>> ChooseSwap() {
-    std::optional<std::pair<SDL_Point, SDL_Point>> any;
+// The neighbour swap that lines up three of the colour `rank` scores highest (the first found among equals), as
+// the pixels to drag between; none when no swap lines up three.
+inline std::optional<std::pair<SDL_Point, SDL_Point>> ChooseSwap(const std::function<int(int colour)>& rank) {
+    std::optional<std::pair<SDL_Point, SDL_Point>> best;
+    int bestRank = 0;
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 9; ++x)
             for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
@@ -81,12 +84,19 @@ inline std::optional<std::pair<SDL_Point, SDL_Point>> ChooseSwap() {
                                       (same(tx - 1, ty) && same(tx + 1, ty)) || (same(tx, ty - 1) && same(tx, ty - 2)) ||
                                       (same(tx, ty + 1) && same(tx, ty + 2)) || (same(tx, ty - 1) && same(tx, ty + 1));
                     if (!line) continue;
-                    const std::pair<SDL_Point, SDL_Point> drag{CellPixel(fx, fy), CellPixel(tx, ty)};
-                    if (c == static_cast<int>(ColorType::RED)) return drag;
-                    if (!any) any = drag;
+                    const int r = rank(c);
+                    if (!best || r > bestRank) {
+                        best = std::pair{CellPixel(fx, fy), CellPixel(tx, ty)};
+                        bestRank = r;
+                    }
                 }
             }
-    return any;
+    return best;
+}
+
+// A neighbour swap that lines up three, one that lines up red ones first.
+inline std::optional<std::pair<SDL_Point, SDL_Point>> ChooseSwap() {
+    return ChooseSwap([](int c) { return c == static_cast<int>(ColorType::RED) ? 1 : 0; });
 }
 
 // A mouse drag from the first pixel to the second, delivered in one frame.

@@ -1,0 +1,165 @@
+#pragma once
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "WindowStagePlay.h"
+#include "WindowTestSupport.h"
+#include "app/Scenes.h"
+#include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/object/SceneManager.h"
+#include "platform/object/Templates.h"
+#include "platform/object/World.h"
+#include "platform/render/Camera.h"
+#include "platform/sdk/DesktopBridge.h"
+#include "platform/sdk/Device.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/Settings.h"
+#include "platform/store/TextAssets.h"
+#include "ui/GameManager.h"
+#include "ui/popups/Popup_Manager.h"
+#include "ui/popups/SlotHolderPop.h"
+
+// A player's journey through the game in a real window: launches on one data folder of its own, driven only by
+// mouse events and keys. Every step takes a picture (kept in docs/journey/ when TL_KEEP_SHOTS is set) that must
+// differ from the one before; a warning or error in the log, or a holder popup on screen, fails the journey.
+class JourneyWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        if (!Launch()) GTEST_SKIP() << why;
+    }
+    void TearDown() override {
+        EndLaunch();
+        std::filesystem::remove_all(folder);
+    }
+
+    // Starts the game in a window on the journey's data folder, as a launch of the program does.
+    bool Launch() {
+        if (const std::string reason = StartWindowWorld(backend); !reason.empty()) {
+            why = reason;
+            return false;
+        }
+        platform::Settings::LoadFrom(platform::TextAssets::PathOf(platform::Settings::kAssetPath), "");
+        platform::PlayerPrefs::Open(folder.string());
+        platform::DesktopBridge::dataFolder = folder.string();
+        platform::Device::Reset();
+        log = std::make_unique<platform::LogCapture>();
+        RegisterScenes(0);
+        return true;
+    }
+    // Ends the launch the way quitting does: the store written, the world and its objects gone.
+    void EndLaunch() {
+        if (!backend) return;
+        CheckLog();
+        log.reset();
+        platform::PlayerPrefs::Save();
+        platform::World::Shutdown();
+        platform::Templates::Clear();
+        Popup_Manager::services = {};
+        platform::PlayerPrefs::Close();
+        platform::DesktopBridge::dataFolder.clear();
+        backend = nullptr;
+    }
+
+    void CheckLog() {
+        if (!log) return;
+        EXPECT_EQ(log->Count(platform::LogLevel::Warning) + log->Count(platform::LogLevel::Error), 0) << log->Text();
+        log->Clear();
+    }
+
+    // Steps frames, a little apart so background answers can arrive, until `pred` holds.
+    template <class Pred>
+    bool Until(Pred pred, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (pred()) return true;
+            if (!platform::World::Step()) return false;
+            SDL_Delay(1);
+        }
+        return pred();
+    }
+    void Frames(int n) { Until([] { return false; }, n); }
+
+    // A widget's pixel through the camera of the interface root above it.
+    static SDL_Point WidgetPixel(platform::GameObject* o) {
+        const platform::Camera* eye = nullptr;
+        for (platform::Transform* t = o->transform(); t && !eye; t = t->parent())
+            eye = t->gameObject()->GetComponent<platform::Camera>();
+        if (!eye) eye = GameManager::Instance()->UICamera.Get();
+        return WindowStagePlay::Pixel(eye->WorldToScreen(o->transform()->position()));
+    }
+    void ClickAt(SDL_Point p) {
+        PushMouse(backend->window(), SDL_MOUSEBUTTONDOWN, p);
+        PushMouse(backend->window(), SDL_MOUSEBUTTONUP, p);
+        ASSERT_TRUE(platform::World::Step());
+    }
+    void Click(platform::GameObject* o, const char* what) {
+        ASSERT_NE(o, nullptr) << what;
+        ASSERT_TRUE(o->activeInHierarchy()) << what << " is not on screen";
+        ClickAt(WidgetPixel(o));
+    }
+    // A click on a thing of the world (a map node) through the world camera.
+    void ClickWorld(platform::Component* thing) {
+        ASSERT_NE(thing, nullptr);
+        const platform::Vector2 p =
+            GameManager::Instance()->WorldCamera->WorldToScreen(thing->transform()->position());
+        PushMouse(backend->window(), SDL_MOUSEBUTTONDOWN, WindowStagePlay::Pixel(p));
+        Frames(2);
+        PushMouse(backend->window(), SDL_MOUSEBUTTONUP, WindowStagePlay::Pixel(p));
+        Frames(2);
+    }
+    // The active object of that name under `root` (the whole scene when null).
+    static platform::GameObject* Find(const char* name, platform::GameObject* root = nullptr) {
+        if (!root) return platform::Scene::Current().Find(name);
+        platform::Transform* t = root->transform()->Find(name);
+        return t ? t->gameObject() : nullptr;
+    }
+    platform::GameObject* SlotChild(int slot, const char* name) {
+        return Find(name, Popup_Manager::INSTANCE->SlotObject(slot));
+    }
+    void Key(SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(backend->window());
+        e.key.keysym.sym = key;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        SDL_PushEvent(&e);
+        e.type = SDL_KEYUP;
+        SDL_PushEvent(&e);
+        ASSERT_TRUE(platform::World::Step());
+    }
+
+    // The picture of this step: it must not be the last one's, no holder popup may be up, the log stays clean.
+    void Shot(const std::string& name) {
+        const bool keep = std::getenv("TL_KEEP_SHOTS") != nullptr;
+        const std::filesystem::path dir = keep ? std::filesystem::path("docs/journey") : folder / "shots";
+        std::filesystem::create_directories(dir);
+        const std::string path = (dir / (std::to_string(++shots) + "-" + name + ".png")).string();
+        ASSERT_TRUE(backend->SaveScreenshot(path));
+        EXPECT_LT(std::filesystem::file_size(path), 200u * 1024u) << path;
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(bytes != lastShot) << name << ": the screen did not change";
+        lastShot = std::move(bytes);
+        for (SlotHolderPop* holder : platform::Scene::Current().FindObjectsOfType<SlotHolderPop>())
+            ADD_FAILURE() << name << ": a holder popup is up: " << holder->gameObject()->name();
+        CheckLog();
+    }
+
+    platform::SdlBackend* backend = nullptr;
+    std::unique_ptr<platform::LogCapture> log;
+    std::string why, lastShot;
+    int shots = 0;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tl-journey-" + std::to_string(::getpid()));
+};

@@ -1,0 +1,209 @@
+#include "JourneyWindow.h"
+
+#include "core/save/GameData.h"
+#include "engine/MatchManager.h"
+#include "engine/MissionManager.h"
+#include "ui/map/StageItem.h"
+#include "ui/preview/StagePreviewPop.h"
+#include "ui/popups/GameContinuePop.h"
+#include "ui/popups/GameQuitPop.h"
+#include "services/crosspromo/Quorvane.h"
+#include "platform/widgets/UIButton.h"
+#include "core/table/TableDataManager.h"
+#include "economy/shop/ShopItem.h"
+#include "economy/shop/ShopPop.h"
+#include "platform/sdk/StorePurchaseDialog.h"
+#include "platform/widgets/UILabel.h"
+#include "ui/StageItemManager.h"
+#include "ui/map/WorldMapUI.h"
+#include "ui/menu/LanguagePop.h"
+#include "ui/menu/OptionPop.h"
+#include "ui/TutorialManager.h"
+#include "ui/flow/UI_Main.h"
+#include "ui/result/GameResultPop.h"
+
+using namespace platform;
+using namespace WindowStagePlay;
+
+namespace {
+
+GameManager& Game() { return *GameManager::Instance(); }
+Popup_Manager& Popups() { return *Popup_Manager::INSTANCE; }
+
+std::string OpenSlots() {
+    std::string open;
+    for (int i = 0; i < 64; ++i)
+        if (Popups().IsOpen(i)) open += std::to_string(i) + " ";
+    return open;
+}
+
+// The goal pieces still to collect on the stage in front.
+int GoalLeft() {
+    const MissionManager* goals = MissionManager::Instance();
+    int left = 0;
+    for (const MissionInfo& m : goals->List_MsInfo_PC) left += goals->GetMissionLeftCnt(m.type, m.kind);
+    return left;
+}
+
+bool IsGoalColour(int colour) {
+    for (const MissionInfo& m : MissionManager::Instance()->List_MsInfo_PC)
+        if (static_cast<int>(m.kind) == colour) return true;
+    return false;
+}
+
+// Drags a match until the stage in front has ended (cleared, bonus time over, or failed), then waits for its end.
+void PlayToTheEnd(SDL_Window* window, int maxMoves = 60) {
+    ASSERT_TRUE(StepUntilIdle(1200));
+    for (int n = 0; n < maxMoves && !Ended(); ++n) {
+        const auto d = ChooseSwap();
+        ASSERT_TRUE(d) << "no swap on the board";
+        Drag(window, *d);
+        ASSERT_TRUE(StepUntilIdle(1200));
+    }
+    for (int i = 0; i < 6000; ++i) {
+        const MatchState s = Driver().m_MatchState;
+        if (s == MatchState::GameClear || s == MatchState::GameFail) return;
+        ASSERT_TRUE(World::Step());
+    }
+}
+
+TEST_F(JourneyWindow, APlayersFirstDaysThenASecondLaunch) {
+    // First launch: the opening picture, the logos, the title, then straight into stage 1 and its lesson.
+    ASSERT_TRUE(SceneManager::LoadScene("movie"));
+    Frames(40);
+    Shot("opening");
+    ASSERT_TRUE(Until([] { return SceneManager::ActiveSceneName() == "logo"; }, 3000));
+    Frames(30);
+    Shot("logo");
+    ASSERT_TRUE(Until([] { return UI_Main::Instance() && UI_Main::Instance()->m_Process >= 1; }, 3000));
+    Shot("title");
+    ASSERT_TRUE(Until([] { return GameManager::Instance() && GameManager::Instance()->isInit; }, 3000));
+    ASSERT_TRUE(Until([] { return MatchManager::Instance() && Driver().m_MatchState == MatchState::Playing; }, 3000));
+    ASSERT_TRUE(Until([] { return TutorialManager::Instance && TutorialManager::Instance->IsPlay; }, 600));
+    Frames(40);
+    Shot("stage1-lesson");
+    TutorialManager& lesson = *TutorialManager::Instance;
+    Click(lesson.Btn_Next.Get(), "the lesson's next button");
+    ASSERT_TRUE(Until([&] { return lesson.PageIndex == 1; }, 600));
+    Frames(40);
+    Shot("stage1-taught-swap");
+    Drag(backend->window(), {CellPixel(4, 6), CellPixel(4, 5)});
+    ASSERT_TRUE(Until([&] { return lesson.PageIndex == 2 || !lesson.IsPlay; }, 900));
+    Frames(20);
+    Shot("stage1-after-the-swap");
+    // The rest of the lesson skipped, as a player who has got it may.
+    if (lesson.IsPlay) Click(lesson.Btn_Skip.Get(), "the lesson's skip button");
+    ASSERT_TRUE(Until([&] { return !lesson.IsPlay; }, 300));
+    PlayToTheEnd(backend->window());
+    ASSERT_EQ(Driver().m_MatchState, MatchState::GameClear);
+    Frames(50);
+    Shot("stage1-clear");
+    ASSERT_TRUE(Until([] { return Popups().IsOpen(GameResultPop::Slot); }, 900));
+    Frames(60);
+    Shot("stage1-result-stars");
+    EXPECT_GE(Game().m_GameData->SSD_GetData(1).BestStartCnt, 1);
+    GameResultPop* result = Popups().SlotComponent<GameResultPop>(GameResultPop::Slot);
+    ASSERT_TRUE(Until([&] { return result->nextlevel && result->nextlevel->activeInHierarchy(); }, 1500));
+    Frames(40);
+    Shot("stage1-result");
+    // The result has no close button: the back key leaves it for the map.
+    Key(SDLK_ESCAPE);
+    ASSERT_TRUE(Until([] { return Game().GetGameState() == GAMESTATE::WorldMap; }, 900));
+    Frames(400);
+    Shot("map-next-node-open");
+    EXPECT_EQ(StageItemManager::Instance->TotalnowStage, 1) << "stage 2 is the next one";
+    EXPECT_EQ(WorldMapUI::instance->MyGold->text(), std::to_string(Game().m_GameData->MyGold)) << "the map's gold";
+
+    // The options: music off, another language and back.
+    WorldMapUI& map = *WorldMapUI::instance;
+    Click(map.m_WorldOptionBtn.Get(), "the map's options button");
+    ASSERT_TRUE(Until([] { return Popups().IsOpen(OptionPop::Slot); }, 120));
+    Frames(40);
+    Click(SlotChild(OptionPop::Slot, "MusicButton"), "the music button");
+    Frames(10);
+    EXPECT_FALSE(Game().m_GameData->Bg_Snd) << "music off";
+    Shot("options-music-off");
+    Click(SlotChild(OptionPop::Slot, "LanguageButton"), "the language button");
+    ASSERT_TRUE(Until([] { return Popups().IsOpen(LanguagePop::Slot); }, 120));
+    Frames(40);
+    Shot("language-list");
+    Click(SlotChild(LanguagePop::Slot, "Button_de"), "German");
+    Frames(60);
+    EXPECT_EQ(TableDataManager::currentLanguage, TableDataManager::Language::DE);
+    Shot("language-german");
+    Click(SlotChild(LanguagePop::Slot, "Button_en"), "English");
+    Frames(30);
+    EXPECT_EQ(TableDataManager::currentLanguage, TableDataManager::Language::EN);
+    Click(SlotChild(LanguagePop::Slot, "CloseButton"), "the language list's close button");
+    Frames(40);
+    Shot("options-in-english");
+    Click(SlotChild(OptionPop::Slot, "CloseButton"), "the options' close button");
+    ASSERT_TRUE(Until([] { return OpenSlots().empty(); }, 120));
+
+    // The shop: a gold pack paid for in the local store's panel.
+    const int goldBefore = Game().m_GameData->MyGold;
+    Click(map.goldplus.Get(), "the map's gold button");
+    ASSERT_TRUE(Until([] { return Popups().IsOpen(ShopPop::Slot); }, 120));
+    Frames(40);
+    Shot("shop");
+    EXPECT_EQ(WorldMapUI::instance->MyGold->text(), std::to_string(Game().m_GameData->MyGold)) << "the map's gold";
+    ShopPop* shop = Popups().SlotComponent<ShopPop>(ShopPop::Slot);
+    Click(shop->rows[1]->m_button, "the second gold pack");
+    ASSERT_TRUE(Until([] { return StorePurchaseDialog::Current() != nullptr; }, 30));
+    Frames(10);
+    Shot("store-panel");
+    Click(Find("DialogPanel/BuyButton", StorePurchaseDialog::Current()->gameObject()), "the panel's buy button");
+    ASSERT_TRUE(Until([&] { return Game().m_GameData->MyGold > goldBefore; }, 300));
+    Frames(60);
+    Shot("gold-bought");
+    const int goldAfterFirstPack = Game().m_GameData->MyGold;
+    Click(SlotChild(ShopPop::Slot, "CloseButton"), "the shop's close button");
+    ASSERT_TRUE(Until([] { return OpenSlots().empty(); }, 120));
+    Frames(20);
+    Shot("map-with-gold");
+
+    // Quitting from the map: the back key asks, the quit button ends the program.
+    Key(SDLK_ESCAPE);
+    ASSERT_TRUE(Until([] { return Popups().IsOpen(GameQuitPop::Slot); }, 120));
+    Frames(40);
+    Shot("quit-asked");
+    platform::GameObject* quit = SlotChild(GameQuitPop::Slot, "QuitButton");
+    ASSERT_NE(quit, nullptr);
+    PushMouse(backend->window(), SDL_MOUSEBUTTONDOWN, WidgetPixel(quit));
+    PushMouse(backend->window(), SDL_MOUSEBUTTONUP, WidgetPixel(quit));
+    EXPECT_FALSE(Until([] { return false; }, 30)) << "the program ends";
+    EndLaunch();
+
+    // The second launch: the cross-promotion panel first, then the map as the player left it.
+    ASSERT_TRUE(Launch()) << why;
+    ASSERT_TRUE(SceneManager::LoadScene("movie"));
+    GameManager* gm = nullptr;
+    ASSERT_TRUE(Until([&] { return (gm = GameManager::Instance()) && gm->qvUI && gm->qvUI->ParentObject->activeSelf(); },
+                      4000));
+    Frames(40);
+    Shot("second-launch-cross-promotion");
+    Click(gm->qvUI->start->gameObject(), "the panel's start button");
+    ASSERT_TRUE(Until([] { return Game().isInit && Game().GetGameState() == GAMESTATE::WorldMap; }, 3000));
+    Frames(60);
+    Shot("second-launch-map");
+    EXPECT_EQ(Game().m_GameData->MyGold, goldAfterFirstPack);
+    EXPECT_FALSE(Game().m_GameData->Bg_Snd) << "the music stays off";
+    EXPECT_EQ(TableDataManager::currentLanguage, TableDataManager::Language::EN);
+    EXPECT_EQ(StageItemManager::Instance->TotalnowStage, 1);
+    EXPECT_EQ(WorldMapUI::instance->MyGold->text(), std::to_string(goldAfterFirstPack));
+
+    // A second purchase, granted like the first.
+    Click(WorldMapUI::instance->goldplus.Get(), "the map's gold button");
+    ASSERT_TRUE(Until([] { return Popups().IsOpen(ShopPop::Slot); }, 120));
+    Frames(40);
+    Click(Popups().SlotComponent<ShopPop>(ShopPop::Slot)->rows[0]->m_button, "the first gold pack");
+    ASSERT_TRUE(Until([] { return StorePurchaseDialog::Current() != nullptr; }, 30));
+    Frames(10);
+    Click(Find("DialogPanel/BuyButton", StorePurchaseDialog::Current()->gameObject()), "the panel's buy button");
+    ASSERT_TRUE(Until([&] { return Game().m_GameData->MyGold > goldAfterFirstPack; }, 300));
+    Frames(60);
+    Shot("second-purchase");
+    EXPECT_EQ(Game().m_GameData->MyGold, goldAfterFirstPack + 2000);
+}
+
+}  // namespace
