@@ -25,8 +25,8 @@ void TruckScript::OnRelease(const platform::PointerEvent&) {
 }
 
 void TruckScript::OnPointerEnter(const platform::PointerEvent&) {
-    // The truck being carried is not a truck to drop on.
-    if (m_carporttruck && m_carporttruck->m_isFoodTruckMove) return;
+    // Only a bay holding a truck, and not the truck being carried, is a truck to drop on.
+    if (!m_carporttruck || !m_carporttruck->m_isMyTruck || m_carporttruck->m_isFoodTruckMove) return;
     if (CursorManager* cursor = CursorManager::instance) cursor->TruckEnter(m_carporttruckindex);
 }
 

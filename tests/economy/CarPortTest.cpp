@@ -3,11 +3,15 @@
 #include <string>
 
 #include "core/table/TableDataManager.h"
+#include "economy/trucks/AlbumManager.h"
+#include "economy/trucks/AlbumTruck.h"
 #include "economy/trucks/CarPortManager.h"
 #include "economy/trucks/CarPortTruck.h"
 #include "economy/trucks/CursorManager.h"
 #include "economy/trucks/RewardtruckPop.h"
+#include "economy/trucks/TruckAlbumPop.h"
 #include "economy/trucks/TruckScript.h"
+#include "economy/trucks/TruckTexts.h"
 #include "economy/trucks/UI_CarPort.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
@@ -104,10 +108,11 @@ TEST_F(CarPort, LeavingReturnsToTheResultTheStageOrTheMap) {
     }
 }
 
-// A truck picked up rides on the cursor; dropped on empty space it stands where the cursor is; dropped on another
-// truck nothing happens and the cursor keeps it; a tap on the background puts it back.
+// A truck picked up rides on the cursor; dropped on empty space (an empty bay is empty space) it stands where the
+// cursor is; dropped on another truck nothing happens and the cursor keeps it.
 TEST_F(CarPort, ADraggedTruckIsPutDownWhereTheCursorIs) {
     Enter();
+    Truck(1)->SetInfo(&TableDataManager::Instance()->m_Foodtruck.at(2));
     CursorManager* cursor = CursorManager::instance;
     const platform::Vector3 before = Truck(0)->gameObject()->transform()->position();
     Script(0)->OnPress({});
@@ -116,6 +121,9 @@ TEST_F(CarPort, ADraggedTruckIsPutDownWhereTheCursorIs) {
     EXPECT_TRUE(Truck(0)->m_isFoodTruckMove);
     EXPECT_FALSE(Truck(0)->m_sprIcon->gameObject()->activeSelf());
 
+    Script(2)->OnPointerEnter({});
+    EXPECT_EQ(cursor->m_truckindex, -1) << "an empty bay";
+    Script(2)->OnPointerExit({});
     // Over another truck: nothing happens.
     Script(1)->OnPointerEnter({});
     EXPECT_EQ(cursor->m_truckindex, 1);
@@ -192,4 +200,26 @@ TEST_F(CarPort, TheRewardPopupsCarPortButtonComesBackToTheResult) {
     root->MoveToWorldMap();
     EXPECT_EQ(gm->GetGameState(), GAMESTATE::ThreeMatch);
     EXPECT_FALSE(gm->gameresultchk);
+}
+
+// The album button opens the album, whose grid holds one entry per truck grade with its picture and numbered name;
+// selling the selected entry takes it out.
+TEST_F(CarPort, TheAlbumListsEveryGrade) {
+    Enter();
+    port->MoveToAlbum();
+    StepSeconds(0.3f);
+    ASSERT_TRUE(pm->IsOpen(TruckAlbumPop::Slot));
+    AlbumManager* album = Pop<TruckAlbumPop>(TruckAlbumPop::Slot)->album;
+    ASSERT_EQ(album->entries.size(), TableDataManager::Instance()->m_Foodtruck.size());
+    for (size_t i = 0; i < album->entries.size(); ++i) {
+        EXPECT_EQ(album->entries[i]->truckicon->spriteName(), std::to_string(i));
+        EXPECT_EQ(album->entries[i]->gradelabel->text(), std::to_string(i + 1) + ". " + TruckTexts::NameOf(static_cast<int>(i)));
+    }
+    album->Select(album->entries[2]);
+    album->Sell();
+    Step();
+    EXPECT_EQ(album->entries.size(), TableDataManager::Instance()->m_Foodtruck.size() - 1);
+    Back();
+    FinishClose();
+    EXPECT_FALSE(pm->IsOpen(TruckAlbumPop::Slot));
 }
