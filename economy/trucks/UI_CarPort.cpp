@@ -10,9 +10,11 @@
 #include "economy/trucks/TruckTexts.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/time/WaitFor.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UILayout.h"
+#include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/GameManager.h"
 #include "ui/StageItemManager.h"
@@ -76,12 +78,49 @@ void UI_CarPort::StartUI() {
         if (port->m_myBestFoodTruck) port->m_myBestFoodTruck->StopTruck();
     }
     if (gm) gm->m_startCarport = false;
+    StartCoroutine(CO_CoverPopups());
+}
+
+platform::Routine UI_CarPort::CO_CoverPopups() {
+    // The button that opened the port may still close its own popup in this frame.
+    co_await platform::WaitFrame();
+    CoverPopups(true);
+}
+
+void UI_CarPort::CoverPopups(bool hide) {
+    Popup_Manager* pm = Popup_Manager::INSTANCE;
+    if (!pm) return;
+    platform::GameObject* dimmer = pm->popup_bg.Get();
+    if (hide) {
+        if (pm->popup_stack.empty()) return;
+        // They leave the stack while the port is in front, so the port's own popups stack and close as over an
+        // empty screen; they come back under whatever is still open when the port is left.
+        covered = pm->popup_stack;
+        pm->popup_stack.clear();
+        pm->beforeindex = -1;
+        for (int slot : covered)
+            if (platform::GameObject* o = pm->SlotObject(slot)) o->SetActive(false);
+        if (dimmer) dimmer->SetActive(false);
+        return;
+    }
+    if (covered.empty()) return;
+    pm->popup_stack.insert(pm->popup_stack.begin(), covered.begin(), covered.end());
+    for (int slot : covered)
+        if (platform::GameObject* o = pm->SlotObject(slot)) o->SetActive(true);
+    covered.clear();
+    if (dimmer) {
+        dimmer->SetActive(true);
+        platform::GameObject* top = pm->SlotObject(pm->Top());
+        auto* panel = top ? top->GetComponent<platform::UIPanel>() : nullptr;
+        if (auto* own = dimmer->GetComponent<platform::UIPanel>(); own && panel) own->SetDepth(panel->depth() - 1);
+    }
 }
 
 void UI_CarPort::MoveToWorldMap() {
     if (SoundManager* s = SoundManager::Instance()) s->PlayEffect("button_click", false, 1.f);
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
+    CoverPopups(false);
     if (gm->playstatechk || gm->gameresultchk) {
         gm->SetGameState(GAMESTATE::ThreeMatch);
         if (gm->gameresultchk) {

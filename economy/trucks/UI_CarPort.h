@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "platform/time/Routine.h"
 #include "ui/flow/UI_Base.h"
 
 namespace platform {
@@ -29,5 +32,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Popups left open behind the port (the stage result it was entered from) are drawn over every screen: the port
+    // puts them, and the dimmer, away until it returns to them.
+    void CoverPopups(bool hide);
+    platform::Routine CO_CoverPopups();
+    std::vector<int> covered;
     static inline UI_CarPort* m_Instance = nullptr;
 };

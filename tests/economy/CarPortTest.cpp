@@ -184,22 +184,37 @@ TEST_F(CarPort, TheRewardPopupShowsTheWonGradesTruckAndBonuses) {
     }
 }
 
-// From the reward popup over the result, the car-port button goes to the port and its back button returns to the
-// result with its buttons.
+// From the reward popup over the result, the car-port button goes to the port, with the result hidden behind it, and
+// the port's back key returns to the result.
 TEST_F(CarPort, TheRewardPopupsCarPortButtonComesBackToTheResult) {
     gm->SetGameState(GAMESTATE::ThreeMatch);
     gm->rewardTruckgrade = 2;
+    Open(GameResultPop::Slot);
     Open(RewardtruckPop::Slot);
     StepSeconds(1.f);
     auto* pop = Pop<RewardtruckPop>(RewardtruckPop::Slot);
     pop->carportmoveclick();
-    Step();
+    StepSeconds(0.1f);
     EXPECT_EQ(gm->GetGameState(), GAMESTATE::CarPort);
     EXPECT_TRUE(gm->gameresultchk);
     EXPECT_FALSE(pm->IsOpen(RewardtruckPop::Slot));
-    root->MoveToWorldMap();
+    EXPECT_FALSE(Shown(GameResultPop::Slot)) << "the result waits behind the port";
+    EXPECT_FALSE(DimmerShown());
+    // A popup of the port opens and closes over the port alone.
+    port->MoveToAlbum();
+    StepSeconds(0.3f);
+    ASSERT_TRUE(pm->IsOpen(TruckAlbumPop::Slot));
+    Back();
+    FinishClose();
+    EXPECT_FALSE(DimmerShown());
+    EXPECT_FALSE(Shown(GameResultPop::Slot));
+    Back();
     EXPECT_EQ(gm->GetGameState(), GAMESTATE::ThreeMatch);
     EXPECT_FALSE(gm->gameresultchk);
+    EXPECT_TRUE(pm->IsOpen(GameResultPop::Slot));
+    EXPECT_EQ(pm->Top(), GameResultPop::Slot);
+    EXPECT_TRUE(Shown(GameResultPop::Slot));
+    EXPECT_TRUE(DimmerShown());
 }
 
 // The album button opens the album, whose grid holds one entry per truck grade with its picture and numbered name;
