@@ -78,6 +78,9 @@ void UI_CarPort::StartUI() {
         if (port->m_myBestFoodTruck) port->m_myBestFoodTruck->StopTruck();
     }
     if (gm) gm->m_startCarport = false;
+    // The interface camera may come up after the port was built.
+    if (CursorManager* cursor = CursorManager::instance; cursor && !cursor->uiCamera && gm)
+        cursor->uiCamera = gm->UICamera.Get();
     StartCoroutine(CO_CoverPopups());
 }
 

@@ -8,6 +8,7 @@
 #include "economy/trucks/CarPortManager.h"
 #include "economy/trucks/CarPortTruck.h"
 #include "economy/trucks/CursorManager.h"
+#include "economy/trucks/FoodTruckAbility.h"
 #include "economy/trucks/RewardtruckPop.h"
 #include "economy/trucks/TruckAlbumPop.h"
 #include "economy/trucks/TruckScript.h"
@@ -237,4 +238,31 @@ TEST_F(CarPort, TheAlbumListsEveryGrade) {
     Back();
     FinishClose();
     EXPECT_FALSE(pm->IsOpen(TruckAlbumPop::Slot));
+}
+
+// The truck bonus's animation events: the gold sprite shows while it plays; its end starts the result's gold bonus
+// animation unless the presentation is over; the ability's end clears its flags.
+TEST_F(CarPort, TheTruckAbilityHandsItsGoldToTheResult) {
+    auto* result = Pop<GameResultPop>(GameResultPop::Slot);
+    platform::GameObject* truck = MakeObject("myfoodtruck");
+    auto* ability = truck->AddComponent<FoodTruckAbility>();
+    ability->m_gameresultpop = result;
+    ability->goldplus = MakeObject("goldplus", truck->transform());
+    ability->goldplus->SetActive(false);
+    ability->ani = truck->AddComponent<platform::Animator>();
+    ability->ani->SetBool("ABILITY_CHK", true);
+    for (const bool over : {false, true}) {
+        SCOPED_TRACE(over);
+        result->truckgoldani->SetActive(false);
+        result->resultskipchk = over;
+        ability->goldplusstart();
+        EXPECT_TRUE(ability->goldplus->activeSelf());
+        ability->goldplusend();
+        EXPECT_FALSE(ability->goldplus->activeSelf());
+        EXPECT_EQ(result->truckgoldani->activeSelf(), !over);
+    }
+    result->foodtruckabilitychk = true;
+    ability->abilityend();
+    EXPECT_FALSE(ability->ani->GetBool("ABILITY_CHK"));
+    EXPECT_FALSE(result->foodtruckabilitychk);
 }

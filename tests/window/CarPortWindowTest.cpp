@@ -100,6 +100,14 @@ TEST_F(CarPortWindow, TheCarPortOpensFromTheMapAndLeavesBackToIt) {
     ASSERT_TRUE(first->m_isFoodTruckMove);
     EXPECT_TRUE(CursorManager::instance->mSprite->enabled());
     Steps(5);
+    // The cursor stands under the pointer, on whole interface units.
+    const Vector2 pointer = GameManager::Instance()->UICamera->ScreenToWorld({float(mid.x), float(mid.y)});
+    const Vector3 cursor = CursorManager::instance->mTrans->position();
+    EXPECT_NEAR(cursor.x, pointer.x, 0.03f);
+    EXPECT_NEAR(cursor.y, pointer.y, 0.03f);
+    const Vector3 local = CursorManager::instance->mTrans->localPosition();
+    EXPECT_EQ(local.x, std::round(local.x));
+    EXPECT_EQ(local.y, std::round(local.y));
     WindowStagePlay::Shoot(backend, "car-port.png");
     Release(mid);
     Steps(3);
