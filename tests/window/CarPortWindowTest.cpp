@@ -118,6 +118,17 @@ TEST_F(CarPortWindow, TheCarPortOpensFromTheMapAndLeavesBackToIt) {
     EXPECT_NEAR(truckAt.x, cursorAt.x, 1e-3f);
     EXPECT_NEAR(truckAt.y, cursorAt.y, 1e-3f);
 
+    // The album lists every grade; its close button brings the port back.
+    Click(PortChild("Bottom/AlbumButton"));
+    Popup_Manager* popups = Popup_Manager::INSTANCE;
+    ASSERT_TRUE(StepUntil([popups] { return popups->IsOpen(21); }, 60));
+    Steps(30);
+    WindowStagePlay::Shoot(backend, "truck-album.png");
+    Click(popups->SlotObject(21)->transform()->Find("CloseButton")->gameObject());
+    ASSERT_TRUE(StepUntil([popups] { return !popups->IsOpen(21); }, 60));
+    Steps(20);
+    EXPECT_FALSE(popups->IsOpen(13));
+
     Click(PortChild("Top/BackButton"));
     ASSERT_TRUE(StepUntil([] { return GameManager::Instance()->GetGameState() == GAMESTATE::WorldMap; }, 60));
     EXPECT_FALSE(port->gameObject()->activeInHierarchy());
