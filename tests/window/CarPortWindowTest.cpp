@@ -129,6 +129,14 @@ TEST_F(CarPortWindow, TheCarPortOpensFromTheMapAndLeavesBackToIt) {
     Steps(20);
     EXPECT_FALSE(popups->IsOpen(13));
 
+    // The best truck's card, closed by its OK button.
+    Click(PortChild("Center/BestTruckButton"));
+    ASSERT_TRUE(StepUntil([popups] { return popups->IsOpen(25); }, 60));
+    Steps(30);
+    Click(popups->SlotObject(25)->transform()->Find("okbtn")->gameObject());
+    ASSERT_TRUE(StepUntil([popups] { return !popups->IsOpen(25); }, 60));
+    Steps(20);
+
     Click(PortChild("Top/BackButton"));
     ASSERT_TRUE(StepUntil([] { return GameManager::Instance()->GetGameState() == GAMESTATE::WorldMap; }, 60));
     EXPECT_FALSE(port->gameObject()->activeInHierarchy());
