@@ -5,6 +5,7 @@
 #include "core/table/TableDataManager.h"
 #include "economy/trucks/AlbumManager.h"
 #include "economy/trucks/AlbumTruck.h"
+#include "economy/trucks/BGManager.h"
 #include "economy/trucks/CarPortManager.h"
 #include "economy/trucks/CarPortTruck.h"
 #include "economy/trucks/CursorManager.h"
@@ -149,6 +150,18 @@ TEST_F(CarPort, ADraggedTruckIsPutDownWhereTheCursorIs) {
     // A bay without a truck cannot be picked up.
     Script(2)->OnPress({});
     EXPECT_FALSE(CursorShown());
+
+    // A tap on the background lets go of a carried truck: the cursor hides and the truck shows where it stood.
+    Script(0)->OnPress({});
+    ASSERT_TRUE(CursorShown());
+    Script(1)->OnPointerEnter({});
+    Script(0)->OnRelease({});
+    ASSERT_TRUE(Truck(0)->m_isFoodTruckMove) << "dropped on a truck: still carried";
+    root->gameObject()->transform()->Find("Backdrop")->gameObject()->GetComponent<BGManager>()->OnClick();
+    EXPECT_FALSE(CursorShown());
+    EXPECT_FALSE(cursor->m_Item.has_value());
+    EXPECT_FALSE(Truck(0)->m_isFoodTruckMove);
+    EXPECT_TRUE(Truck(0)->m_sprIcon->gameObject()->activeSelf());
 }
 
 // The reward popup names the won grade and shows its own truck: the basic layout for grade 0 (no bonus rows), the
