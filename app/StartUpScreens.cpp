@@ -3,6 +3,8 @@
 #include <string>
 
 #include "economy/purchase/InAppPurchaser.h"
+#include "economy/trucks/CarPortManager.h"
+#include "economy/trucks/UI_CarPort.h"
 #include "engine/StageScene.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -29,6 +31,7 @@
 #include "ui/map/WorldMapUI.h"
 #include "ui/popups/PopupSlots.h"
 #include "ui/popups/Popup_Manager.h"
+#include "ui/result/GameResultPop.h"
 
 namespace {
 
@@ -211,6 +214,14 @@ void StartUpScreens::BuildMain(GameManager* gm, UI_ThreeMatch* stage) {
     UI_WorldMap* map = BuildRoot<UI_WorldMap>(UI_WorldMap::LayoutName);
     if (map) map->gameObject()->AddComponent<WorldMapUI>()->Bind(map->gameObject());
     UI_Main* title = BuildRoot<UI_Main>(UI_Main::LayoutName);
+    UI_CarPort* carPort = BuildRoot<UI_CarPort>(UI_CarPort::LayoutName);
+    if (map && carPort) map->ui_carport = carPort->gameObject();
+    Popup_Manager::services.carPortToWorldMap = [] {
+        if (UI_CarPort* port = UI_CarPort::Instance()) port->MoveToWorldMap();
+    };
+    GameResultPop::services.addToCarPort = [](int grade) {
+        if (CarPortManager* port = CarPortManager::Instance) port->AddFoodTruck(grade);
+    };
     if (!gm) return;
     std::string panelError;
     gm->qvUI = Quorvane::Quorvane::Build(nullptr, &panelError);
@@ -221,7 +232,7 @@ void StartUpScreens::BuildMain(GameManager* gm, UI_ThreeMatch* stage) {
             cam->SetEnabled(false);
         }
     gm->m_UIRootInfo.clear();
-    for (UI_Base* root : {static_cast<UI_Base*>(title), static_cast<UI_Base*>(map)})
+    for (UI_Base* root : {static_cast<UI_Base*>(title), static_cast<UI_Base*>(map), static_cast<UI_Base*>(carPort)})
         if (root) gm->m_UIRootInfo.push_back(root);
     if (stage) gm->m_UIRootInfo.push_back(stage);
 }

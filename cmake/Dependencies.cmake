@@ -10,7 +10,7 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
-pkg_check_modules(PUGIXML QUIET IMPORTED_TARGET pugixml)
+pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 # Standalone asio (header-only). Every user must see the same configuration, or its inline allocator functions
 # differ between translation units; aligned allocation is switched off for all.
 add_library(tl_asio INTERFACE)

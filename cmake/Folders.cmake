@@ -22,9 +22,7 @@ function(tl_platform_library)
   target_link_libraries(platform_core PUBLIC
     OpenSSL::Crypto OpenSSL::SSL ZLIB::ZLIB nlohmann_json::nlohmann_json CURL::libcurl Threads::Threads
     PkgConfig::CAIRO tl_asio)
-  if(PUGIXML_FOUND)
-    target_link_libraries(platform_core PUBLIC PkgConfig::PUGIXML)
-  endif()
+  target_link_libraries(platform_core PUBLIC PkgConfig::PUGIXML)
   target_compile_definitions(platform_core PUBLIC TL_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
   if(sdl_srcs)
     add_library(platform_sdl STATIC ${sdl_srcs})

@@ -106,6 +106,7 @@ platform::Routine GameManager::Process(std::function<void()> callback) {
     // 4: the other design tables.
     tables.Load_Shop();
     tables.Load_DailyReward();
+    tables.Load_FoodTruck();
     tables.Load_MissionGold();
     tables.Load_BuyGold();
     tables.Load_Achivement();

@@ -132,6 +132,18 @@ void TableDataManager::Load_Shop() {
     });
 }
 
+void TableDataManager::Load_FoodTruck() {
+    LoadRows(m_Foodtruck, {"Table/6_foodcar", "Load_FoodTruck error"}, [](RowReader& r, FoodTruckinfo& f) {
+        f.index = r.Int();
+        f.grade = r.Int();
+        f.openlevel = r.Int();
+        f.moveplus = r.Int();
+        f.scoreplus = r.Int();
+        f.goldplus = r.Int();
+        f.bonusplus = r.Int();
+    });
+}
+
 void TableDataManager::Load_MissionGold() {
     LoadRows(m_missiongold, {"Table/7_mission", "Load_MissionGold error"}, [](RowReader& r, MissionGold& m) {
         m.index = r.Int();

@@ -39,7 +39,7 @@ public:
     std::vector<GateWay> m_GateWay;
     std::vector<GoldBoxStage> m_GoldBoxStage;
     std::vector<DailyReward> m_DailyReward;
-    std::vector<FoodTruckinfo> m_Foodtruck;  // no table fills it
+    std::vector<FoodTruckinfo> m_Foodtruck;  // row number = truck grade
     std::vector<MissionGold> m_missiongold;
     std::vector<BuyPrice> m_buyprice;
     std::vector<GPGSAchivement> m_achivement;
@@ -56,6 +56,7 @@ public:
     void Load_GoldBox();         // "Table/2_goldbox" (appends)
     void Load_DailyReward();     // "Table/4_daily_reward"
     void Load_Shop();            // "Table/5_store" into the process-wide m_ShopList
+    void Load_FoodTruck();       // "Table/6_foodcar"
     void Load_MissionGold();     // "Table/7_mission"
     void Load_BuyGold();         // "Table/8_buyprice"
     void Load_Achivement();      // "Table/9_gpgs"

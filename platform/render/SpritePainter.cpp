@@ -8,6 +8,7 @@
 #include "platform/render/LayerPainter.h"
 #include "platform/render/MapPainter.h"
 #include "platform/render/PiecePainter.h"
+#include "platform/render/TruckPainter.h"
 #include "platform/render/WidgetPainter.h"
 
 namespace platform {
@@ -145,6 +146,8 @@ Image SpritePainter::Paint(const SpriteRecipe& r) {
     } else if (d == "node") {
         MapPainter::Node(c, r.mark);
         marked = true;
+    } else if (d == "foodtruck") {
+        TruckPainter::Draw(c, r.level);
     } else if (!PlainShape(c, d, fill)) {
         Placeholder(c);
     }

@@ -8,7 +8,7 @@ namespace platform {
 // How one sprite is drawn: a drawing kind with its colour and options, as the sprite book's rules give it.
 struct SpriteRecipe {
     // Board: gem, rainbow, spiral, timebomb, tile, cage, belt. Interface: panel, button, roundbutton, ribbon,
-    // icon, flag, backdrop, logo. Map: ground, tree, scenery, node. Plain: square, circle, ring, glow, beam,
+    // icon, flag, backdrop, logo. Map: ground, tree, scenery, node. Car port: foodtruck (level = grade). Plain: square, circle, ring, glow, beam,
     // arrow, star, placeholder.
     std::string drawing = "placeholder";
     Color fill = Color::white();

@@ -21,6 +21,8 @@
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
 #include "economy/collection/CollectionPop.h"
+#include "economy/trucks/CarPortTruck.h"
+#include "economy/trucks/RewardtruckPop.h"
 #include "engine/MatchManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -393,4 +395,41 @@ TEST_F(StageFlowWindow, AnUpgradeBoughtInTheCollectionShowsInTheNextStage) {
     EXPECT_TRUE(iconShown) << "the extra-moves bonus shows at the stage's start";
     Steps(90);
     Shoot("collection-in-stage.png");
+}
+
+// A clear that earns three stars on a stage from the truck level on wins the truck the result shows: after the third
+// star the reward popup names that grade and shows its truck and bonuses; OK brings the result's buttons back.
+// (Trial data: the third grade opens from stage 1 and the stage's star thresholds are low enough for drags.)
+TEST_F(StageFlowWindow, AStageClearedWithThreeStarsAwardsItsTruck) {
+    StartScene(1);
+    TableDataManager& tables = *TableDataManager::Instance();
+    tables.Load_FoodTruck();
+    ASSERT_GT(tables.m_Foodtruck.size(), 3u);
+    tables.m_Foodtruck[3].openlevel = 1;
+    GameManager::Instance()->m_rewardtrucklevel = 1;
+    ClearByDrags();
+    Driver().m_CSD->scoreStar2 = 0;
+    Driver().m_CSD->scoreStar3 = 0;
+    for (int i = 0; i < 400 && !Popups().IsOpen(GameResultPop::Slot); ++i) ASSERT_TRUE(World::Step());
+    GameResultPop* result = Popups().SlotComponent<GameResultPop>(GameResultPop::Slot);
+    Steps(15);
+    ASSERT_EQ(result->starcnt, 3);
+    EXPECT_TRUE(result->truckwon);
+    EXPECT_EQ(GameManager::Instance()->rewardTruckgrade, 3);
+    EXPECT_EQ(result->rewardtruck->GetComponent<UISprite>()->spriteName(), "3");
+    for (int i = 0; i < 900 && !Popups().IsOpen(RewardtruckPop::Slot); ++i) ASSERT_TRUE(World::Step());
+    ASSERT_TRUE(Popups().IsOpen(RewardtruckPop::Slot));
+    auto* reward = Popups().SlotComponent<RewardtruckPop>(RewardtruckPop::Slot);
+    Steps(90);
+    EXPECT_EQ(reward->titletxt->text(), "4. Taco Truck");
+    EXPECT_EQ(reward->MyTruck->m_sprIcon->spriteName(), "3");
+    EXPECT_EQ(reward->infotxtlist.size(), 3u);
+    ASSERT_TRUE(reward->okbtn->activeInHierarchy());
+    Shoot("truck-reward.png");
+    Click(reward->okbtn);
+    Steps(40);
+    EXPECT_FALSE(Popups().IsOpen(RewardtruckPop::Slot));
+    for (int i = 0; i < 120 && !result->restart->activeInHierarchy(); ++i) ASSERT_TRUE(World::Step());
+    EXPECT_TRUE(result->restart->activeInHierarchy());
+    EXPECT_TRUE(result->nextlevel->activeInHierarchy());
 }

@@ -419,6 +419,7 @@ void WorldMapUI::openCarPort() {
     gm->SetGameState(GAMESTATE::CarPort);
     gm->newstageclear = false;
     if (StageItemManager* map = StageItemManager::Instance) map->carportclick = true;
+    if (hideCarPortSale) hideCarPortSale();
 }
 
 void WorldMapUI::OnClickExitButton() {

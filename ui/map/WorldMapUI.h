@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/object/Component.h"
@@ -21,6 +22,8 @@ class UISprite;
 class WorldMapUI : public platform::Component {
 public:
     static inline WorldMapUI* instance = nullptr;
+    // Set by the car port: hides its sale icon when the map's car-port button opens it.
+    static inline std::function<void()> hideCarPortSale;
     static constexpr const char* LayoutName = "UI_WorldMap";
 
     // Popup slots the controls open.

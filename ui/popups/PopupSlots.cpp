@@ -13,6 +13,12 @@
 #include "economy/shop/SuperSale.h"
 #include "economy/starreward/StarRewardBox.h"
 #include "economy/starreward/UI_StarRewardPopup.h"
+#include "economy/trucks/FoodTruckSalePop.h"
+#include "economy/trucks/MyBestTruckPop.h"
+#include "economy/trucks/RandomBoxTruckPop.h"
+#include "economy/trucks/RewardtruckPop.h"
+#include "economy/trucks/TruckAlbumPop.h"
+#include "economy/trucks/TruckInfoPop.h"
 #include "platform/object/GameObject.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILayout.h"
@@ -123,6 +129,15 @@ Entry EntryOf(int slot) {
         case CollectionPop::Slot: return {"Popup_Collection", Bound<CollectionPop>()};
         case StarRewardBox::Slot: return {"Popup_StarReward", StarRewardView()};
         case Game_Center::Slot: return {"Popup_GameCenter", Bound<Game_Center>()};
+        case TruckInfoPop::Slot: return {"Popup_TruckInfo", Bound<TruckInfoPop>()};
+        case FoodTruckSalePop::Slot: return {"Popup_TruckSale", Bound<FoodTruckSalePop>()};
+        case TruckAlbumPop::Slot:
+        case TruckAlbumPop::SecondSlot: return {"Popup_TruckAlbum", Bound<TruckAlbumPop>()};
+        case RewardtruckPop::Slot: return {"Popup_RewardTruck", Bound<RewardtruckPop>()};
+        case MyBestTruckPop::Slot: return {"Popup_MyBestTruck", Bound<MyBestTruckPop>()};
+        case RandomBoxTruckPop::Slot: return {"Popup_RandomBoxTruck", Bound<RandomBoxTruckPop>()};
+        // The truck tutorial is scene content: a picture and its OK button.
+        case Popup_Manager::SlotTruckTutorial: return {"Popup_TruckTutorial", Held<SlotHolderPop>(false)};
         default: break;
     }
     return {"Popup_Holder", Held<SlotHolderPop>(PopupSlotRules::Of(slot).kind == PopupSlotRule::Kind::Child)};

@@ -88,6 +88,7 @@ void GameResultPop::Init() {
     resultskipchk = false;
     nowMoney = addmoney = movegab = 0;
     collectionGoldPaid = 0;
+    truckwon = truckPopStarted = foodtruckabilitychk = false;
     GameManager* gm = GameManager::Instance();
     if (gm) gm->m_restatchk = false;
 
@@ -158,7 +159,8 @@ void GameResultPop::Init() {
     Show(AdObj, true);
     if (CheckSpecialRewardCoolTime()) Show(AdCoverObj_Special, false);
 
-    // 14. The presentation.
+    // 14. The presentation; the popup's scene shows the truck this stage can win beside the stars.
+    RewardTruckSetting();
     StartCoroutine(ResultStarAni());
 
     // 15-18. Adverts.

@@ -65,6 +65,10 @@ public:
     // Presentation state.
     int nowgold = 0, addgold = 0, nowcnt = 0, StartCount = 0, bgclickcnt = 0;
     bool resultskipchk = false;
+    // The result's food-truck bonus animation is playing (cleared at its end).
+    bool foodtruckabilitychk = false;
+    // This result wins the truck it shows (a 3-star result with star-3 gold).
+    bool truckwon = false;
     int nowMoney = 0, addmoney = 0, movegab = 0;
 
     // Widgets (from the layout).
@@ -119,6 +123,11 @@ public:
     void RewardTruckSetting();
     // After 0.7 s: the truck's particles stop, the presentation counts as skipped and the reward-truck popup opens.
     platform::Routine RewardFoodTruck();
+    // The popup's scene: once the third star shows on a result that wins its truck, the truck leaves the popup and
+    // the reward-truck routine starts (once per opening).
+    void TruckWonCheck();
+    // Shows the gold bonus animation unless the presentation is over (the food truck's gold bonus ends here).
+    void truckgoldplusani();
 
     // ---- Presentation (GameResultPopShow.cpp) ----
     platform::Routine ResultStarAni();
@@ -169,4 +178,5 @@ private:
     // The opening whose callbacks may still grant: raised by every Init, so an advert answered after the popup
     // closed and opened again grants nothing twice.
     int opening = 0;
+    bool truckPopStarted = false;
 };

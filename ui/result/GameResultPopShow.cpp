@@ -187,6 +187,7 @@ void GameResultPop::EndStarRewardLabelSetting() {
 void GameResultPop::laststarsetting() {
     if (nowcnt != starcnt) return;
     bgclickcnt = 1;
+    TruckWonCheck();
     if (resultskipchk) return;
     if (collectionGoldPaid > 0) {
         if (nowcnt == StarCount) Show(rewardtruck, false);
@@ -271,6 +272,7 @@ void GameResultPop::BgClickEvent() {
         nowcnt = starcnt;
         for (GameObject* e : effectstar) Show(e, false);
         if (nowcnt == StarCount) Show(rewardtruck, false);
+        TruckWonCheck();
         truckgoldplusaniend();
         truckjewelplusaniend();
         Show(truckgoldani, false);

@@ -4,6 +4,7 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/object/GameObject.h"
 #include "platform/time/WaitFor.h"
+#include "platform/widgets/UISprite.h"
 #include "ui/GameManager.h"
 #include "ui/popups/Popup_Manager.h"
 #include "ui/result/GameResultPop.h"
@@ -25,8 +26,24 @@ void GameResultPop::RewardTruckSetting() {
         if (trucks[i].openlevel >= gm->m_rewardtrucklevel && trucks[i].openlevel <= stage) picked = static_cast<int>(i);
     if (picked < 0) return;
     gm->rewardTruckgrade = picked;
-    if (rewardtruck) rewardtruck->SetActive(true);
-    if (starcnt == FullStars && rewardstarlist[FullStars - 1] > 0 && services.addToCarPort) services.addToCarPort(picked);
+    if (rewardtruck) {
+        rewardtruck->SetActive(true);
+        // Trucks are drawn by their grade's number.
+        if (auto* picture = rewardtruck->GetComponent<platform::UISprite>()) picture->SetSpriteName(std::to_string(picked));
+    }
+    truckwon = starcnt == FullStars && rewardstarlist[FullStars - 1] > 0;
+    if (truckwon && services.addToCarPort) services.addToCarPort(picked);
+}
+
+void GameResultPop::TruckWonCheck() {
+    if (!truckwon || truckPopStarted || nowcnt < FullStars) return;
+    truckPopStarted = true;
+    if (rewardtruck) rewardtruck->SetActive(false);
+    StartCoroutine(RewardFoodTruck());
+}
+
+void GameResultPop::truckgoldplusani() {
+    if (!resultskipchk && truckgoldani) truckgoldani->SetActive(true);
 }
 
 platform::Routine GameResultPop::RewardFoodTruck() {

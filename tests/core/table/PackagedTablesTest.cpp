@@ -27,6 +27,7 @@ protected:
         t.Load_GoldBox();
         t.Load_Shop();
         t.Load_DailyReward();
+        t.Load_FoodTruck();
         t.Load_MissionGold();
         t.Load_BuyGold();
         t.Load_Achivement();
@@ -72,6 +73,7 @@ TEST_F(PackagedTables, EveryTableParsesWithoutASkippedRow) {
     EXPECT_TRUE(IndexedInOrder(t.m_GoldBoxStage));
     EXPECT_TRUE(IndexedInOrder(TableDataManager::m_ShopList));
     EXPECT_TRUE(IndexedInOrder(t.m_DailyReward));
+    EXPECT_TRUE(IndexedInOrder(t.m_Foodtruck));
     EXPECT_TRUE(IndexedInOrder(t.m_missiongold));
     EXPECT_TRUE(IndexedInOrder(t.m_buyprice));
     EXPECT_TRUE(IndexedInOrder(t.m_achivement));
@@ -140,6 +142,25 @@ TEST_F(PackagedTables, CollectionLevelsAreContiguousAndTheirTitlesExist) {
     }
     for (int type : {0, 1, 2}) EXPECT_GE(nextLevel[type], 2) << type;
     for (const Collection& c : t.m_Collection) EXPECT_EQ(c.reward == 0, c.level == 0) << c.index;
+}
+
+// Row n is grade n; grades open one after another, the first below the result's truck level (16) and with no bonus
+// (its card says so), each later one from the level on; every grade has its name.
+TEST_F(PackagedTables, TruckGradesOpenInOrderAndAreNamed) {
+    ASSERT_GE(t.m_Foodtruck.size(), 14u);  // the truck boxes give grades up to 13
+    const FoodTruckinfo& first = t.m_Foodtruck.front();
+    EXPECT_LT(first.openlevel, 16);
+    EXPECT_EQ(first.moveplus + first.scoreplus + first.goldplus + first.bonusplus, 0);
+    for (size_t i = 0; i < t.m_Foodtruck.size(); ++i) {
+        const FoodTruckinfo& row = t.m_Foodtruck[i];
+        EXPECT_EQ(row.grade, static_cast<int>(i));
+        if (i > 0) {
+            EXPECT_GE(row.openlevel, 16) << i;
+            EXPECT_GT(row.openlevel, t.m_Foodtruck[i - 1].openlevel) << i;
+        }
+        EXPECT_NE(Text(3700 + row.grade), nullptr) << i;
+    }
+    for (int n : {3720, 3721, 3722, 3723}) EXPECT_NE(Text(n), nullptr) << n;
 }
 
 TEST_F(PackagedTables, WorldMapRowsFitTheWorld) {

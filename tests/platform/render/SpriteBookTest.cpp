@@ -209,3 +209,27 @@ TEST_F(SpriteBookTest, BoardKindsThatLookedAlikeAreToldApart) {
 }
 
 }  // namespace
+
+namespace {
+// Every grade of food truck, named by its number alone, is a picture of its own; the sizes change at grades 5 and 10.
+TEST_F(SpriteBookTest, EveryTruckGradeHasItsOwnPicture) {
+    std::set<std::vector<uint8_t>> pictures;
+    std::set<std::vector<bool>> outlines;
+    for (int grade = 0; grade < 15; ++grade) {
+        bool known = false;
+        const SpriteRecipe r = SpriteBook::Recipe(std::to_string(grade), &known);
+        EXPECT_TRUE(known) << grade;
+        EXPECT_EQ(r.drawing, "foodtruck") << grade;
+        EXPECT_EQ(r.level, grade);
+        const Image& img = SpriteBook::Get(std::to_string(grade));
+        pictures.insert(img.rgba);
+        std::vector<bool> mask;
+        for (int y = 0; y < img.height; y += 4)
+            for (int x = 0; x < img.width; x += 4) mask.push_back(img.At(x, y)[3] > 128);
+        outlines.insert(mask);
+    }
+    EXPECT_EQ(pictures.size(), 15u);
+    EXPECT_GE(outlines.size(), 3u) << "a van, a truck and a bus";
+    EXPECT_EQ(SpriteBook::Recipe("Theme3").drawing, "backdrop");
+}
+}  // namespace

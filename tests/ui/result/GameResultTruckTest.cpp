@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/table/TableDataManager.h"
+#include "platform/widgets/UISprite.h"
 #include "ui/GameManager.h"
 #include "ui/popups/Popup_Manager.h"
 #include "ui/result/StageFlowFixture.h"
@@ -65,4 +66,55 @@ TEST_F(GameResultTruck, TheRewardTruckOpensItsPopupAfterItsPause) {
     StepSeconds(0.5f);
     EXPECT_TRUE(r->resultskipchk);
     EXPECT_TRUE(popups->IsOpen(Popup_Manager::SlotRewardTruck));
+}
+
+// With the packaged truck table: the truck a stage shows is the last grade opened from the truck level up to the
+// stage, drawn as that grade's own picture.
+TEST_F(GameResultTruck, ThePackagedTablePicksTheGradeOpenedByTheStage) {
+    auto& trucks = TableDataManager::Instance()->m_Foodtruck;
+    trucks.clear();
+    TableDataManager::Instance()->Load_FoodTruck();
+    ASSERT_EQ(trucks.size(), 15u);
+    const std::pair<int, int> cases[] = {{1, -1},  {15, -1},  {16, 1},   {24, 1},   {25, 2},
+                                         {39, 2},  {40, 3},   {449, 13}, {450, 14}, {900, 14}};
+    Played(5, 100);
+    Open(GameResultPop::Slot);
+    GameResultPop* r = Result();
+    auto* picture = r->rewardtruck->GetComponent<platform::UISprite>();
+    ASSERT_TRUE(picture);
+    for (const auto& [stage, grade] : cases) {
+        SCOPED_TRACE(stage);
+        GameManager* gm = GameManager::Instance();
+        gm->rewardTruckgrade = -1;
+        picture->SetSpriteName("UI_Icon_Truck");
+        driver->m_StageIndex = stage;
+        r->beforestarcnt = 0;
+        r->starcnt = 2;
+        r->RewardTruckSetting();
+        EXPECT_EQ(gm->rewardTruckgrade, grade);
+        EXPECT_EQ(picture->spriteName(), grade >= 0 ? std::to_string(grade) : "UI_Icon_Truck");
+        EXPECT_FALSE(r->truckwon);
+    }
+}
+
+// A result that wins its truck opens the reward popup once its third star shows, and only once.
+TEST_F(GameResultTruck, TheThirdStarOfAWinningResultOpensTheRewardPopup) {
+    Played(5, 100);
+    Open(GameResultPop::Slot);
+    GameResultPop* r = Result();
+    r->truckwon = true;
+    r->nowcnt = 2;
+    r->TruckWonCheck();
+    StepSeconds(1.f);
+    EXPECT_FALSE(popups->IsOpen(Popup_Manager::SlotRewardTruck)) << "not before the third star";
+    r->rewardtruck->SetActive(true);
+    r->nowcnt = 3;
+    r->TruckWonCheck();
+    EXPECT_FALSE(r->rewardtruck->activeSelf());
+    StepSeconds(1.f);
+    EXPECT_TRUE(popups->IsOpen(Popup_Manager::SlotRewardTruck));
+    const size_t pushes = popups->PushHistory.size();
+    r->TruckWonCheck();
+    StepSeconds(1.f);
+    EXPECT_EQ(popups->PushHistory.size(), pushes);
 }
