@@ -118,6 +118,24 @@ protected:
         PushMouse(backend->window(), SDL_MOUSEBUTTONUP, WindowStagePlay::Pixel(p));
         Frames(2);
     }
+    // A thing of the world is in the window, clear of the bars at its top and bottom.
+    static bool OnScreen(platform::Component* thing) {
+        const platform::Vector2 p =
+            GameManager::Instance()->WorldCamera->WorldToScreen(thing->transform()->position());
+        return p.x > 40 && p.x < 500 && p.y > 160 && p.y < 820;
+    }
+    // Drags the map with the left button held from `from` by `dy` window pixels, over several frames.
+    void DragMap(SDL_Point from, int dy) {
+        PushMouse(backend->window(), SDL_MOUSEBUTTONDOWN, from);
+        Frames(2);
+        constexpr int Moves = 10;
+        for (int i = 1; i <= Moves; ++i) {
+            PushMouse(backend->window(), SDL_MOUSEMOTION, {from.x, from.y + dy * i / Moves});
+            Frames(1);
+        }
+        PushMouse(backend->window(), SDL_MOUSEBUTTONUP, {from.x, from.y + dy});
+        Frames(30);
+    }
     // The active object of that name under `root` (the whole scene when null).
     static platform::GameObject* Find(const char* name, platform::GameObject* root = nullptr) {
         if (!root) return platform::Scene::Current().Find(name);

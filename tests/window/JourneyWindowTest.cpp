@@ -1,5 +1,6 @@
 #include "JourneyWindow.h"
 
+#include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
@@ -18,6 +19,8 @@
 #include "ui/map/WorldMapUI.h"
 #include "ui/menu/LanguagePop.h"
 #include "ui/menu/OptionPop.h"
+#include "ui/menu/Rate.h"
+#include "economy/trucks/RewardtruckPop.h"
 #include "ui/TutorialManager.h"
 #include "ui/flow/UI_Main.h"
 #include "ui/result/GameResultPop.h"
@@ -66,6 +69,11 @@ void PlayToTheEnd(SDL_Window* window, int maxMoves = 60) {
         ASSERT_TRUE(World::Step());
     }
 }
+
+// The stages played between the second launch and the later one.
+constexpr int LaterFrontier = 24;
+// A stage of that stretch that a player clears with three stars.
+constexpr int EasyStage = 19;
 
 TEST_F(JourneyWindow, APlayersFirstDaysThenASecondLaunch) {
     // First launch: the opening picture, the logos, the title, then straight into stage 1 and its lesson.
@@ -204,6 +212,120 @@ TEST_F(JourneyWindow, APlayersFirstDaysThenASecondLaunch) {
     Frames(60);
     Shot("second-purchase");
     EXPECT_EQ(Game().m_GameData->MyGold, goldAfterFirstPack + 2000);
+    Key(SDLK_ESCAPE);  // closes the shop
+    ASSERT_TRUE(Until([] { return OpenSlots().empty(); }, 120));
+    Frames(10);
+    Key(SDLK_ESCAPE);
+    ASSERT_TRUE(Until([] { return Popups().IsOpen(GameQuitPop::Slot); }, 120));
+    Frames(30);
+    {
+        platform::GameObject* quit = SlotChild(GameQuitPop::Slot, "QuitButton");
+        ASSERT_NE(quit, nullptr);
+        PushMouse(backend->window(), SDL_MOUSEBUTTONDOWN, WidgetPixel(quit));
+        PushMouse(backend->window(), SDL_MOUSEBUTTONUP, WidgetPixel(quit));
+        EXPECT_FALSE(Until([] { return false; }, 30)) << "the program ends";
+    }
+    EndLaunch();
+
+    // Some weeks later: stages 2 to 24 played since (two stars each), the rest of the store as the player left it.
+    ASSERT_TRUE(Launch()) << why;
+    SecurityPlayerPrefs::SetInt("CurrentStage", LaterFrontier);
+    const std::string firstStars = SecurityPlayerPrefs::GetString("BestStartData").substr(0, 1);
+    SecurityPlayerPrefs::SetString("BestStartData", firstStars + std::string(LaterFrontier - 1, '2'));
+    SecurityPlayerPrefs::SetInt("MyStar", (firstStars[0] - '0') + 2 * (LaterFrontier - 1));
+    ASSERT_TRUE(SceneManager::LoadScene("movie"));
+    ASSERT_TRUE(Until([&] { return (gm = GameManager::Instance()) && gm->qvUI && gm->qvUI->ParentObject->activeSelf(); },
+                      4000));
+    Frames(10);
+    Click(gm->qvUI->start->gameObject(), "the panel's start button");
+    ASSERT_TRUE(Until([] { return Game().isInit && Game().GetGameState() == GAMESTATE::WorldMap; }, 3000));
+    Frames(60);
+
+    // The next stage through its preview, a hammer taken along.
+    // A player this far on is asked for a rating; this one closes the request.
+    ASSERT_TRUE(Until([] { return Popups().IsOpen(Rate::Slot); }, 300));
+    Frames(30);
+    Shot("rating-asked");
+    Click(SlotChild(Rate::Slot, "CloseButton"), "the rating request's close button");
+    ASSERT_TRUE(Until([] { return OpenSlots().empty(); }, 120));
+    Frames(30);
+    ClickWorld(StageItemManager::Instance->Node(LaterFrontier));
+    if (!Until([] { return Popups().IsOpen(StagePreviewPop::Slot); }, 120)) { Shot("debug"); FAIL() << OpenSlots(); }
+    Frames(40);
+    Shot("later-stage-preview");
+    const int hammers = Game().m_GameData->MyItemCnt[0];
+    Click(SlotChild(StagePreviewPop::Slot, "Booster_0"), "the hammer");
+    Frames(20);
+    Shot("later-stage-preview-hammer");
+    Click(SlotChild(StagePreviewPop::Slot, "PlayButton"), "the preview's start button");
+    ASSERT_TRUE(Until([] { return MatchManager::Instance() && Driver().m_MatchState == MatchState::Playing; }, 3000));
+    Frames(60);
+    Shot("later-stage");
+
+    // Its moves are few for its goals: played on the goal colours, it runs out of moves first.
+    ASSERT_TRUE(StepUntilIdle(1200));
+    for (int n = 0; n < 80 && !Ended(); ++n) {
+        const auto d = ChooseSwap([](int c) { return IsGoalColour(c) ? 1 : 0; });
+        ASSERT_TRUE(d) << "no swap on the board";
+        Drag(backend->window(), *d);
+        ASSERT_TRUE(StepUntilIdle(1200));
+    }
+    ASSERT_TRUE(Until([] { return Popups().IsOpen(GameContinuePop::Slot); }, 900))
+        << "out of moves, the offer to go on (goal pieces left: " << GoalLeft() << ")";
+    Frames(40);
+    Shot("later-stage-continue-offer");
+    EXPECT_EQ(Game().m_GameData->MyItemCnt[0], hammers - 1) << "the hammer came along";
+    // Gone on for gold, as often as it takes, playing the goal colours.
+    for (int continues = 0; continues < 4 && Driver().m_MatchState != MatchState::GameClear; ++continues) {
+        ASSERT_TRUE(Until([] { return Popups().IsOpen(GameContinuePop::Slot); }, 900));
+        Frames(30);
+        const int goldBeforeContinue = Game().m_GameData->MyGold;
+        platform::GameObject* byGold = SlotChild(GameContinuePop::Slot, "continueGold");
+        const bool paid = byGold && byGold->activeInHierarchy();
+        Click(paid ? byGold : SlotChild(GameContinuePop::Slot, "continueAds"), "continue");
+        ASSERT_TRUE(Until([] { return Driver().m_MatchState == MatchState::Playing && !Popups().IsOpen(GameContinuePop::Slot); }, 600));
+        if (paid) EXPECT_LT(Game().m_GameData->MyGold, goldBeforeContinue) << "the continue is paid in gold";
+        if (continues == 0) {
+            Frames(30);
+            Shot("later-stage-continued");
+        }
+        ASSERT_TRUE(StepUntilIdle(1200));
+        for (int n = 0; n < 20 && !Ended(); ++n) {
+            const auto d = ChooseSwap([](int c) { return IsGoalColour(c) ? 1 : 0; });
+            ASSERT_TRUE(d) << "no swap on the board";
+            Drag(backend->window(), *d);
+            ASSERT_TRUE(StepUntilIdle(1200));
+        }
+        ASSERT_TRUE(Until([] { return Driver().m_MatchState == MatchState::GameClear || Popups().IsOpen(GameContinuePop::Slot); }, 6000));
+    }
+    ASSERT_TRUE(Until([] { return Driver().m_MatchState == MatchState::GameClear; }, 6000));
+    ASSERT_TRUE(Until([] { return Popups().IsOpen(GameResultPop::Slot); }, 900));
+    Frames(80);
+    Shot("later-stage-result");
+    Key(SDLK_ESCAPE);
+    ASSERT_TRUE(Until([] { return Game().GetGameState() == GAMESTATE::WorldMap && OpenSlots().empty(); }, 900));
+    Frames(200);
+
+    // An easy stage played again for its three stars: its truck is won, and the car port visited from the prize.
+    StageItem* easy = StageItemManager::Instance->Node(EasyStage - 1);
+    for (int i = 0; i < 8 && !OnScreen(easy); ++i) DragMap({270, 300}, -350);
+    ASSERT_TRUE(OnScreen(easy));
+    Frames(20);
+    ClickWorld(easy);
+    ASSERT_TRUE(Until([] { return Popups().IsOpen(StagePreviewPop::Slot); }, 120)) << "the preview opens";
+    Frames(30);
+    Click(SlotChild(StagePreviewPop::Slot, "PlayButton"), "the preview's start button");
+    ASSERT_TRUE(Until([] { return MatchManager::Instance() && Driver().m_MatchState == MatchState::Playing; }, 3000));
+    PlayToTheEnd(backend->window());
+    ASSERT_EQ(Driver().m_MatchState, MatchState::GameClear);
+    ASSERT_TRUE(Until([] { return Popups().IsOpen(RewardtruckPop::Slot); }, 2400)) << "three stars win the truck; open " << OpenSlots();
+    Frames(60);
+    Shot("truck-won");
+    Click(SlotChild(RewardtruckPop::Slot, "carportbtn"), "the prize's car-port button");
+    ASSERT_TRUE(Until([] { return Game().GetGameState() == GAMESTATE::CarPort; }, 300));
+    Frames(60);
+    Shot("car-port");
+    ADD_FAILURE() << "open " << OpenSlots();
 }
 
 }  // namespace
