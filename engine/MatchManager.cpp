@@ -768,7 +768,7 @@ void MatchManager::MatchBrust(const std::vector<Board*>& boards) {
         b->m_isMatchBrust = false;
         Item* item = b->m_Item.Get();
         const bool line = dynamic_cast<LineXItem*>(item) || dynamic_cast<LineYItem*>(item) || dynamic_cast<LineCItem*>(item);
-        b->Brust(false, line ? LineBurstDelay : 0.0f, false, true);
+        b->Brust(false, line && !instant ? LineBurstDelay : 0.0f, false, true);
     }
 }
 

@@ -274,6 +274,15 @@ public:
     static constexpr int MaxRegenPasses = 1000;
 
 protected:
+    // The seam between the driver's rules and their presentation: clear in the live game; the auto-play tester's
+    // driver sets it, and the same score and combo rules then run without floating numbers, banners, sounds,
+    // achievements or the line pieces' burst delay.
+    bool instant = false;
+    // Bonus-time waves that bring back the first and the second colour taken away by the difficulty aid (the
+    // tester's driver counts its own).
+    int bonusComboFirstColour = 6;
+    int bonusComboSecondColour = 8;
+
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -24,8 +24,6 @@ namespace {
 
 constexpr int ComboSoundSteps = 4;           // "combo1" .. "combo4"
 constexpr int ComboBannerAbove = 3;          // a settling of more waves shows its banner
-constexpr int BonusComboFirstColour = 6;     // bonus-time waves that bring back the first colour
-constexpr int BonusComboSecondColour = 8;    // ... and the second
 constexpr int MaxColoursInPlay = 6;
 constexpr int ScoreLevelSlot = 2;            // moves, gold, score
 constexpr float ComboBannerWait = 0.5f;
@@ -76,21 +74,21 @@ void MatchManager::ScoreTextShow(int Score, Board* board, ColorType color) {
     GameScore += Score;
     UI_ThreeMatch* ui = UI_ThreeMatch::Instance;
     if (!ui) return;
-    if (board) ui->ScoreText(Score, board->GetBoardPos(), color);
+    if (board && !instant) ui->ScoreText(Score, board->GetBoardPos(), color);
     ui->ScoreUpdate(GameScore, false);
 }
 
 void MatchManager::ComboPlus(bool sound) {
-    if (sound) PlayEffect("combo" + std::to_string(std::clamp(ComboCnt, 1, ComboSoundSteps)));
+    if (sound && !instant) PlayEffect("combo" + std::to_string(std::clamp(ComboCnt, 1, ComboSoundSteps)));
     if (m_MatchState == MatchState::Playing) {
         ++ComboCnt;
     } else if (m_MatchState == MatchState::BonusTime) {
         ++ComboCntForBonusTime;
-        if (ComboCntForBonusTime >= BonusComboFirstColour && !BonusTime10ComboAddBlock) {
+        if (ComboCntForBonusTime >= bonusComboFirstColour && !BonusTime10ComboAddBlock) {
             BonusTime10ComboAddBlock = true;
             m_CrazyColorProb = 0;
             AddAppearColor();
-        } else if (ComboCntForBonusTime >= BonusComboSecondColour && !BonusTime20ComboAddBlock) {
+        } else if (ComboCntForBonusTime >= bonusComboSecondColour && !BonusTime20ComboAddBlock) {
             BonusTime20ComboAddBlock = true;
             AddAppearColor();
         }
@@ -103,9 +101,10 @@ void MatchManager::ComboText() {
         ComboCntForBonusTime = 1;
     } else if (m_MatchState == MatchState::Playing) {
         if (ComboCnt > ComboBannerAbove) {
-            if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance) ui->ComboText(ComboCnt);
+            if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance; ui && !instant) ui->ComboText(ComboCnt);
             IsShowComboText = true;
-            if (GameManager* gm = GameManager::Instance()) gm->GPGS_AchivenmentCompare(AchievementType::Combo, ComboCnt);
+            if (GameManager* gm = GameManager::Instance(); gm && !instant)
+                gm->GPGS_AchivenmentCompare(AchievementType::Combo, ComboCnt);
         }
         ComboCnt = 1;
     }

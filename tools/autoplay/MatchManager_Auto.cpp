@@ -27,8 +27,6 @@
 #include "ui/popups/Popup_Manager.h"
 
 namespace {
-constexpr int kComboBannerAbove = 3;
-
 uint32_t Mix(uint32_t h, uint32_t v) {
     // One round of a 32-bit avalanche per value.
     h ^= v + 0x9e3779b9u + (h << 6) + (h >> 2);
@@ -326,48 +324,6 @@ platform::Routine MatchManager_Auto::Coroutine_Switching(Item* A, Item* B) {
     }
     if (AutoPlayManager* player = AutoPlayManager::Instance) player->MachDataClear();
     SetStep(StepType::Matching);
-}
-
-void MatchManager_Auto::MatchBrust(const std::vector<Board*>& boards) {
-    for (Board* b : boards) {
-        if (!b->m_isMatchBrust) continue;
-        b->m_isMatchBrust = false;
-        b->Brust(false, 0.f, false, true);
-    }
-}
-
-// ---- score and combos -------------------------------------------------------------------------------------------
-
-void MatchManager_Auto::ScoreTextShow(int Score, Board* /*board*/, ColorType /*color*/) {
-    GameScore += Score;
-    if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance) ui->ScoreUpdate(GameScore, false);
-}
-
-void MatchManager_Auto::ComboPlus(bool /*sound*/) {
-    if (m_MatchState == MatchState::Playing) {
-        ++ComboCnt;
-    } else if (m_MatchState == MatchState::BonusTime) {
-        ++ComboCntForBonusTime;
-        if (ComboCntForBonusTime >= BonusComboFirstColour && !BonusTime10ComboAddBlock) {
-            BonusTime10ComboAddBlock = true;
-            m_CrazyColorProb = 0;
-            AddAppearColor();
-        }
-        if (ComboCntForBonusTime >= BonusComboSecondColour && BonusTime10ComboAddBlock && !BonusTime20ComboAddBlock) {
-            BonusTime20ComboAddBlock = true;
-            AddAppearColor();
-        }
-    }
-}
-
-void MatchManager_Auto::ComboText() {
-    IsShowComboText = false;
-    if (m_MatchState == MatchState::BonusTime) {
-        ComboCntForBonusTime = 1;
-    } else if (m_MatchState == MatchState::Playing) {
-        if (ComboCnt > kComboBannerAbove) IsShowComboText = true;
-        ComboCnt = 1;
-    }
 }
 
 // ---- bonus time -------------------------------------------------------------------------------------------------
