@@ -288,6 +288,10 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
+    // Sets stage `stage` up on a clean scene: the previous stage's activity stopped, the pool and the per-stage
+    // state reset, the record, goals, cells, layers and initial pieces in place; live also the stage music, the
+    // goal popup and the gravity-arrow flag.
+    void SetUpStage(Stage stage);
     // Stops what the previous stage left running: the routines, delayed calls and tweens of the driver, the
     // effect runner, the goal keeper, the screen and the cells.
     void StopStageActivity();

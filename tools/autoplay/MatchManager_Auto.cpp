@@ -117,26 +117,9 @@ void MatchManager_Auto::StartGame(std::optional<Stage> stage) {
     const uint32_t stageId = m_StageIndex != 0 ? static_cast<uint32_t>(m_StageIndex) : KeyHash(m_StageKey);
     platform::Random::SetSeed(RunSeed(BatchSeed, stageId, CurrentResultData->TotalCount));
 
-    StopStageActivity();
     // The player's candidates and refusals name the pieces of the last board.
     if (AutoPlayManager* player = AutoPlayManager::Instance) player->MachDataClear();
-    if (ObjectPool* pool = ObjectPool::Instance) pool->Restore_All();
-    StageStatics::Reset();
-    m_Step = nullptr;
-    m_CSD = std::make_unique<Stage>(std::move(*stage));
-    if (!m_CSD->isUseGravity) m_CSD->CreateGravity(DROP_DIR::U);
-
-    StepInit();
-    VariableInit();
-    if (m_ItemMgr) m_ItemMgr->Init();
-    if (m_UIMgr) m_UIMgr->UI_Init();
-    if (MissionManager* mission = MissionManager::Instance()) mission->MissionSetting(m_CSD.get());
-    StageSetting(m_CSD.get());
-    CrazyLevelSetting();
-    BoardSetting(m_CSD.get());
-    PanelSetting(m_CSD.get());
-    StartCoroutine(RegenMatches(m_CSD.get(), false));
-    BoardPosionSetting();
+    SetUpStage(std::move(*stage));
 
     m_RunOpen = true;
     m_RunFrames = 0;
@@ -276,54 +259,6 @@ void MatchManager_Auto::HintOffer() {
 platform::Routine MatchManager_Auto::Co_StopHint() {
     while (m_StepType == StepType::Wait) co_await platform::WaitFrame();
     HintInit();
-}
-
-platform::Routine MatchManager_Auto::Coroutine_Switching(Item* A, Item* B) {
-    Board* boardA = A ? A->m_Board : nullptr;
-    Board* boardB = B ? B->m_Board : nullptr;
-    if (!boardA || !boardB || !boardA->IsNowItemSwitch() || !boardB->IsNowItemSwitch()) {
-        if (AutoPlayManager* player = AutoPlayManager::Instance) player->MoveRefused(A, B);
-        co_return;
-    }
-    const platform::Vector3 posA = boardA->GetBoardPos();
-    const platform::Vector3 posB = boardB->GetBoardPos();
-    const bool combineA = A->CheckCombine(B->m_ItemType);
-    const bool combineB = B->CheckCombine(A->m_ItemType);
-    if (combineA || combineB) {
-        constexpr float kDepth = 0.1f;
-        B->transform()->SetPosition({posB.x, posB.y, posB.z + (combineA ? kDepth : -kDepth)});
-        A->transform()->SetPosition(posB);
-        if (dynamic_cast<JellyMon*>(A)) A->transform()->SetPosition(posA);
-        if (combineA)
-            boardA->CombineBrust(B->m_ItemType);
-        else
-            boardB->CombineBrust(A->m_ItemType);
-        A->m_BrustEffect = false;
-        A->m_BrustArround = false;
-        SwitchingBook();
-        ComboPlus(false);
-    } else {
-        boardA->m_Item = B;
-        boardB->m_Item = A;
-        const bool matchA = !boardA->FindMatchesAround(2).empty();
-        const bool matchB = !boardB->FindMatchesAround(2).empty();
-        A->transform()->SetPosition(posB);
-        B->transform()->SetPosition(posA);
-        if (!matchA && !matchB) {
-            boardA->m_Item = A;
-            boardB->m_Item = B;
-            A->transform()->SetPosition(posA);
-            B->transform()->SetPosition(posB);
-            if (AutoPlayManager* player = AutoPlayManager::Instance) player->MoveRefused(A, B);
-            co_return;
-        }
-        std::swap(A->m_Board, B->m_Board);
-        boardA->m_MatchingCheck = true;
-        boardB->m_MatchingCheck = true;
-        SwitchingBook();
-    }
-    if (AutoPlayManager* player = AutoPlayManager::Instance) player->MachDataClear();
-    SetStep(StepType::Matching);
 }
 
 // ---- bonus time -------------------------------------------------------------------------------------------------

@@ -56,7 +56,6 @@ public:
     void SetMatchState(MatchState state) override;
     void StartGame(std::optional<Stage> stage) override;
     using MatchManager::StartGame;
-    platform::Routine Coroutine_Switching(Item* A, Item* B) override;
     platform::Routine Co_BonusTime() override;
     platform::Routine CreateBonusItem(Board* board, bool truckbonus) override;
     platform::Routine Co_AllBrustSpecialPiece() override;
