@@ -282,6 +282,8 @@ protected:
     // tester's driver counts its own).
     int bonusComboFirstColour = 6;
     int bonusComboSecondColour = 8;
+    // A pause of the live presentation: `seconds` live, 0 (the next frame) instant.
+    float PauseTime(float seconds) const { return instant ? 0.f : seconds; }
 
     void Awake() override;
     void Start() override;

@@ -130,8 +130,8 @@ void MatchManager::start_Shuffling() {
 void MatchManager::Shuffling() { StartCoroutine(Co_Shuffling()); }
 
 platform::Routine MatchManager::Co_Shuffling() {
-    const bool instant = AutoPlayManager::Instance != nullptr;
-    const float scaleTime = instant ? 0.f : ShuffleScaleTime;
+    const bool autoPlay = AutoPlayManager::Instance != nullptr;
+    const float scaleTime = autoPlay ? 0.f : ShuffleScaleTime;
     if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance) ui->ShufflingText();
     for (Board* b : m_ListBoard)
         if (IsPlainPiece(b)) platform::TransformTweens::Scale(b->m_Item->transform(), 0.f, scaleTime);

@@ -261,62 +261,6 @@ platform::Routine MatchManager_Auto::Co_StopHint() {
     HintInit();
 }
 
-// ---- bonus time -------------------------------------------------------------------------------------------------
-
-platform::Routine MatchManager_Auto::Co_BonusTime() {
-    if (IsShowComboText) co_await platform::WaitSeconds(0);
-    int remaining = m_CSD ? m_CSD->limit_Move : 0;
-    co_await platform::WaitSeconds(0);
-    while (remaining > 0) {
-        if (Board* cell = GetNormalItemBoard()) {
-            --remaining;
-            if (MissionManager* mission = MissionManager::Instance()) mission->ApplyOfBonusTime(remaining);
-            StartCoroutine(CreateBonusItem(cell, false));
-            co_await platform::WaitSeconds(0);
-        } else if (CreateCnt > 0 || GetSpecialItem()) {
-            co_await Co_AllBrustSpecialPiece();
-        } else if (m_StepType != StepType::Clear) {
-            co_await platform::WaitFrame();
-        } else {
-            // A settled board without plain or special pieces can spend no more moves.
-            break;
-        }
-    }
-    co_await Co_AllBrustSpecialPiece();
-    SetMatchState(MatchState::GameClear);
-}
-
-platform::Routine MatchManager_Auto::CreateBonusItem(Board* board, bool truckbonus) {
-    ++CreateCnt;
-    if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance)
-        co_await ui->Co_BonusTimeEffect(board, truckbonus);
-    else
-        co_await platform::WaitFrame();
-    co_await platform::WaitSeconds(0);
-    board->GenItem(DrawBonusType(), ColorType::None, 0, false, true, false);
-    --CreateCnt;
-}
-
-platform::Routine MatchManager_Auto::Co_AllBrustSpecialPiece() {
-    while (CreateCnt > 0) co_await platform::WaitEndOfFrame();
-    Board* s = GetSpecialItem();
-    while (s) {
-        s->Brust(false, 0, true, true);
-        SetStep(StepType::Matching);
-        co_await platform::WaitSeconds(0);
-        s = GetSpecialItem();
-        if (s) continue;
-        while (m_StepType != StepType::Clear) co_await platform::WaitFrame();
-        s = GetSpecialItem();
-    }
-}
-
-platform::Routine MatchManager_Auto::Co_CreateSpecailItem(Board* board, ItemType type, ColorType color) {
-    co_await platform::WaitSeconds(0);
-    board->GenItem(type, color, 0, false, false, false);
-    board->m_MatchingCheck = true;
-}
-
 // ---- recolouring and focus --------------------------------------------------------------------------------------
 
 platform::Routine MatchManager_Auto::Co_Shuffling() {

@@ -56,14 +56,10 @@ public:
     void SetMatchState(MatchState state) override;
     void StartGame(std::optional<Stage> stage) override;
     using MatchManager::StartGame;
-    platform::Routine Co_BonusTime() override;
-    platform::Routine CreateBonusItem(Board* board, bool truckbonus) override;
-    platform::Routine Co_AllBrustSpecialPiece() override;
     platform::Routine Co_Shuffling() override;
     void FocusShow() override;
     void HintOffer() override;
     platform::Routine Co_StopHint() override;
-    platform::Routine Co_CreateSpecailItem(Board* board, ItemType type, ColorType color) override;
 
     // The next run 0.1 s later: the next stage by number or by key, or the same record again.
     platform::Routine DelayStartGame(int stageIndex);
