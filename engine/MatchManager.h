@@ -228,7 +228,7 @@ public:
     bool IsSwitchingRun() const { return m_SwitchingRun > 0; }
     // No cell offers a possible move.
     virtual bool ShufflingCheck();
-    // Shows the stage's focus marks (first idle entry of a stage).
+    // Shows the stage's focus marks (first idle entry of a stage; instant: marked, not pulsed).
     virtual void FocusShow();
     // Shows a hint move (or, under the auto-play tester, plays it).
     virtual void HintOffer();

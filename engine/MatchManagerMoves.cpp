@@ -164,8 +164,9 @@ void MatchManager::FocusShow() {
         Board* b = GetBoard(index % MatchDefine::MaxX, index / MatchDefine::MaxX);
         if (b && b->m_Item) List_FocusItem.emplace_back(b->m_Item.Get());
     }
-    for (const auto& ref : List_FocusItem)
-        if (Item* piece = ref.Get()) Pulse(piece);
+    if (!instant)
+        for (const auto& ref : List_FocusItem)
+            if (Item* piece = ref.Get()) Pulse(piece);
     StartCoroutine(Co_StopFocus());
 }
 

@@ -285,15 +285,6 @@ platform::Routine MatchManager_Auto::Co_Shuffling() {
     SetMatchState(MatchState::Playing);
 }
 
-void MatchManager_Auto::FocusShow() {
-    if (!m_CSD || m_CSD->focus.empty()) return;
-    m_IsFocus = true;
-    for (int index : m_CSD->focus)
-        if (Board* b = GetBoard(index % MatchDefine::MaxX, index / MatchDefine::MaxX); b && b->m_Item)
-            List_FocusItem.emplace_back(b->m_Item.Get());
-    StartCoroutine(Co_StopFocus());
-}
-
 // ---- colour look-ups --------------------------------------------------------------------------------------------
 
 ColorType MatchManager_Auto::GetItemColor(Item* A, SQR_DIR dir) const {

@@ -57,7 +57,6 @@ public:
     void StartGame(std::optional<Stage> stage) override;
     using MatchManager::StartGame;
     platform::Routine Co_Shuffling() override;
-    void FocusShow() override;
     void HintOffer() override;
     platform::Routine Co_StopHint() override;
 
