@@ -128,6 +128,26 @@ TEST_F(Driver, TheSameSeedWritesTheSameReportAndShardsMergeIntoOneProcessOfBoth)
     EXPECT_EQ(reread->ToJson(), both.ToJson()) << "a written report reads back to the same figures";
 }
 
+TEST_F(Driver, ASecondSeedStartsOnACleanSceneAndAddsUpToItsOwnBatch) {
+    // The last stage fails at once, while the moves label still punches its count: the hand-over to the next
+    // seed's scene must not leave that animation running on the destroyed label.
+    AutoPlayBatchConfig config;
+    config.stage = 50;
+    config.stages = 3;
+    config.runs = 3;
+    auto reportOf = [&](std::vector<uint32_t> seeds) {
+        config.seeds = std::move(seeds);
+        EXPECT_TRUE(Play(config));
+        const AutoPlayReport r = AutoPlayBatch::Report();
+        TearDown();
+        SetUp();
+        return r;
+    };
+    AutoPlayReport merged = reportOf({5});
+    merged.Merge(reportOf({9}));
+    EXPECT_EQ(reportOf({5, 9}).ToJson(), merged.ToJson());
+}
+
 TEST_F(Driver, ABatchEndsWithANoteWhenTheNextStageHasNoRecord) {
     AutoPlayBatchConfig config;
     config.stage = 52;
