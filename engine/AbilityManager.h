@@ -7,10 +7,16 @@
 #include "core/enums/MissionKind.h"
 #include "core/enums/SQR_DIR.h"
 #include "platform/object/Component.h"
+#include "engine/ability/Pause.h"
 #include "platform/time/Routine.h"
 
 class Board;
 class Item;
+namespace platform {
+class GameObject;
+template <typename T>
+class Ref;
+}  // namespace platform
 class MatchManager;
 class EffectManager;
 
@@ -131,6 +137,29 @@ public:
     static constexpr float BigShotDiagonalDelay = 0.042f;
 
 protected:
+    // The one seam between the effect rules and their presentation: clear in the live game, whose routines show
+    // effects, shake the board, play sounds and wait; the auto-play tester's runner sets it, and the same rules
+    // then run unseen and silent, never waiting longer than a frame at a time.
+    bool instant = false;
+    // The delay step of the rays and the bonus cross (the tester's runner has its own).
+    float serialBrustDelay = SerialBrustDelay;
+    // A pause of the live presentation: `seconds` live; instant, the next frame (`frameWhenInstant`) or none.
+    Pause Wait(float seconds, bool frameWhenInstant) const;
+    // The effect facade, null when instant (no effect is shown).
+    EffectManager* Fx() const;
+    // Plays effect clip `clip` at full volume, unless instant.
+    void Sound(const char* clip) const;
+    // Starts a board shake of `power`, unless instant.
+    void Shake(float power);
+    // The cells a ray may run over from `board` in `dir`: to the grid edge live; instant, up to and including the
+    // first that stops it as the board stands now (under the tester a burst ends within the call, so the splash of
+    // one cell could take a spiral off the board before the ray got there).
+    std::vector<Board*> RayCells(Board* board, SQR_DIR dir) const;
+    // Where a butterfly acts on `target` (at the flight's end live, at once instant): the cell is freed, takes
+    // jam when the flight came from jam, and is hit as `combine` says; `fly` goes back to the pool after.
+    void ButterflyLands(Board* target, platform::Ref<Item> fly, platform::Ref<platform::GameObject> trail, bool jam,
+                        ColorType color, ItemType combine);
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

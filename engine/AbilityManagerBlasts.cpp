@@ -61,8 +61,8 @@ void SetFreeze(AbilityManager* am, bool on) {
     if (MatchManager* mm = Parts::Driver(am)) mm->SpecialEffect = on;
 }
 
-void CashItemFlash(AbilityManager* am, const Board* board) {
-    if (EffectManager* fx = Parts::Fx(am)) fx->CashItemEffect(board->GetBoardPos());
+void CashItemFlash(EffectManager* fx, const Board* board) {
+    if (fx) fx->CashItemEffect(board->GetBoardPos());
 }
 
 // The pooled objects a sequence holds; whatever is still held goes back when the sequence ends or is stopped.
@@ -100,18 +100,18 @@ void AbilityManager::DirectBrust(Board* board) { board->Brust(false, 0, true, fa
 
 platform::Routine AbilityManager::Hammer(Board* board, Complete /*complete*/) {
     if (!board) co_return;
-    CashItemFlash(this, board);
-    Parts::Play("bomb");
-    StartCoroutine(Co_Shake(HammerShake));
+    CashItemFlash(Fx(), board);
+    Sound("bomb");
+    Shake(HammerShake);
     DirectBrust(board);
     co_await platform::WaitFrame();
 }
 
 platform::Routine AbilityManager::CrossBomb(Board* board, Complete /*complete*/) {
     if (!board) co_return;
-    CashItemFlash(this, board);
-    Parts::Play("bomb");
-    StartCoroutine(Co_Shake(CrossBombShake));
+    CashItemFlash(Fx(), board);
+    Sound("bomb");
+    Shake(CrossBombShake);
     DirectBrust(board);
     StartCoroutine(Co_Ability_LineX(board, ColorType::None));
     StartCoroutine(Co_Ability_LineY(board, ColorType::None));
@@ -123,7 +123,7 @@ platform::Routine AbilityManager::ColorThunder(Board* board, Complete complete) 
     MatchManager* mm = Parts::Driver(this);
     const ColorType color = Parts::PieceColor(board);
     HeldObjects held;
-    CashItemFlash(this, board);
+    CashItemFlash(Parts::Fx(this), board);
     Item* rainbow = board->CreateItem(ItemType::Rainbow, ColorType::None);
     const platform::Ref<Item> thunder(rainbow);
     if (rainbow) {
@@ -201,8 +201,8 @@ platform::Routine AbilityManager::ColorThunder(Board* board, Complete complete) 
 platform::Routine AbilityManager::Co_Ability_CakePanel(Board* board, Complete complete) {
     if (!board) co_return;
     SetFreeze(this, true);
-    if (EffectManager* fx = Parts::Fx(this)) fx->BombBigEffect(board->GetBoardPos() + CakeCentre);
-    co_await platform::WaitSeconds(CakeOpenWait);
+    if (EffectManager* fx = Fx()) fx->BombBigEffect(board->GetBoardPos() + CakeCentre);
+    co_await Wait(CakeOpenWait, false);
 
     if (complete) complete();
     IsCakeAbility = true;
@@ -215,11 +215,11 @@ platform::Routine AbilityManager::Co_Ability_CakePanel(Board* board, Complete co
             RayBrust(b);
             if (jam) b->JamPanelCreate(0);
         }
-        co_await platform::WaitSeconds(CakeRingWait);
+        co_await Wait(CakeRingWait, true);
     }
     SetFreeze(this, false);
     IsCakeAbility = false;
-    co_await platform::WaitFrame();
+    if (!instant) co_await platform::WaitFrame();
 }
 
 platform::Routine AbilityManager::Co_Ability_JellyMon(Board* board, int range, Complete complete) {
@@ -228,9 +228,9 @@ platform::Routine AbilityManager::Co_Ability_JellyMon(Board* board, int range, C
         co_return;
     }
     SetFreeze(this, true);
-    if (EffectManager* fx = Parts::Fx(this)) fx->SmokeEffect(board->GetBoardPos());
-    StartCoroutine(Co_Shake(JellyMonShake));
-    Parts::Play("bomb");
+    if (EffectManager* fx = Fx()) fx->SmokeEffect(board->GetBoardPos());
+    Shake(JellyMonShake);
+    Sound("bomb");
     std::vector<std::vector<Board*>> rings;
     for (int r = 1; r <= range; ++r) rings.push_back(board->GetBoardAround(r, true));
     const bool jam = board->m_IsJamBoard;
@@ -269,16 +269,16 @@ platform::Routine AbilityManager::Co_Ability_Ghost(Board* board, Complete comple
         if (partner) ScoringBrust(partner);
     }
     const platform::Ref<Item> ghostRef(board->m_Item.Get());
-    GhostItem* ghost = dynamic_cast<GhostItem*>(ghostRef.Get());
+    GhostItem* ghost = instant ? nullptr : dynamic_cast<GhostItem*>(ghostRef.Get());
     if (ghost) {
         ghost->SetBrustSprite();
         if (mm && mm->FocusContainsItem<GhostItem>()) mm->FocusInit();
         Parts::Lift(ghost->transform(), GhostLift);
         platform::TransformTweens::Scale(ghost->transform(), GhostScale, GhostGrowTime);
     }
-    co_await platform::WaitSeconds(GhostGrowTime);
+    co_await Wait(GhostGrowTime, false);
 
-    if (auto* g = dynamic_cast<GhostItem*>(ghostRef.Get())) g->Animation_play();
+    if (auto* g = dynamic_cast<GhostItem*>(ghostRef.Get()); g && !instant) g->Animation_play();
     std::vector<Board*> plain;
     if (mm)
         for (Board* b : mm->m_ListBoard)
@@ -296,16 +296,17 @@ platform::Routine AbilityManager::Co_Ability_Ghost(Board* board, Complete comple
     for (Board* b : chosen) {
         Item* bomb = b->GenItem(ItemType::Bomb, ColorType::Rnd, 0, false, false, false);
         if (jam) b->JamPanelCreate(0);
-        SequenceParts::Play("lightning");
-        if (EffectManager* fx = Parts::Fx(this); fx && bomb)
+        Sound("lightning");
+        if (EffectManager* fx = Fx(); fx && bomb)
             if (Item* g = ghostRef.Get()) {
                 const platform::Vector3 way = bomb->transform()->position() - g->transform()->position();
                 fx->GetLightningEffect(g->transform(), bomb->transform(), way.Magnitude(), BoltTime, BoltDepth);
             }
-        b->Brust(false, GhostBombDelay, true, false);
-        co_await platform::WaitSeconds(GhostStep);
+        // Instant, the new bomb goes off at once.
+        b->Brust(false, instant ? 0.f : GhostBombDelay, true, false);
+        co_await Wait(GhostStep, false);
     }
-    co_await platform::WaitSeconds(GhostEndWait);
+    co_await Wait(GhostEndWait, true);
     if (complete) complete();
     SetFreeze(this, false);
 }

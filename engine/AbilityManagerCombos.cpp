@@ -62,16 +62,17 @@ constexpr float ChangeBurstStep = 0.05f;
 
 bool IsScanPause(int index) { return index % 9 == 0; }
 
-// The dragged piece rises in front of the board and grows: the opening of the bomb and rainbow pairs.
-void RaiseDragged() {
+// The dragged piece rises in front of the board and grows: the opening of the bomb and rainbow pairs (not shown
+// instant).
+void RaiseDragged(bool instant) {
     Item* dragged = Item::Swap_A;
-    if (!dragged) return;
+    if (!dragged || instant) return;
     Parts::Lift(dragged->transform(), PairLift);
     platform::TransformTweens::Scale(dragged->transform(), PairScale, PairRiseTime);
 }
 
-void SignDragged(AbilityManager* am) {
-    if (EffectManager* fx = Parts::Fx(am))
+void SignDragged(EffectManager* fx) {
+    if (fx)
         fx->SignEffect(Item::Swap_A ? Item::Swap_A->m_SpriteRender : nullptr, SignBrightness, SignTime);
 }
 
@@ -137,23 +138,23 @@ platform::Routine AbilityManager::Co_BigSweep(ColorType color, Complete complete
     SetFreeze(this, true);
     Board* a = CellA();
     Board* b = CellB();
-    co_await platform::WaitSeconds(SweepLead);
+    co_await Wait(SweepLead, false);
     if (!b) {
         if (complete) complete();
         SetFreeze(this, false);
         co_return;
     }
     const platform::Vector3 pos = b->GetBoardPos();
-    Parts::Play("line_ready");
+    Sound("line_ready");
     // One line effect plays the whole charge and both shots; it returns 3 s after the second shot.
     platform::Ref<LineEffect> charge;
-    if (EffectManager* fx = Parts::Fx(this)) charge = fx->GetLineEffect();
+    if (EffectManager* fx = Fx()) charge = fx->GetLineEffect();
     if (LineEffect* line = charge.Get()) line->CombineBrust_Sprite1(pos, color, diagonal);
-    co_await platform::WaitSeconds(SweepGather);
+    co_await Wait(SweepGather, false);
 
     if (LineEffect* line = charge.Get())
         line->LineShotBigEffect(pos, color, diagonal ? LineType::CrossRT : LineType::LineX);
-    Parts::Play("bigshot");
+    Sound("bigshot");
     Consume(a, b);
     if (complete) complete();
     const bool jam = b->m_IsJamBoard;
@@ -163,21 +164,26 @@ platform::Routine AbilityManager::Co_BigSweep(ColorType color, Complete complete
                                     {b->Left(), SQR_DIR::BOTTOMLEFT},    {b->BottomLeft(), SQR_DIR::BOTTOMLEFT}}
                  : std::vector<Ray>{{b->Top(), SQR_DIR::RIGHT}, {b->Right(), SQR_DIR::RIGHT}, {b->Bottom(), SQR_DIR::RIGHT},
                                     {b->Top(), SQR_DIR::LEFT},  {b->Left(), SQR_DIR::LEFT},   {b->Bottom(), SQR_DIR::LEFT}};
-    for (const Ray& r : first) StartCoroutine(BigShot_Dir(r.first, r.dir, jam));
-    if (LineEffect* line = charge.Get()) line->CombineBrust_Sprite2(pos, color, diagonal);
-    co_await platform::WaitSeconds(SweepBetween);
-
-    if (LineEffect* line = charge.Get())
-        line->LineShotBigEffect(pos, color, diagonal ? LineType::CrossLT : LineType::LineY);
-    Parts::Play("bigshot");
     const std::vector<Ray> second =
         diagonal ? std::vector<Ray>{{b->Top(), SQR_DIR::TOPLEFT},          {b->Left(), SQR_DIR::TOPLEFT},
                                     {b->TopLeft(), SQR_DIR::TOPLEFT},      {b->Bottom(), SQR_DIR::BOTTOMRIGHT},
                                     {b->Right(), SQR_DIR::BOTTOMRIGHT},    {b->BottomRight(), SQR_DIR::BOTTOMRIGHT}}
                  : std::vector<Ray>{{b->Left(), SQR_DIR::TOP},    {b->Top(), SQR_DIR::TOP},       {b->Right(), SQR_DIR::TOP},
                                     {b->Left(), SQR_DIR::BOTTOM}, {b->Bottom(), SQR_DIR::BOTTOM}, {b->Right(), SQR_DIR::BOTTOM}};
-    for (const Ray& r : second) StartCoroutine(BigShot_Dir(r.first, r.dir, jam));
-    co_await platform::WaitSeconds(SweepTail);
+    // Instant, all twelve start now, the second sweep's first.
+    if (instant)
+        for (const Ray& r : second) StartCoroutine(BigShot_Dir(r.first, r.dir, jam));
+    for (const Ray& r : first) StartCoroutine(BigShot_Dir(r.first, r.dir, jam));
+    if (LineEffect* line = charge.Get()) line->CombineBrust_Sprite2(pos, color, diagonal);
+    co_await Wait(SweepBetween, false);
+
+    if (!instant) {
+        if (LineEffect* line = charge.Get())
+            line->LineShotBigEffect(pos, color, diagonal ? LineType::CrossLT : LineType::LineY);
+        Sound("bigshot");
+        for (const Ray& r : second) StartCoroutine(BigShot_Dir(r.first, r.dir, jam));
+    }
+    co_await Wait(SweepTail, true);
     SetFreeze(this, false);
     co_await platform::WaitFrame();
 }
@@ -186,14 +192,14 @@ platform::Routine AbilityManager::Co_BigSweep(ColorType color, Complete complete
 
 platform::Routine AbilityManager::Co_Ability_BombBomb(Board* /*board*/, int range, Complete complete) {
     Board* b = CellB();
-    Parts::Play("rainbow_rainbow");
-    RaiseDragged();
-    co_await platform::WaitSeconds(PairStepWait);
-    SignDragged(this);
-    co_await platform::WaitSeconds(PairStepWait);
-    if (EffectManager* fx = Parts::Fx(this); fx && b) fx->BombBigEffect(b->GetBoardPos());
-    co_await platform::WaitSeconds(PairStepWait);
-    Parts::Play("bomb");
+    Sound("rainbow_rainbow");
+    RaiseDragged(instant);
+    co_await Wait(PairStepWait, false);
+    SignDragged(Fx());
+    co_await Wait(PairStepWait, false);
+    if (EffectManager* fx = Fx(); fx && b) fx->BombBigEffect(b->GetBoardPos());
+    co_await Wait(PairStepWait, false);
+    Sound("bomb");
     if (b) b->CombineBrust(ItemType::None);
     if (complete) complete();
     if (!b) co_return;
@@ -202,7 +208,7 @@ platform::Routine AbilityManager::Co_Ability_BombBomb(Board* /*board*/, int rang
     const bool jam = b->m_IsJamBoard;
     for (const std::vector<Board*>& ring : rings) {
         BurstRing(ring, jam);
-        co_await platform::WaitSeconds(BombPairRingWait);
+        co_await Wait(BombPairRingWait, true);
     }
 }
 
@@ -301,26 +307,29 @@ platform::Routine AbilityManager::Co_Ability_RainBowChangeItem(Board* board, Ite
         if (piece->m_Color != partner->m_Item->m_Color) continue;
         const bool sameKind = piece->m_ItemType == type || (type == ItemType::Line_X && piece->m_ItemType == ItemType::Line_Y);
         if (!dynamic_cast<const NormalItem*>(piece) && !sameKind) continue;
-        Parts::Play("tm");
+        Sound("tm");
         ItemType kind = type;
         if (type == ItemType::Line_X) kind = platform::Random::Range(0, 2) == 0 ? ItemType::Line_Y : ItemType::Line_X;
         Item* made = cell->GenItem(kind, piece->m_Color, 0, false, false, false);
-        if (EffectManager* fx = Parts::Fx(this)) fx->ItemChangeEffect(cell->GetBoardPos());
+        if (EffectManager* fx = Fx()) fx->ItemChangeEffect(cell->GetBoardPos());
         if (made) changed.emplace_back(made);
         if (jam) cell->JamPanelCreate(0);
-        co_await platform::WaitSeconds(ChangeStep);
+        co_await Wait(ChangeStep, true);
     }
-    for (const platform::Ref<Item>& piece : changed)
-        if (Item* p = piece.Get())
-            platform::TransformTweens::Scale(p->transform(), ChangePulsePeak, ChangePulseTime)
-                .SetLoops(ChangePulseLoops, platform::LoopType::Yoyo);
-    co_await platform::WaitSeconds(ChangeHold);
+    if (!instant)
+        for (const platform::Ref<Item>& piece : changed)
+            if (Item* p = piece.Get())
+                platform::TransformTweens::Scale(p->transform(), ChangePulsePeak, ChangePulseTime)
+                    .SetLoops(ChangePulseLoops, platform::LoopType::Yoyo);
+    co_await Wait(ChangeHold, false);
+    // Live the converted pieces go off one after another; instant, all in this frame.
+    const float burstStep = instant ? 0.f : ChangeBurstStep;
     int k = 0;
     for (const platform::Ref<Item>& piece : changed) {
         Item* p = piece.Get();
         if (!p || !p->m_Board) continue;
-        platform::TweenManager::Kill(p->transform());
-        p->m_Board->Brust(false, ChangeBurstStep * static_cast<float>(k++), true, false);
+        if (!instant) platform::TweenManager::Kill(p->transform());
+        p->m_Board->Brust(false, burstStep * static_cast<float>(k++), true, false);
     }
     SetFreeze(this, false);
     co_await platform::WaitFrame();
@@ -332,14 +341,14 @@ platform::Routine AbilityManager::Co_Ability_RainbowRainbow(Board* board, Comple
     Board* r1 = board;
     Board* r2 = board == a ? b : a;
     SetFreeze(this, true);
-    Parts::Play("rainbow_rainbow");
-    RaiseDragged();
-    co_await platform::WaitSeconds(PairStepWait);
-    SignDragged(this);
-    co_await platform::WaitSeconds(PairStepWait);
-    if (EffectManager* fx = Parts::Fx(this); fx && r2) fx->BombBigEffect(r2->GetBoardPos());
-    co_await platform::WaitSeconds(PairStepWait);
-    if (EffectManager* fx = Parts::Fx(this); fx && r2) fx->RainbowX2Effect(r2->GetBoardPos());
+    Sound("rainbow_rainbow");
+    RaiseDragged(instant);
+    co_await Wait(PairStepWait, false);
+    SignDragged(Fx());
+    co_await Wait(PairStepWait, false);
+    if (EffectManager* fx = Fx(); fx && r2) fx->BombBigEffect(r2->GetBoardPos());
+    co_await Wait(PairStepWait, false);
+    if (EffectManager* fx = Fx(); fx && r2) fx->RainbowX2Effect(r2->GetBoardPos());
     if (complete) complete();
     Consume(r1, r2);
     Board* centre = b ? b : board;
@@ -349,7 +358,7 @@ platform::Routine AbilityManager::Co_Ability_RainbowRainbow(Board* board, Comple
         const bool jam = centre->m_IsJamBoard;
         for (const std::vector<Board*>& ring : rings) {
             BurstRing(ring, jam);
-            co_await platform::WaitSeconds(RainbowPairRingWait);
+            co_await Wait(RainbowPairRingWait, false);
         }
     }
     SetFreeze(this, false);

@@ -46,12 +46,6 @@ constexpr float FlightDepth = 1.0f;  // units nearer the camera
 constexpr float SameSpot = 0.00001f;
 constexpr float SwaySize = 0.5f;
 
-void Play(const char* clip) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(clip, false, 1.0f);
-}
-
-EffectManager* Fx(AbilityManager* am) { return am->m_EffectMgr ? am->m_EffectMgr : EffectManager::Instance; }
-
 // The cell stops a ray after taking its hit: it holds a spiral piece or a tree layer.
 bool StopsRay(const Board* b) {
     return (b->m_Item && b->m_Item->m_ItemType == ItemType::Spiral) || b->GetPanel(PanelType::S_Tree);
@@ -85,6 +79,38 @@ void ReturnToPool(platform::GameObject* object) {
 
 }  // namespace
 
+// ---- the presentation seam ----------------------------------------------------------------------------------------
+
+Pause AbilityManager::Wait(float seconds, bool frameWhenInstant) const {
+    if (!instant) return Pause(platform::WaitSeconds(seconds));
+    return frameWhenInstant ? Pause(platform::WaitFrame()) : Pause();
+}
+
+EffectManager* AbilityManager::Fx() const {
+    if (instant) return nullptr;
+    return m_EffectMgr ? m_EffectMgr : EffectManager::Instance;
+}
+
+void AbilityManager::Sound(const char* clip) const {
+    if (instant) return;
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(clip, false, 1.0f);
+}
+
+void AbilityManager::Shake(float power) {
+    if (!instant) StartCoroutine(Co_Shake(power));
+}
+
+std::vector<Board*> AbilityManager::RayCells(Board* board, SQR_DIR dir) const {
+    std::vector<Board*> ray = board->GetBoardDir(dir, 0);
+    if (!instant) return ray;
+    for (size_t k = 0; k < ray.size(); ++k)
+        if (StopsRay(ray[k])) {
+            ray.resize(k + 1);
+            break;
+        }
+    return ray;
+}
+
 // ---- burst modes ------------------------------------------------------------------------------------------------
 
 void AbilityManager::RayBrust(Board* board) { board->Brust(true, 0, true, false); }
@@ -92,30 +118,37 @@ void AbilityManager::ScoringBrust(Board* board) { board->Brust(false, 0, true, t
 
 // ---- rays, shakes -----------------------------------------------------------------------------------------------
 
+// Live one cell every 0.06 s; instant the whole ray within the frame, then one frame.
 platform::Routine AbilityManager::Shot_Dir(Board* board, SQR_DIR dir, bool jam) {
     if (!board) co_return;
-    const std::vector<Board*> ray = board->GetBoardDir(dir, 0);
-    for (Board* b : ray) {
-        const bool stop = StopsRay(b);
+    const std::vector<Board*> ray = RayCells(board, dir);
+    for (size_t k = 0; k < ray.size(); ++k) {
+        Board* b = ray[k];
+        const bool stop = !instant && StopsRay(b);
         RayBrust(b);
         if (stop) co_return;
+        // Instant, the last cell still holding what stops the ray takes no jam.
+        if (instant && k + 1 == ray.size() && StopsRay(b)) break;
         jam = b->JamPanelCreateCountinue(jam);
-        co_await platform::WaitSeconds(SerialBrustDelay);
+        if (!instant) co_await platform::WaitSeconds(serialBrustDelay);
     }
+    if (instant) co_await platform::WaitFrame();
 }
 
 platform::Routine AbilityManager::BigShot_Dir(Board* board, SQR_DIR dir, bool jam) {
     const int d = static_cast<int>(dir);
     if (d < 1 || d > 8 || !board) co_return;
-    const std::vector<Board*> ray = board->GetBoardDir(dir, 0);
+    const std::vector<Board*> ray = RayCells(board, dir);
+    // Instant, whether the ray ends on a stopping cell is known when it starts.
+    const bool endsStopped = instant && StopsRay(ray.back());
     for (size_t k = 0; k < ray.size(); ++k) {
         Board* b = ray[k];
-        const bool stop = StopsRay(b);
+        const bool stop = instant ? k + 1 == ray.size() && endsStopped : StopsRay(b);
         RayBrust(b);
         if (stop) co_return;
         jam = b->JamPanelCreateCountinue(jam);
-        const float pause = k > 0 ? SerialBrustDelay : Straight(dir) ? BigShotStraightDelay : BigShotDiagonalDelay;
-        co_await platform::WaitSeconds(pause);
+        const float pause = k > 0 ? serialBrustDelay : Straight(dir) ? BigShotStraightDelay : BigShotDiagonalDelay;
+        co_await Wait(pause, true);
     }
 }
 
@@ -141,9 +174,9 @@ platform::Routine AbilityManager::Co_Shake(float power) {
 // ---- lines and cross ----------------------------------------------------------------------------------------------
 
 platform::Routine AbilityManager::Co_Ability_LineX(Board* board, ColorType color) {
-    if (EffectManager* fx = Fx(this))
+    if (EffectManager* fx = Fx())
         if (LineEffect* line = fx->GetLineEffect()) line->LineXEffect(board->GetBoardPos(), color);
-    Play("line");
+    Sound("line");
     const bool jam = board->m_IsJamBoard;
     StartCoroutine(Shot_Dir(board->Left(), SQR_DIR::LEFT, jam));
     StartCoroutine(Shot_Dir(board->Right(), SQR_DIR::RIGHT, jam));
@@ -151,9 +184,9 @@ platform::Routine AbilityManager::Co_Ability_LineX(Board* board, ColorType color
 }
 
 platform::Routine AbilityManager::Co_Ability_LineY(Board* board, ColorType color) {
-    if (EffectManager* fx = Fx(this))
+    if (EffectManager* fx = Fx())
         if (LineEffect* line = fx->GetLineEffect()) line->LineYEffect(board->GetBoardPos(), color);
-    Play("line");
+    Sound("line");
     const bool jam = board->m_IsJamBoard;
     StartCoroutine(Shot_Dir(board->Top(), SQR_DIR::TOP, jam));
     StartCoroutine(Shot_Dir(board->Bottom(), SQR_DIR::BOTTOM, jam));
@@ -161,9 +194,9 @@ platform::Routine AbilityManager::Co_Ability_LineY(Board* board, ColorType color
 }
 
 platform::Routine AbilityManager::Co_Ability_Cross(Board* board, ColorType color) {
-    if (EffectManager* fx = Fx(this))
+    if (EffectManager* fx = Fx())
         if (LineEffect* line = fx->GetLineEffect()) line->LineCEffect(board->GetBoardPos(), color, false);
-    Play("line");
+    Sound("line");
     const bool jam = board->m_IsJamBoard;
     StartCoroutine(Shot_Dir(board->TopLeft(), SQR_DIR::TOPLEFT, jam));
     StartCoroutine(Shot_Dir(board->TopRight(), SQR_DIR::TOPRIGHT, jam));
@@ -177,13 +210,13 @@ platform::Routine AbilityManager::Co_Ability_Cross(Board* board, ColorType color
 platform::Routine AbilityManager::Co_Ability_Bomb(Board* board, Item* item, int range, Complete complete) {
     const platform::Ref<Item> piece(item);
     const ColorType color = item ? item->m_Color : ColorType::None;
-    if (EffectManager* fx = Fx(this)) fx->SignEffect(item ? item->m_SpriteRender : nullptr, SignBrightness, SignTime);
-    co_await platform::WaitSeconds(BombStepWait);
-    if (EffectManager* fx = Fx(this)) fx->BombEffect(board->GetBoardPos(), piece ? piece->m_Color : color);
-    co_await platform::WaitSeconds(BombStepWait);
+    if (EffectManager* fx = Fx()) fx->SignEffect(item ? item->m_SpriteRender : nullptr, SignBrightness, SignTime);
+    co_await Wait(BombStepWait, false);
+    if (EffectManager* fx = Fx()) fx->BombEffect(board->GetBoardPos(), piece ? piece->m_Color : color);
+    co_await Wait(BombStepWait, false);
     if (complete) complete();
-    StartCoroutine(Co_Shake(BombShakePower));
-    Play("bomb");
+    Shake(BombShakePower);
+    Sound("bomb");
     std::vector<std::vector<Board*>> rings;
     for (int r = 1; r <= range; ++r) rings.push_back(board->GetBoardAround(r, true));
     for (const std::vector<Board*>& ring : rings) {
@@ -192,7 +225,7 @@ platform::Routine AbilityManager::Co_Ability_Bomb(Board* board, Item* item, int 
             RayBrust(b);
             if (jam) b->JamPanelCreate(0);
         }
-        co_await platform::WaitSeconds(SerialBrustDelay);
+        co_await Wait(serialBrustDelay, true);
     }
 }
 
@@ -218,14 +251,21 @@ platform::Routine AbilityManager::Co_Ability_Butterfly(Board* bd, ColorType colo
     Board* target = GetFlyTargetBoard(bd->m_IsJamBoard);
     if (!target) co_return;
     Item* fly = bd->CreateItem(ItemType::Butterfly, color);
-    if (!fly) co_return;
+    if (!fly && !instant) co_return;
     if (auto* butterfly = dynamic_cast<ButterFlyItem*>(fly)) butterfly->Animation_Fly();
     platform::Ref<platform::GameObject> trail;
-    if (EffectManager* fx = Fx(this)) trail = fx->ButterflyEffect(fly->transform(), color);
-    Play("babydragon");
+    if (EffectManager* fx = Fx()) trail = fx->ButterflyEffect(fly->transform(), color);
+    Sound("babydragon");
     Reserve(target);
     const bool jam = bd->m_IsJamBoard;
+    const platform::Ref<Item> carrier(fly);
+    if (!fly) {
+        ButterflyLands(target, carrier, trail, jam, color, combine);
+        co_await platform::WaitFrame();
+        co_return;
+    }
 
+    // Lifted toward the viewer, turned to the target and grown.
     platform::Transform* t = fly->transform();
     platform::Vector3 start = t->position();
     start.z -= FlightDepth;
@@ -237,6 +277,12 @@ platform::Routine AbilityManager::Co_Ability_Butterfly(Board* bd, ColorType colo
     const platform::Vector3 dir = length < SameSpot ? platform::Vector3::zero() : way / length;
     t->SetEulerZ(std::atan2(dir.y, dir.x) * RadToDeg - 90.0f);
     t->SetLocalScale({FlightStartScale, FlightStartScale, FlightStartScale});
+    if (instant) {
+        // No flight: the butterfly acts on its target at once.
+        ButterflyLands(target, carrier, trail, jam, color, combine);
+        co_await platform::WaitFrame();
+        co_return;
+    }
     const platform::Vector3 side{-dir.y, dir.x, 0};
 
     const platform::Ref<platform::GameObject> object(fly->gameObject());
@@ -256,45 +302,16 @@ platform::Routine AbilityManager::Co_Ability_Butterfly(Board* bd, ColorType colo
     flight.SetEase(platform::Ease::Linear);
 
     const platform::Ref<AbilityManager> self(this);
-    const platform::Ref<Item> carrier(fly);
     auto land = [self, carrier, trail, target, jam, color, combine] {
-        AbilityManager* am = self.Get();
+        if (AbilityManager* am = self.Get()) {
+            am->ButterflyLands(target, carrier, trail, jam, color, combine);
+            return;
+        }
         Release(target);
         if (jam) target->JamPanelCreate(0);
-        auto putAway = [carrier, trail] {
-            ReturnToPool(trail.Get());
-            if (Item* c = carrier.Get()) ReturnToPool(c->gameObject());
-        };
-        switch (combine) {
-            case ItemType::Line_X:
-            case ItemType::Line_Y:
-            case ItemType::Line_C:
-                ScoringBrust(target);
-                if (am) {
-                    if (combine == ItemType::Line_X) am->StartCoroutine(am->Co_Ability_LineX(target, color));
-                    if (combine == ItemType::Line_Y) am->StartCoroutine(am->Co_Ability_LineY(target, color));
-                    if (combine == ItemType::Line_C) am->StartCoroutine(am->Co_Ability_Cross(target, color));
-                }
-                putAway();
-                break;
-            case ItemType::Bomb:
-                if (!am) {
-                    ScoringBrust(target);
-                    putAway();
-                    break;
-                }
-                Reserve(target);
-                am->StartCoroutine(am->Co_Ability_Bomb(target, carrier.Get(), CarriedBombRange, [target, putAway] {
-                    Release(target);
-                    ScoringBrust(target);
-                    putAway();
-                }));
-                break;
-            default:
-                ScoringBrust(target);
-                putAway();
-                break;
-        }
+        ScoringBrust(target);
+        ReturnToPool(trail.Get());
+        if (carrier.SameOccupant()) ReturnToPool(carrier->gameObject());
     };
 
     platform::Sequence seq = platform::TweenManager::CreateSequence(t);
@@ -305,26 +322,59 @@ platform::Routine AbilityManager::Co_Ability_Butterfly(Board* bd, ColorType colo
     co_await platform::WaitFrame();
 }
 
+void AbilityManager::ButterflyLands(Board* target, platform::Ref<Item> fly, platform::Ref<platform::GameObject> trail,
+                                    bool jam, ColorType color, ItemType combine) {
+    Release(target);
+    if (jam) target->JamPanelCreate(0);
+    auto putAway = [fly, trail] {
+        ReturnToPool(trail.Get());
+        if (fly.SameOccupant()) ReturnToPool(fly->gameObject());
+    };
+    switch (combine) {
+        case ItemType::Line_X:
+        case ItemType::Line_Y:
+        case ItemType::Line_C:
+            ScoringBrust(target);
+            if (combine == ItemType::Line_X) StartCoroutine(Co_Ability_LineX(target, color));
+            if (combine == ItemType::Line_Y) StartCoroutine(Co_Ability_LineY(target, color));
+            if (combine == ItemType::Line_C) StartCoroutine(Co_Ability_Cross(target, color));
+            putAway();
+            break;
+        case ItemType::Bomb:
+            Reserve(target);
+            StartCoroutine(Co_Ability_Bomb(target, fly.Get(), CarriedBombRange, [target, putAway] {
+                Release(target);
+                ScoringBrust(target);
+                putAway();
+            }));
+            break;
+        default:
+            ScoringBrust(target);
+            putAway();
+            break;
+    }
+}
+
 // ---- bonus pieces -------------------------------------------------------------------------------------------------
 
 platform::Routine AbilityManager::Co_Ability_BonusCross(Board* board) {
     const ColorType color = board->m_Item ? board->m_Item->m_Color : ColorType::None;
-    if (EffectManager* fx = Fx(this))
+    if (EffectManager* fx = Fx())
         if (LineEffect* line = fx->GetLineEffect()) line->LineCEffect(board->GetBoardPos(), color, true);
-    Play("line");
+    Sound("line");
     for (SQR_DIR d : {SQR_DIR::TOPLEFT, SQR_DIR::TOPRIGHT, SQR_DIR::BOTTOMLEFT, SQR_DIR::BOTTOMRIGHT}) {
         const std::vector<Board*> ray = board->GetBoardDir(d, BonusCrossReach);
         for (size_t k = 0; k < ray.size(); ++k)
-            ray[k]->Brust(true, (BC_adddelay + SerialBrustDelay) * static_cast<float>(k), true, false);
+            ray[k]->Brust(true, (BC_adddelay + serialBrustDelay) * static_cast<float>(k), true, false);
     }
     co_await platform::WaitFrame();
 }
 
 platform::Routine AbilityManager::Co_Ability_BonusBomb(Board* board, int /*range*/) {
-    if (EffectManager* fx = Fx(this)) fx->BombEffect(board->GetBoardPos(), ColorType::None);
-    co_await platform::WaitSeconds(BombStepWait);
-    StartCoroutine(Co_Shake(BonusBombShakePower));
-    Play("bomb");
+    if (EffectManager* fx = Fx()) fx->BombEffect(board->GetBoardPos(), ColorType::None);
+    co_await Wait(BombStepWait, true);
+    Shake(BonusBombShakePower);
+    Sound("bomb");
     for (Board* b : {board->Top(), board->Bottom(), board->Left(), board->Right()})
         if (b) RayBrust(b);
 }

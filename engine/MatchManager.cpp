@@ -290,14 +290,21 @@ void MatchManager::StartGame(std::optional<Stage> stage) {
         platform::Log::Error("MatchManager: no stage record for stage " + std::to_string(m_StageIndex));
         return;
     }
+    SetUpStage(std::move(*stage));
+    SetMatchState(MatchState::PrepareGame);
+    if (GamePlayConfig::GameMode == GameMode::Stage)
+        FirebaseManager::Instance().LogScreen("ThreeMatch Screen ", m_StageIndex);
+}
+
+void MatchManager::SetUpStage(Stage stage) {
     StopStageActivity();
     if (ObjectPool* pool = ObjectPool::Instance) pool->Restore_All();
     StageStatics::Reset();
     m_Step = nullptr;  // no step runs behind the goal popup
 
-    PlayStageMusic(platform::Random::RangeInclusive(0, 1) == 0 ? "play_bgm1" : "play_bgm2");
+    if (!instant) PlayStageMusic(platform::Random::RangeInclusive(0, 1) == 0 ? "play_bgm1" : "play_bgm2");
 
-    m_CSD = std::make_unique<Stage>(std::move(*stage));
+    m_CSD = std::make_unique<Stage>(std::move(stage));
     if (!m_CSD->isUseGravity) m_CSD->CreateGravity(DROP_DIR::U);
 
     StepInit();
@@ -305,24 +312,23 @@ void MatchManager::StartGame(std::optional<Stage> stage) {
     if (m_ItemMgr) m_ItemMgr->Init();
     if (m_UIMgr) m_UIMgr->UI_Init();
     if (MissionManager* mission = MissionManager::Instance()) mission->MissionSetting(m_CSD.get());
-    MissionPopupSetting(m_CSD.get());
+    if (!instant) MissionPopupSetting(m_CSD.get());
     StageSetting(m_CSD.get());
     CrazyLevelSetting();
     BoardSetting(m_CSD.get());
 
-    is_show_gravity = false;
-    const size_t cells = std::min<size_t>(m_CSD->DropDirs.size(), MatchDefine::CellCount);
-    for (size_t i = 0; i < cells; ++i) {
-        const auto& dirs = m_CSD->DropDirs[i];
-        if (!dirs.empty() && dirs.front() != DROP_DIR::U) is_show_gravity = true;
+    if (!instant) {
+        is_show_gravity = false;
+        const size_t cells = std::min<size_t>(m_CSD->DropDirs.size(), MatchDefine::CellCount);
+        for (size_t i = 0; i < cells; ++i) {
+            const auto& dirs = m_CSD->DropDirs[i];
+            if (!dirs.empty() && dirs.front() != DROP_DIR::U) is_show_gravity = true;
+        }
     }
 
     PanelSetting(m_CSD.get());
     StartCoroutine(RegenMatches(m_CSD.get(), false));
     BoardPosionSetting();
-    SetMatchState(MatchState::PrepareGame);
-    if (GamePlayConfig::GameMode == GameMode::Stage)
-        FirebaseManager::Instance().LogScreen("ThreeMatch Screen ", m_StageIndex);
 }
 
 void MatchManager::StopStageActivity() {
@@ -768,7 +774,7 @@ void MatchManager::MatchBrust(const std::vector<Board*>& boards) {
         b->m_isMatchBrust = false;
         Item* item = b->m_Item.Get();
         const bool line = dynamic_cast<LineXItem*>(item) || dynamic_cast<LineYItem*>(item) || dynamic_cast<LineCItem*>(item);
-        b->Brust(false, line ? LineBurstDelay : 0.0f, false, true);
+        b->Brust(false, line && !instant ? LineBurstDelay : 0.0f, false, true);
     }
 }
 

@@ -228,7 +228,7 @@ public:
     bool IsSwitchingRun() const { return m_SwitchingRun > 0; }
     // No cell offers a possible move.
     virtual bool ShufflingCheck();
-    // Shows the stage's focus marks (first idle entry of a stage).
+    // Shows the stage's focus marks (first idle entry of a stage; instant: marked, not pulsed).
     virtual void FocusShow();
     // Shows a hint move (or, under the auto-play tester, plays it).
     virtual void HintOffer();
@@ -274,11 +274,26 @@ public:
     static constexpr int MaxRegenPasses = 1000;
 
 protected:
+    // The seam between the driver's rules and their presentation: clear in the live game; the auto-play tester's
+    // driver sets it, and the same score and combo rules then run without floating numbers, banners, sounds,
+    // achievements or the line pieces' burst delay.
+    bool instant = false;
+    // Bonus-time waves that bring back the first and the second colour taken away by the difficulty aid (the
+    // tester's driver counts its own).
+    int bonusComboFirstColour = 6;
+    int bonusComboSecondColour = 8;
+    // A pause of the live presentation: `seconds` live, 0 (the next frame) instant.
+    float PauseTime(float seconds) const { return instant ? 0.f : seconds; }
+
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
+    // Sets stage `stage` up on a clean scene: the previous stage's activity stopped, the pool and the per-stage
+    // state reset, the record, goals, cells, layers and initial pieces in place; live also the stage music, the
+    // goal popup and the gravity-arrow flag.
+    void SetUpStage(Stage stage);
     // Stops what the previous stage left running: the routines, delayed calls and tweens of the driver, the
     // effect runner, the goal keeper, the screen and the cells.
     void StopStageActivity();

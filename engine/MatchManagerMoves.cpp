@@ -130,8 +130,8 @@ void MatchManager::start_Shuffling() {
 void MatchManager::Shuffling() { StartCoroutine(Co_Shuffling()); }
 
 platform::Routine MatchManager::Co_Shuffling() {
-    const bool instant = AutoPlayManager::Instance != nullptr;
-    const float scaleTime = instant ? 0.f : ShuffleScaleTime;
+    const bool autoPlay = AutoPlayManager::Instance != nullptr;
+    const float scaleTime = autoPlay ? 0.f : ShuffleScaleTime;
     if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance) ui->ShufflingText();
     for (Board* b : m_ListBoard)
         if (IsPlainPiece(b)) platform::TransformTweens::Scale(b->m_Item->transform(), 0.f, scaleTime);
@@ -164,8 +164,9 @@ void MatchManager::FocusShow() {
         Board* b = GetBoard(index % MatchDefine::MaxX, index / MatchDefine::MaxX);
         if (b && b->m_Item) List_FocusItem.emplace_back(b->m_Item.Get());
     }
-    for (const auto& ref : List_FocusItem)
-        if (Item* piece = ref.Get()) Pulse(piece);
+    if (!instant)
+        for (const auto& ref : List_FocusItem)
+            if (Item* piece = ref.Get()) Pulse(piece);
     StartCoroutine(Co_StopFocus());
 }
 

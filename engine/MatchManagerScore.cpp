@@ -24,8 +24,6 @@ namespace {
 
 constexpr int ComboSoundSteps = 4;           // "combo1" .. "combo4"
 constexpr int ComboBannerAbove = 3;          // a settling of more waves shows its banner
-constexpr int BonusComboFirstColour = 6;     // bonus-time waves that bring back the first colour
-constexpr int BonusComboSecondColour = 8;    // ... and the second
 constexpr int MaxColoursInPlay = 6;
 constexpr int ScoreLevelSlot = 2;            // moves, gold, score
 constexpr float ComboBannerWait = 0.5f;
@@ -76,21 +74,21 @@ void MatchManager::ScoreTextShow(int Score, Board* board, ColorType color) {
     GameScore += Score;
     UI_ThreeMatch* ui = UI_ThreeMatch::Instance;
     if (!ui) return;
-    if (board) ui->ScoreText(Score, board->GetBoardPos(), color);
+    if (board && !instant) ui->ScoreText(Score, board->GetBoardPos(), color);
     ui->ScoreUpdate(GameScore, false);
 }
 
 void MatchManager::ComboPlus(bool sound) {
-    if (sound) PlayEffect("combo" + std::to_string(std::clamp(ComboCnt, 1, ComboSoundSteps)));
+    if (sound && !instant) PlayEffect("combo" + std::to_string(std::clamp(ComboCnt, 1, ComboSoundSteps)));
     if (m_MatchState == MatchState::Playing) {
         ++ComboCnt;
     } else if (m_MatchState == MatchState::BonusTime) {
         ++ComboCntForBonusTime;
-        if (ComboCntForBonusTime >= BonusComboFirstColour && !BonusTime10ComboAddBlock) {
+        if (ComboCntForBonusTime >= bonusComboFirstColour && !BonusTime10ComboAddBlock) {
             BonusTime10ComboAddBlock = true;
             m_CrazyColorProb = 0;
             AddAppearColor();
-        } else if (ComboCntForBonusTime >= BonusComboSecondColour && !BonusTime20ComboAddBlock) {
+        } else if (ComboCntForBonusTime >= bonusComboSecondColour && !BonusTime20ComboAddBlock) {
             BonusTime20ComboAddBlock = true;
             AddAppearColor();
         }
@@ -103,9 +101,10 @@ void MatchManager::ComboText() {
         ComboCntForBonusTime = 1;
     } else if (m_MatchState == MatchState::Playing) {
         if (ComboCnt > ComboBannerAbove) {
-            if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance) ui->ComboText(ComboCnt);
+            if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance; ui && !instant) ui->ComboText(ComboCnt);
             IsShowComboText = true;
-            if (GameManager* gm = GameManager::Instance()) gm->GPGS_AchivenmentCompare(AchievementType::Combo, ComboCnt);
+            if (GameManager* gm = GameManager::Instance(); gm && !instant)
+                gm->GPGS_AchivenmentCompare(AchievementType::Combo, ComboCnt);
         }
         ComboCnt = 1;
     }
@@ -141,19 +140,22 @@ void MatchManager::CollectionBonusTime() {
     if (m_MatchState == MatchState::BonusTime) StartCoroutine(Co_BonusTime());
 }
 
+// Instant (the tester's driver), every pause is a frame and there is no banner, sound or music.
 platform::Routine MatchManager::Co_BonusTime() {
-    if (IsShowComboText) co_await platform::WaitSeconds(ComboBannerWait);
+    if (IsShowComboText) co_await platform::WaitSeconds(PauseTime(ComboBannerWait));
     int remain = m_CSD ? m_CSD->limit_Move : 0;
     if (remain <= 0) {
-        co_await platform::WaitSeconds(LastMoveWait);
+        co_await platform::WaitSeconds(PauseTime(LastMoveWait));
         co_await Co_AllBrustSpecialPiece();
         SetMatchState(MatchState::GameClear);
         co_return;
     }
-    co_await platform::WaitSeconds(BonusBannerWait);
-    if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance) ui->BonusTime();
-    PlayEffect("bonus_time");
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM("clear_bgm", true, true, 1.0f);
+    co_await platform::WaitSeconds(PauseTime(BonusBannerWait));
+    if (!instant) {
+        if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance) ui->BonusTime();
+        PlayEffect("bonus_time");
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM("clear_bgm", true, true, 1.0f);
+    }
     for (;;) {
         if (remain <= 0) {
             co_await Co_AllBrustSpecialPiece();
@@ -164,13 +166,14 @@ platform::Routine MatchManager::Co_BonusTime() {
             --remain;
             if (MissionManager* mission = MissionManager::Instance()) mission->ApplyOfBonusTime(remain);
             StartCoroutine(CreateBonusItem(c, false));
-            co_await platform::WaitSeconds(BonusPieceInterval);
+            co_await platform::WaitSeconds(PauseTime(BonusPieceInterval));
         } else if (CreateCnt > 0 || GetSpecialItem()) {
             co_await Co_AllBrustSpecialPiece();  // the bursts and the refill bring new plain pieces
         } else if (m_StepType != StepType::Clear) {
             co_await platform::WaitFrame();  // a cascade is still settling
         } else {
             // A settled board with neither plain nor special pieces can spend no more moves.
+            co_await Co_AllBrustSpecialPiece();
             SetMatchState(MatchState::GameClear);
             co_return;
         }
@@ -183,13 +186,13 @@ ItemType MatchManager::DrawBonusType() {
 
 platform::Routine MatchManager::CreateBonusItem(Board* board, bool truckbonus) {
     ++CreateCnt;
-    PlayEffect("move_make");
+    if (!instant) PlayEffect("move_make");
     if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance)
         co_await ui->Co_BonusTimeEffect(board, truckbonus);
     else
         co_await platform::WaitFrame();
-    if (EffectManager* fx = Effects()) fx->BonusItemChangeEffect(board->GetBoardPos());
-    co_await platform::WaitSeconds(BonusChangeWait);
+    if (EffectManager* fx = Effects(); fx && !instant) fx->BonusItemChangeEffect(board->GetBoardPos());
+    co_await platform::WaitSeconds(PauseTime(BonusChangeWait));
     board->GenItem(DrawBonusType(), ColorType::None, 0, false, true, false);
     --CreateCnt;
 }
@@ -200,10 +203,13 @@ platform::Routine MatchManager::Co_AllBrustSpecialPiece() {
     while (s) {
         s->Brust(false, 0, true, true);
         SetStep(StepType::Matching);
-        co_await platform::WaitSeconds(SpecialBurstInterval);
+        co_await platform::WaitSeconds(PauseTime(SpecialBurstInterval));
         s = GetSpecialItem();
         if (s) continue;
-        co_await platform::WaitUntil([this] { return m_StepType == StepType::Clear; });
+        if (instant)
+            while (m_StepType != StepType::Clear) co_await platform::WaitFrame();
+        else
+            co_await platform::WaitUntil([this] { return m_StepType == StepType::Clear; });
         s = GetSpecialItem();
     }
 }
@@ -223,9 +229,9 @@ platform::Routine MatchManager::Co_Continue_BonusItem(int continueType, std::fun
 }
 
 platform::Routine MatchManager::Co_CreateSpecailItem(Board* board, ItemType type, ColorType color) {
-    if (EffectManager* fx = Effects()) fx->ItemChangeEffect(board->GetBoardPos());
-    co_await platform::WaitSeconds(SpecialChangeWait);
-    PlayEffect("tm");
+    if (EffectManager* fx = Effects(); fx && !instant) fx->ItemChangeEffect(board->GetBoardPos());
+    co_await platform::WaitSeconds(PauseTime(SpecialChangeWait));
+    if (!instant) PlayEffect("tm");
     board->GenItem(type, color, 0, false, false, false);
     board->m_MatchingCheck = true;
 }

@@ -68,18 +68,26 @@ void Play(const char* clip) {
 
 }  // namespace
 
+// Instant (the tester's driver) the same rules run without sounds, effects or motion: the pieces are placed at
+// once and the swap is decided within the call.
 platform::Routine MatchManager::Coroutine_Switching(Item* A, Item* B) {
+    AutoPlayManager* player = AutoPlayManager::Instance;
     Board* boardA = A ? A->m_Board : nullptr;
     Board* boardB = B ? B->m_Board : nullptr;
-    if (!boardA || !boardB || !boardA->IsNowItemSwitch() || !boardB->IsNowItemSwitch()) co_return;
+    if (!boardA || !boardB || !boardA->IsNowItemSwitch() || !boardB->IsNowItemSwitch()) {
+        if (player) player->MoveRefused(A, B);
+        co_return;
+    }
     const platform::Ref<Item> refA(A);
     const platform::Ref<Item> refB(B);
     auto alive = [&] { return refA.Get() == A && refB.Get() == B; };
 
-    Play("blockchange");
-    if (EffectManager* fx = EffectManager::Instance) {
-        fx->SwitchEffect(A->transform()->position());
-        fx->SwitchEffect(B->transform()->position());
+    if (!instant) {
+        Play("blockchange");
+        if (EffectManager* fx = EffectManager::Instance) {
+            fx->SwitchEffect(A->transform()->position());
+            fx->SwitchEffect(B->transform()->position());
+        }
     }
     const platform::Vector3 StartPos_A = boardA->GetBoardPos();
     const platform::Vector3 StartPos_B = boardB->GetBoardPos();
@@ -88,8 +96,9 @@ platform::Routine MatchManager::Coroutine_Switching(Item* A, Item* B) {
     const bool checkCombine_B = B->CheckCombine(A->m_ItemType);
     if (checkCombine_A || checkCombine_B) {
         B->transform()->SetPosition({StartPos_B.x, StartPos_B.y, StartPos_B.z + (checkCombine_A ? CombineDepth : -CombineDepth)});
+        if (instant) A->transform()->SetPosition(StartPos_B);
         Movement move{CombineFactor};
-        while (!move.Complete()) {
+        while (!instant && !move.Complete()) {
             const float t = move.Advance();
             Place(A, Lifted(StartPos_A, LiftA), StartPos_B, t);
             Grow(A, move.distCovered);
@@ -105,7 +114,7 @@ platform::Routine MatchManager::Coroutine_Switching(Item* A, Item* B) {
         A->m_BrustArround = false;
         SwitchingBook();
         ComboPlus(false);
-        if (AutoPlayManager* autoPlay = AutoPlayManager::Instance) autoPlay->MachDataClear();
+        if (player) player->MachDataClear();
         SetStep(StepType::Matching);
         co_return;
     }
@@ -116,8 +125,12 @@ platform::Routine MatchManager::Coroutine_Switching(Item* A, Item* B) {
     const int matchesA = static_cast<int>(boardA->FindMatchesAround(2).size());
     const int matchesB = static_cast<int>(boardB->FindMatchesAround(2).size());
 
+    if (instant) {
+        A->transform()->SetPosition(StartPos_B);
+        B->transform()->SetPosition(StartPos_A);
+    }
     Movement move{SwapFactor};
-    while (!move.Complete()) {
+    while (!instant && !move.Complete()) {
         const float t = move.Advance();
         Place(A, Lifted(StartPos_A, LiftA), StartPos_B, t);
         Place(B, Lifted(StartPos_B, LiftB), StartPos_A, t);
@@ -131,22 +144,28 @@ platform::Routine MatchManager::Coroutine_Switching(Item* A, Item* B) {
         boardA->m_MatchingCheck = true;
         boardB->m_MatchingCheck = true;
         SwitchingBook();
-        if (AutoPlayManager* autoPlay = AutoPlayManager::Instance) autoPlay->MachDataClear();
+        if (player) player->MachDataClear();
         SetStep(StepType::Matching);
         co_return;
     }
 
-    Play("popup");
+    if (!instant) Play("popup");
     boardA->m_Item = A;
     boardB->m_Item = B;
+    if (instant) {
+        A->transform()->SetPosition(StartPos_A);
+        B->transform()->SetPosition(StartPos_B);
+    }
     Movement back{BackFactor};
-    while (!back.Complete()) {
+    while (!instant && !back.Complete()) {
         const float t = back.Advance();
         Place(A, Lifted(StartPos_B, LiftA), StartPos_A, t);
         Place(B, Lifted(StartPos_A, LiftB), StartPos_B, t);
         co_await platform::WaitEndOfFrame();
         if (!alive()) co_return;
     }
+    // The move-choosing player does not offer a refused move again.
+    if (player && alive()) player->MoveRefused(A, B);
 }
 
 void MatchManager::SwitchingBook() {

@@ -166,7 +166,12 @@ MissionKind FoodKindOf(ItemType t) {
                          : MissionKind::StrawberryCake;
 }
 
-ItemType FoodItemOf(MissionKind k) { return static_cast<ItemType>(FirstFoodItem + static_cast<int>(k) - FirstFoodKind); }
+// The piece of a food goal's kind; None for a kind that is no food.
+ItemType FoodItemOf(MissionKind k) {
+    const int offset = static_cast<int>(k) - FirstFoodKind;
+    const int v = FirstFoodItem + offset;
+    return offset >= 0 && v <= LastFoodItem ? static_cast<ItemType>(v) : ItemType::None;
+}
 
 GameData* Save() {
     GameManager* gm = GameManager::Instance();
@@ -417,6 +422,8 @@ bool MissionManager::CreatFoodItem(Board* bd, bool istop) {
     if (list_index.empty()) return false;
     const int pick = list_index[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(list_index.size())))];
     const ItemType type = FoodItemOf(List_MsInfo_Food[static_cast<size_t>(pick)].kind);
+    // A drawn goal of another kind counts as a spawn without a piece.
+    if (type == ItemType::None) return true;
     bd->GenItem(type, ColorType::None, 0, true, false, false);
     CreatFoodItemApply(type);
     return true;

@@ -29,7 +29,10 @@ void BaseStep::SpecialItemStep_After() {
     if (MatchMgr) MatchMgr->SetStep(StepType::Mission);
 }
 
-void BaseStep::CheckFood() {
+void BaseStep::CheckFood() { DeliverFood(); }
+
+int BaseStep::DeliverFood() {
+    int delivered = 0;
     // By index: a delivery may change the exit list.
     for (size_t i = 0; i < Board::m_ListFoodArvPanel.size(); ++i) {
         FoodArvPanel* exit = Board::m_ListFoodArvPanel[i].Get();
@@ -38,7 +41,9 @@ void BaseStep::CheckFood() {
         if (!dynamic_cast<FoodItem*>(cell->m_Item.Get())) continue;
         exit->ArvAnim();
         cell->Take();
+        ++delivered;
     }
+    return delivered;
 }
 
 void BaseStep::CheckRing() {

@@ -37,6 +37,12 @@ public:
     void SpecialItemStep_After();
 
 protected:
+    // The one seam between a step's rules and their presentation: clear in the live game, whose steps wait, move,
+    // show and play; the auto-play tester's twins set it, and the same rules then run at once, unseen and silent.
+    bool instant = false;
+
+    // Delivers every settled food piece standing on a food exit; returns how many were delivered.
+    int DeliverFood();
     // `f` wrapped to do nothing once this step is gone: animation callbacks may fire while the scene is torn down.
     std::function<void()> WhileAlive(std::function<void()> f) const;
 

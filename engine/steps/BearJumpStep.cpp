@@ -37,7 +37,7 @@ void BearJumpStep::Step_Play() {
                          MissionMgr->GetMissionLeftCnt(MissionType::Bear, MissionKind::Bear) <= 0;
     if (goalMet && JellyBearItem::m_Count >= 1) {
         for (Board* cell : MatchMgr->m_ListBoard)
-            if (IsBear(cell)) BearLeaves(cell, quiet);
+            if (IsBear(cell)) BearLeaves(cell, instant);
         return;
     }
     for (Board* cell : MatchMgr->m_ListBoard) {
@@ -46,7 +46,7 @@ void BearJumpStep::Step_Play() {
         Board* top = cell->GetDropBoard();
         top_board = top;
         if (!top || cell->m_IsWarpOutBoard) {
-            if (!cell->m_IsConveyerBeltBoard) BearLeaves(cell, quiet);
+            if (!cell->m_IsConveyerBeltBoard) BearLeaves(cell, instant);
             continue;
         }
         Item* bear = cell->m_Item.Get();
@@ -60,7 +60,7 @@ void BearJumpStep::Step_Play() {
 }
 
 void BearJumpStep::JellyBearJump(Board* from, Board* top, Complete complete) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("bear_jump");
+    if (SoundManager* sound = SoundManager::Instance(); sound && !instant) sound->PlayEffect("bear_jump");
     Item* bear = from->m_Item.Get();
     Item* other = top->m_Item.Get();
     top->m_Item = bear;
@@ -86,6 +86,10 @@ void BearJumpStep::JellyBearJump(Board* from, Board* top, Complete complete) {
     using platform::Ease;
     using platform::TransformTweens;
     platform::Sequence seq = platform::TweenManager::CreateSequence(bear);
+    seq.OnComplete(finish);
+    seq.OnKill(finish);
+    // Instant: the two pieces keep their places on the screen; the empty sequence reports on the next update.
+    if (instant) return;
     seq.Append(TransformTweens::ScaleY(bt, 0.8f, 0.1f).SetEase(Ease::InQuart));
     seq.Append(TransformTweens::ScaleY(bt, 1.1f, 0.3f).SetEase(Ease::OutQuart));
     seq.Append(TransformTweens::ScaleY(bt, 1.f, 0.1f).SetEase(Ease::InQuart));
@@ -93,8 +97,6 @@ void BearJumpStep::JellyBearJump(Board* from, Board* top, Complete complete) {
     seq.Insert(0.f, TransformTweens::Move(bt, top->GetBoardPos(), JumpTime).SetEase(Ease::InOutBack));
     seq.Insert(0.1f, TransformTweens::ScaleX(bt, 0.9f, 0.1f).SetEase(Ease::OutQuart));
     seq.Insert(0.4f, TransformTweens::ScaleX(bt, 1.f, 0.1f).SetEase(Ease::OutQuart));
-    seq.OnComplete(finish);
-    seq.OnKill(finish);
 }
 
 void BearJumpStep::Step_Process() {

@@ -20,16 +20,12 @@ public:
     void Step_Play() override;
     // Hands on to the bear spawn when every hop has ended.
     void Step_Process() override;
-    // The bear of `board` and the piece of `top` change cells at once; the hop is then animated and `complete`
-    // runs with both cells marked for matching.
+    // The bear of `board` and the piece of `top` change cells at once; the hop is then animated (instant: not
+    // at all) and `complete` runs with both cells marked for matching.
     virtual void JellyBearJump(Board* board, Board* top, Complete complete);
 
     std::vector<Item*> Bears;
     int JumpCnt = 0;
     Board* board = nullptr;
     Board* top_board = nullptr;
-
-protected:
-    // The auto-play tester's twin plays no sounds.
-    bool quiet = false;
 };

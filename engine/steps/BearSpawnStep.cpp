@@ -73,7 +73,7 @@ Board* BearSpawnStep::DrawStartCell() {
 }
 
 void BearSpawnStep::JellyBearSpawn(Board* cell, Complete complete) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("bear_jump");
+    if (SoundManager* sound = SoundManager::Instance(); sound && !instant) sound->PlayEffect("bear_jump");
     Item* bear = cell->m_Item.Get();
     if (!bear) {
         if (complete) complete();
@@ -88,7 +88,7 @@ void BearSpawnStep::JellyBearSpawn(Board* cell, Complete complete) {
         if (complete) complete();
     };
     bear->transform()->SetLocalScale({0, 0, 0});
-    platform::TransformTweens::Scale(bear->transform(), 1.f, GrowTime)
+    platform::TransformTweens::Scale(bear->transform(), 1.f, instant ? 0.f : GrowTime)
         .SetEase(platform::Ease::OutBack)
         .OnComplete(finish)
         .OnKill(finish);

@@ -31,6 +31,14 @@ void ChameleonStep::ChameleonAbility(Board* cell, Complete complete) {
         return;
     }
     chameleon->Animation_Change(SkipFrame);
+    if (instant) {
+        // The change and its reverse start together; the new colour and the mark come within the call.
+        chameleon->Animation_Change_Reverse(SkipFrame);
+        chameleon->SetColorRandomOther();
+        cell->m_MatchingCheck = true;
+        if (complete) complete();
+        return;
+    }
     const float frames = chameleon->GetAnimTime(SkipFrame);
     const float change = frames + ChangePause;
     platform::Ref<ChameleonItem> piece(chameleon);

@@ -18,7 +18,7 @@ public:
     // Hands on to the magic-colour cells when every recolour animation has ended.
     void Step_Process() override;
     // Plays the change on the chameleon of `board`, recolours it half-way and marks the cell for matching at the
-    // end, then calls `complete`.
+    // end, then calls `complete` (instant: all within the call).
     virtual void ChameleonAbility(Board* board, Complete complete);
 
     Board* board = nullptr;

@@ -20,9 +20,14 @@ void ConveyerBeltStep::Step_Play() {
     }
     // Over a copy: the moves may change the belt list.
     const std::vector<ConveyerBeltPanel*> belts = Belts();
-    for (ConveyerBeltPanel* belt : belts) belt->ConveyerBeltInItSetting(BeltSpeed);
+    for (ConveyerBeltPanel* belt : belts) belt->ConveyerBeltInItSetting(beltSpeed);
     MoveCnt = 0;
     for (ConveyerBeltPanel* belt : belts) {
+        // Instant, nothing is waited for: the belts are stopped on the next frame.
+        if (instant) {
+            belt->ConveyerBeltMove([] {});
+            continue;
+        }
         ++MoveCnt;
         belt->ConveyerBeltMove(WhileAlive([this] { --MoveCnt; }));
     }

@@ -5,7 +5,8 @@
 
 class ConveyerBeltPanel;
 
-// Once per player move: every conveyer belt turns once; the step waits for all belt moves to end.
+// Once per player move: every conveyer belt turns once; the step waits for all belt moves to end (instant: it
+// stops them on the next frame).
 class ConveyerBeltStep : public BaseStep {
 public:
     static constexpr float BeltSpeed = 1.2f;
@@ -17,6 +18,8 @@ public:
     int MoveCnt = 0;
 
 protected:
+    // The speed the belts are prepared with (the tester's twin runs them faster).
+    float beltSpeed = BeltSpeed;
     // The belts still on the board, as a copy (a belt's move may change the board's list).
     static std::vector<ConveyerBeltPanel*> Belts();
 };

@@ -82,9 +82,9 @@ void IceCreamStep::Spread() {
     if (Panel* grown = drawn.cell->GetPanel(PanelType::IceCream_Block)) {
         platform::Transform* t = grown->transform();
         t->SetLocalScale({GrowFrom, GrowFrom, GrowFrom});
-        if (instantSpread) platform::TransformTweens::Scale(t, 1.f, 0.f);
+        if (instant) platform::TransformTweens::Scale(t, 1.f, 0.f);
         else platform::TransformTweens::Scale(t, 1.f, GrowTime).SetEase(platform::Ease::OutBack);
     }
     if (MissionMgr) MissionMgr->MissionPlusCount(MissionType::IceCream, MissionKind::IceCream, drawn.defence);
-    if (SoundManager* sound = SoundManager::Instance(); sound && !instantSpread) sound->PlayEffect("icecream_grows");
+    if (SoundManager* sound = SoundManager::Instance(); sound && !instant) sound->PlayEffect("icecream_grows");
 }

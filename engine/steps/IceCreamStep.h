@@ -25,10 +25,6 @@ public:
     int IceCream_Interval = 0;
     int IceCreamCreator_Interval = 0;
 
-protected:
-    // The auto-play tester's twin shows the new layer at once and silently.
-    bool instantSpread = false;
-
 private:
     void Spread();
 };

@@ -23,6 +23,11 @@ void MagicColorStep::Step_Play() {
     for (size_t i = 0; i < Board::m_ListMagicColorBoard.size(); ++i) {
         Board* cell = Board::m_ListMagicColorBoard[i];
         if (!cell || !cell->IsItemExist() || cell->m_Item->m_Color == ColorType::None) continue;
+        // Instant: nothing waits for the completions (they come on the next tween update).
+        if (instant) {
+            MagicColorAbility(cell, [] {});
+            continue;
+        }
         ++AnimCnt;
         MagicColorAbility(cell, WhileAlive([this] { --AnimCnt; }));
     }
@@ -35,6 +40,8 @@ void MagicColorStep::MagicColorAbility(Board* cell, Complete complete) {
         return;
     }
     if (MagicColorPanel* magic = cell->GetPanel<MagicColorPanel>()) magic->SetIsRotate(true);
+    // Instant: recoloured at once (live: half-way through the spin).
+    if (instant) piece->SetColorRandomOther();
     // The spin effect at the cell joins here with the effect player.
     platform::Transform* t = piece->transform();
     platform::Ref<Item> item(piece);
@@ -54,6 +61,9 @@ void MagicColorStep::MagicColorAbility(Board* cell, Complete complete) {
         if (complete) complete();
     };
     platform::Sequence seq = platform::TweenManager::CreateSequence(piece);
+    seq.OnComplete(finish);
+    seq.OnKill(finish);
+    if (instant) return;  // the empty sequence ends on the next tween update
     seq.Append(platform::TransformTweens::Scale(t, 0.f, HalfSpin).SetEase(platform::Ease::Linear));
     seq.Insert(0.f, platform::TransformTweens::LocalRotateZ(t, -360.f, HalfSpin, platform::RotateMode::Beyond360)
                         .SetEase(platform::Ease::Linear));
@@ -66,8 +76,6 @@ void MagicColorStep::MagicColorAbility(Board* cell, Complete complete) {
     seq.Append(platform::TransformTweens::Scale(t, 1.f, HalfSpin).SetEase(platform::Ease::Linear));
     seq.Insert(HalfSpin, platform::TransformTweens::LocalRotateZ(t, 360.f, HalfSpin, platform::RotateMode::Beyond360)
                              .SetEase(platform::Ease::Linear));
-    seq.OnComplete(finish);
-    seq.OnKill(finish);
 }
 
 void MagicColorStep::Step_Process() {

@@ -15,7 +15,8 @@ public:
     void Step_Play() override;
     // Hands on to the bears when every spin has ended.
     void Step_Process() override;
-    // Spins the piece of `board` out, recolours it, spins it back and marks the cell for matching; then `complete`.
+    // Spins the piece of `board` out, recolours it, spins it back and marks the cell for matching; then `complete`
+    // (instant: recoloured at once, no spin, the mark and `complete` on the next tween update).
     virtual void MagicColorAbility(Board* board, Complete complete);
 
     int AnimCnt = 0;

@@ -44,12 +44,12 @@ std::vector<int> Indices(const std::vector<Board*>& cells) {
     return out;
 }
 
-// The real piece bursts without its own effect, score and sound and stays while its copy flies.
-void Silence(Item* piece) {
+// The real piece bursts without its own effect, score and sound, `destroyTime` later (while its copy flies).
+void Silence(Item* piece, float destroyTime) {
     piece->m_BrustEffect = false;
     piece->m_BrustScore = false;
     piece->m_BrustSound = false;
-    piece->ItemDestoryTime = MergeDestoryTime;
+    piece->ItemDestoryTime = destroyTime;
 }
 
 // A copy of the cell's piece one unit nearer the viewer, or null when the kind has no template.
@@ -69,13 +69,23 @@ void BlockEffectAt(const Item* copy) {
 
 using Copies = std::shared_ptr<std::vector<platform::Ref<Item>>>;
 
-// Lends a copy of the cell's piece that grows, then flies to `target` and shrinks to `shrinkScale` on the way.
-void AddFlight(platform::Sequence& seq, const Copies& copies, Board* cell, const platform::Vector3& target,
-               float flyTime, float shrinkScale, float shrinkTime) {
-    Silence(cell->m_Item.Get());
+// How a merged or eaten piece's copy travels: it grows, then flies to `target` and shrinks to `shrinkScale`.
+struct Flight {
+    platform::Vector3 target;
+    float flyTime;
+    float shrinkScale;
+    float shrinkTime;
+};
+
+// Silences the cell's piece and lends a copy of it; with a flight (live) the copy flies, else it stands still.
+void AddCopy(platform::Sequence& seq, const Copies& copies, Board* cell, float destroyTime, const Flight* flight) {
+    Silence(cell->m_Item.Get(), destroyTime);
     Item* copy = FlyingCopy(cell);
     if (!copy) return;
     copies->emplace_back(copy);
+    if (!flight) return;
+    const platform::Vector3& target = flight->target;
+    const float flyTime = flight->flyTime, shrinkScale = flight->shrinkScale, shrinkTime = flight->shrinkTime;
     platform::Transform* t = copy->transform();
     seq.Insert(0, platform::TransformTweens::Scale(t, GrowScale, GrowTime).SetEase(platform::Ease::Linear));
     seq.Insert(FlyStart, platform::TransformTweens::Move(t, target, flyTime).SetEase(platform::Ease::Linear));
@@ -83,9 +93,11 @@ void AddFlight(platform::Sequence& seq, const Copies& copies, Board* cell, const
     BlockEffectAt(copy);
 }
 
+// A copy already returned and lent again elsewhere reads as another occupant and is left alone.
 void ReturnCopies(const Copies& copies) {
     for (const auto& ref : *copies)
-        if (Item* copy = ref.Get()) copy->Destroy();
+        if (ref.SameOccupant())
+            if (Item* copy = ref.Get()) copy->Destroy();
     copies->clear();
 }
 
@@ -107,20 +119,30 @@ void MatchingStep::Step_Process() {
     CheckMatchCondition(mm->m_ListBoard);
     CheckRing();
 
-    if (MatchBrust) {
-        mm->ComboPlus(true);
-        MatchBrust = false;
-        MatchHooks::SequenceInit(MissionMgr ? MissionMgr : MissionManager::Instance());
-    }
+    CountCascade();
+    AllEnd = !Busy();
+    if (AllEnd) Settle();
+}
 
-    AllEnd = true;
-    for (const Board* b : mm->m_ListBoard) {
-        if (b->m_ItemBrusting || b->m_PanelBrusting_Ctn > 0 || b->m_DropAnim) {
-            AllEnd = false;
-            return;
-        }
-    }
+bool MatchingStep::CountCascade() {
+    if (!MatchBrust) return false;
+    if (MatchManager* mm = Driver(MatchMgr)) mm->ComboPlus(true);
+    MatchBrust = false;
+    MatchHooks::SequenceInit(MissionMgr ? MissionMgr : MissionManager::Instance());
+    return true;
+}
 
+bool MatchingStep::Busy() const {
+    const MatchManager* mm = Driver(MatchMgr);
+    if (!mm) return false;
+    for (const Board* b : mm->m_ListBoard)
+        if (b->m_ItemBrusting || b->m_PanelBrusting_Ctn > 0 || b->m_DropAnim) return true;
+    return false;
+}
+
+void MatchingStep::Settle() {
+    MatchManager* mm = Driver(MatchMgr);
+    if (!mm) return;
     mm->ComboText();
     mm->SetStep(StepType::TimeBomb);
     for (Board* b : mm->m_ListBoard)
@@ -198,8 +220,8 @@ bool MatchingStep::SpecailItemCondition(Board* bd, ItemType type, std::vector<Bo
     }
 
     const std::string_view clip = MatchFinder::Sound(type);
-    specialEffect(bd, lx, [clip] {
-        if (SoundManager* sm = SoundManager::Instance()) sm->PlayEffect(clip);
+    specialEffect(bd, lx, [clip, quiet = instant] {
+        if (SoundManager* sm = SoundManager::Instance(); sm && !quiet) sm->PlayEffect(clip);
     });
 
     std::array<bool, MatchDefine::CellCount> brust{};
@@ -229,30 +251,37 @@ void MatchingStep::specialEffect(Board* bd, const std::vector<Board*>& list_b, s
     GatherInto(bd, list_b, std::move(action));
 }
 
+// The copies fly into the monster live; instant, they stand still for the same pause and the eaten pieces wait
+// the same destroy delay.
+
+
 void MatchingStep::EatInto(JellyMon* monster, const std::vector<Board*>& list_b) {
     const platform::Vector3 mouth = monster->transform()->position();
     monster->Animation_Eat();
     auto copies = std::make_shared<std::vector<platform::Ref<Item>>>();
     platform::Sequence seq = platform::TweenManager::CreateSequence(MatchManager::Instance());
+    const Flight flight{mouth, EatFlyTime, EatShrinkScale, EatShrinkTime};
     for (Board* b : list_b) {
         if (!b->IsNowItemDrop() || dynamic_cast<JellyMon*>(b->m_Item.Get())) continue;
         monster->EatCount();
-        AddFlight(seq, copies, b, mouth, EatFlyTime, EatShrinkScale, EatShrinkTime);
+        AddCopy(seq, copies, b, MergeDestoryTime, instant ? nullptr : &flight);
     }
     seq.AppendInterval(EatPause);
     seq.OnComplete([copies] { ReturnCopies(copies); });
 }
 
+// The copies fly onto the new special piece live; instant, they stand still and the merged pieces go at once.
 void MatchingStep::GatherInto(Board* bd, const std::vector<Board*>& list_b, std::function<void()> action) {
     platform::Vector3 target = bd->m_Item->transform()->position();
     target.z += TowardViewer;
+    const Flight flight{target, GatherFlyTime, 1.0f, GatherShrinkTime};
     auto copies = std::make_shared<std::vector<platform::Ref<Item>>>();
     platform::Sequence seq = platform::TweenManager::CreateSequence(MatchManager::Instance());
     for (Board* b : list_b) {
         if (!b->IsNowItemDrop()) continue;
         const ItemType kind = b->m_Item->m_ItemType;
         if (kind != ItemType::Normal && kind != ItemType::JellyBear && kind != ItemType::Chameleon) continue;
-        AddFlight(seq, copies, b, target, GatherFlyTime, 1.0f, GatherShrinkTime);
+        AddCopy(seq, copies, b, instant ? 0.f : MergeDestoryTime, instant ? nullptr : &flight);
     }
     const platform::Vector3 cell = bd->GetBoardPos();
     seq.AppendInterval(GatherPause);

@@ -41,11 +41,20 @@ public:
     // burst, spreads jam over matches that touch it, clears every mark and starts the bursts.
     virtual void CheckMatchCondition(std::vector<Board*>& boards);
     // True when the runs through `bd` form the shape of pass `type`; then `list_x` holds the whole match, the merge
-    // animation has started and the receiving cell's next piece is set.
+    // animation has started (with its sound, unless instant) and the receiving cell's next piece is set.
     virtual bool SpecailItemCondition(Board* bd, ItemType type, std::vector<Board*>& list_x, std::vector<Board*>& list_y);
     // The merge animation of `list_b` into the piece of `bd` (none: only a hungry jelly monster eats), or into the
-    // first jelly monster of the match when it is hungry; `action` (may be empty) runs in its middle.
+    // first jelly monster of the match when it is hungry; `action` (may be empty) runs in its middle. Instant, the
+    // display copies stand still for the same pauses and the pieces merged into `bd` go at once.
     virtual void specialEffect(Board* bd, const std::vector<Board*>& list_b, std::function<void()> action);
+
+protected:
+    // After a frame that matched: counts the cascade on the driver and restarts the goal sequence; true when it did.
+    bool CountCascade();
+    // The board still moves: some cell bursts its piece, has layer hits pending or a drop running.
+    bool Busy() const;
+    // The board has settled: the combo banner, TimeBomb becomes current and every piece's warp count restarts.
+    void Settle();
 
 private:
     void EatInto(JellyMon* monster, const std::vector<Board*>& list_b);

@@ -18,18 +18,20 @@ void WaitStep::Step_Play() {
         GravityShowTime = 0;
     }
     hinttime = 0;
+    // Instant (the tester), the move is asked for at once, unless the entry handed over to the shuffle.
+    if (instant && MatchMgr->m_Step == this) MatchMgr->HintOffer();
 }
 
 void WaitStep::Step_Process() {
     const float dt = platform::Time::deltaTime();
     if (!MatchMgr->m_IsFocus) {
         hinttime += dt;
-        if (hinttime >= HintDelay) {
+        if (hinttime >= hintDelay) {
             hinttime = 0;
             MatchMgr->HintOffer();
         }
     }
-    if (MatchMgr->is_show_gravity) {
+    if (MatchMgr->is_show_gravity && !instant) {
         GravityShowTime += dt;
         if (GravityShowTime > GravityReplay && !GravityDisplayer::useDefaultGravity) {
             GravityShowTime = 0;

@@ -52,6 +52,15 @@ protected:
         return StepUntil([this] { return AutoPlayBatch::Done(); }, frames);
     }
     std::string PlayText() const { return parts.driver->AutoCover->m_PlayText->text(); }
+    // The report of a whole batch of `config` with `seeds`, played in a scene of its own (rebuilt afterwards).
+    AutoPlayReport ReportOf(AutoPlayBatchConfig config, std::vector<uint32_t> seeds) {
+        config.seeds = std::move(seeds);
+        EXPECT_TRUE(Play(config));
+        const AutoPlayReport r = AutoPlayBatch::Report();
+        TearDown();
+        SetUp();
+        return r;
+    }
 
     AutoPlayScene::Parts parts;
 };
@@ -106,19 +115,11 @@ TEST_F(Driver, TheSameSeedWritesTheSameReportAndShardsMergeIntoOneProcessOfBoth)
     AutoPlayBatchConfig config;
     config.stage = 3;
     config.runs = 2;
-    auto reportOf = [&](std::vector<uint32_t> seeds) {
-        config.seeds = std::move(seeds);
-        EXPECT_TRUE(Play(config));
-        const AutoPlayReport r = AutoPlayBatch::Report();
-        TearDown();
-        SetUp();
-        return r;
-    };
-    const AutoPlayReport a = reportOf({11});
-    const AutoPlayReport again = reportOf({11});
+    const AutoPlayReport a = ReportOf(config, {11});
+    const AutoPlayReport again = ReportOf(config, {11});
     EXPECT_EQ(a.ToJson(), again.ToJson());
-    const AutoPlayReport b = reportOf({12});
-    const AutoPlayReport both = reportOf({11, 12});
+    const AutoPlayReport b = ReportOf(config, {12});
+    const AutoPlayReport both = ReportOf(config, {11, 12});
     AutoPlayReport merged = a;
     merged.Merge(b);
     EXPECT_EQ(merged.ToJson(), both.ToJson());
@@ -126,6 +127,18 @@ TEST_F(Driver, TheSameSeedWritesTheSameReportAndShardsMergeIntoOneProcessOfBoth)
     const auto reread = AutoPlayReport::FromJson(both.ToJson());
     ASSERT_TRUE(reread.has_value());
     EXPECT_EQ(reread->ToJson(), both.ToJson()) << "a written report reads back to the same figures";
+}
+
+TEST_F(Driver, ASecondSeedStartsOnACleanSceneAndAddsUpToItsOwnBatch) {
+    // The last stage fails at once, while the moves label still punches its count: the hand-over to the next
+    // seed's scene must not leave that animation running on the destroyed label.
+    AutoPlayBatchConfig config;
+    config.stage = 50;
+    config.stages = 3;
+    config.runs = 3;
+    AutoPlayReport merged = ReportOf(config, {5});
+    merged.Merge(ReportOf(config, {9}));
+    EXPECT_EQ(ReportOf(config, {5, 9}).ToJson(), merged.ToJson());
 }
 
 TEST_F(Driver, ABatchEndsWithANoteWhenTheNextStageHasNoRecord) {

@@ -8,7 +8,10 @@
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "board/panels/Panel.h"
+#include "core/data/ConveyerBeltInfo.h"
+#include "core/data/DataManager.h"
 #include "core/data/Stage.h"
+#include "engine/AbilityManager.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
 #include "tools/AutoPlayManager.h"
@@ -25,7 +28,11 @@ struct Put {
     ItemType type;
     ColorType color;
     PanelType layer = PanelType::Default_Full;  // Default_Full: no extra layer
+    std::string data = {};                       // the layer's extra data
 };
+
+// How a case's move is made: a swap of the pieces at A and B, or a booster used on A.
+enum class Move { Swap, Hammer, CrossBomb };
 
 struct Case {
     const char* name;
@@ -35,11 +42,29 @@ struct Case {
     // piece goes off (a special piece's effect lands after the instant refill, and diagonal refills follow the
     // random order of the drop chains).
     bool withGravity = false;
+    Move move = Move::Swap;
+    // Stage settings of the case (intervals of the stage objects).
+    void (*tweak)(Stage&) = nullptr;
+    // The score is compared too; not for a butterfly's hit, which lands 1 s later live, when the cascade's combo
+    // count that scales its points has moved on.
+    bool scoreToo = true;
 };
 
 constexpr ColorType R = ColorType::RED;
 constexpr ColorType B = ColorType::BLUE;
 constexpr ColorType Y = ColorType::YELLOW;
+constexpr ColorType G = ColorType::GREEN;
+
+std::string Belt(ConveyerBeltType type, ConveyerBeltDir in, ConveyerBeltDir out) {
+    return DataManager::ToPrettyJson(ConveyerBeltInfo{type, in, out, 1});
+}
+
+// The plain three in a row the stage-object cases play, so that the turn reaches the stage-object steps.
+std::vector<Put> WithRow(std::vector<Put> extra) {
+    std::vector<Put> cells = {{3, 4, ItemType::Normal, R}, {4, 4, ItemType::Normal, R}, {5, 3, ItemType::Normal, R}};
+    cells.insert(cells.end(), extra.begin(), extra.end());
+    return cells;
+}
 
 // The boards of the table: a background without lines (no spawn line, so every run is decided by the swap alone)
 // and the pieces of one move. Without gravity (no drop chains) the board shows exactly the cells each effect
@@ -74,6 +99,46 @@ const std::vector<Case>& Cases() {
         {"a match on jam",
          {{3, 4, ItemType::Normal, R, PanelType::Jam}, {4, 4, ItemType::Normal, R}, {5, 3, ItemType::Normal, R}},
          5, 3, 5, 4, true},
+        // The specials the table above leaves out. (A rainbow with a bomb or a butterfly and a butterfly with a bomb
+        // end differently by design: the tester bursts the converted pieces in one frame and lands the carried bomb
+        // at once, so a different board is left to match and recolour.)
+        {"a matched butterfly", {{3, 4, ItemType::Butterfly, Y}, {4, 4, ItemType::Normal, Y}, {5, 3, ItemType::Normal, Y}},
+         5, 3, 5, 4, false, Move::Swap, nullptr, false},
+        {"butterfly with butterfly", {{4, 4, ItemType::Butterfly, R}, {4, 5, ItemType::Butterfly, B}}, 4, 4, 4, 5, false,
+         Move::Swap, nullptr, false},
+        {"butterfly with line", {{4, 4, ItemType::Butterfly, R}, {4, 5, ItemType::Line_X, B}}, 4, 4, 4, 5, false,
+         Move::Swap, nullptr, false},
+        {"butterfly with cross", {{4, 4, ItemType::Butterfly, R}, {4, 5, ItemType::Line_C, B}}, 4, 4, 4, 5, false,
+         Move::Swap, nullptr, false},
+        {"rainbow with line", {{4, 4, ItemType::Rainbow, ColorType::None}, {4, 5, ItemType::Line_X, R}}, 4, 4, 4, 5},
+        {"a line through a spiral", {{3, 4, ItemType::Line_X, Y}, {4, 4, ItemType::Normal, Y}, {5, 3, ItemType::Normal, Y},
+                                     {1, 4, ItemType::Spiral, ColorType::None}}, 5, 3, 5, 4},
+        {"a jelly monster eats a match",
+         {{3, 4, ItemType::JellyMon, R}, {4, 4, ItemType::Normal, R}, {5, 3, ItemType::Normal, R}}, 5, 3, 5, 4},
+        {"the hammer", {}, 4, 4, 4, 4, false, Move::Hammer},
+        {"the cross bomb", {{4, 1, ItemType::Normal, R, PanelType::Jam}}, 4, 4, 4, 4, false, Move::CrossBomb},
+        // The stage-object steps after a move. With gravity only where no random draw follows the refill: the
+        // tester's drop passes draw their order from the game's random stream, so later draws differ from live.
+        {"a chameleon changes colour", WithRow({{1, 1, ItemType::Chameleon, Y}}), 5, 3, 5, 4},
+        {"a magic-colour cell recolours its piece", WithRow({{7, 7, ItemType::Normal, G, PanelType::MagicColor}}), 5, 3, 5, 4},
+        {"ice cream spreads", WithRow({{1, 7, ItemType::Normal, G, PanelType::IceCream_Block}}), 5, 3, 5, 4, false,
+         Move::Swap, [](Stage& s) { s.IceCream_Interval = 1; }},
+        {"an ice-cream creator spreads", WithRow({{7, 1, ItemType::Normal, G, PanelType::IceCream_Creator}}), 5, 3, 5, 4,
+         false, Move::Swap, [](Stage& s) { s.IceCreamCreator_Interval = 1; }},
+        {"a jelly bear moves up", WithRow({{1, 6, ItemType::JellyBear, Y}}), 5, 3, 5, 4, true},
+        {"a jelly bear appears", WithRow({{7, 5, ItemType::Normal, G, PanelType::JellyBearStart}}), 5, 3, 5, 4, false,
+         Move::Swap, [](Stage& s) {
+             s.Bear_Interval = 1;
+             s.Bear_MaxExist = 3;
+         }},
+        {"a conveyer belt turns",
+         WithRow({{1, 7, ItemType::Normal, G, PanelType::ConveyerBelt,
+                   Belt(ConveyerBeltType::Start, ConveyerBeltDir::Left, ConveyerBeltDir::Right)},
+                  {2, 7, ItemType::Normal, B, PanelType::ConveyerBelt,
+                   Belt(ConveyerBeltType::Mid, ConveyerBeltDir::Left, ConveyerBeltDir::Right)},
+                  {3, 7, ItemType::Normal, Y, PanelType::ConveyerBelt,
+                   Belt(ConveyerBeltType::End, ConveyerBeltDir::Left, ConveyerBeltDir::Right)}}),
+         5, 3, 5, 4},
     };
     return cases;
 }
@@ -87,8 +152,9 @@ Stage FixtureStage(const Case& c) {
         const size_t i = static_cast<size_t>(p.x + MatchDefine::MaxX * p.y);
         stage.items[i] = p.type;
         stage.colors[i] = p.color;
-        if (p.layer != PanelType::Default_Full) stage.panels[i].listinfo.push_back(PanelData{p.layer, 1, 0, {}});
+        if (p.layer != PanelType::Default_Full) stage.panels[i].listinfo.push_back(PanelData{p.layer, 1, 0, p.data});
     }
+    if (c.tweak) c.tweak(stage);
     stage.limit_Move = 10;
     stage.missionInfo = {MissionInfo{MissionType::OrderN, MissionKind::Red, 40},
                          MissionInfo{MissionType::OrderN, MissionKind::Blue, 40}};
@@ -96,8 +162,9 @@ Stage FixtureStage(const Case& c) {
     return stage;
 }
 
-// What a settled board shows: every cell's piece and layers, the goals, the score and the moves left.
-std::string Snapshot(const MatchManager& driver, const MissionManager& goals) {
+// What a settled board shows: every cell's piece and layers, the goals, the score (with `score`) and the moves
+// left.
+std::string Snapshot(const MatchManager& driver, const MissionManager& goals, bool score) {
     std::ostringstream out;
     for (const Board* b : driver.m_ListBoard) {
         const Item* piece = b->m_Item.Get();
@@ -108,7 +175,8 @@ std::string Snapshot(const MatchManager& driver, const MissionManager& goals) {
     }
     out << "goals";
     for (const MissionInfo& m : goals.List_MsInfo_PC) out << ' ' << m.count;
-    out << " score " << driver.GameScore << " moves " << (driver.m_CSD ? driver.m_CSD->limit_Move : -1);
+    if (score) out << " score " << driver.GameScore;
+    out << " moves " << (driver.m_CSD ? driver.m_CSD->limit_Move : -1);
     return out.str();
 }
 
@@ -126,7 +194,15 @@ protected:
         Item* b = ItemAt(c.bx, c.by);
         movesPlayed = 0;
         MatchManager::SwitchingApply.push_back([this] { ++movesPlayed; });
-        if (twins) {
+        if (c.move != Move::Swap) {
+            // A booster is used on A by the effect runner, as the in-stage screen starts it.
+            AbilityManager* runner = AbilityManager::Instance();
+            Board* cell = Cell(c.ax, c.ay);
+            if (c.move == Move::Hammer) runner->StartCoroutine(runner->Hammer(cell, {}));
+            else runner->StartCoroutine(runner->CrossBomb(cell, {}));
+            Driver().SetStep(StepType::Matching);
+            ++movesPlayed;
+        } else if (twins) {
             AutoPlayManager::Instance->m_AutoMatchDatas.push_back({a, b});
         } else {
             Item::Swap_A = a;
@@ -139,7 +215,7 @@ protected:
         // Late display returns and pulses end; the board must not change meanwhile.
         StepSeconds(1.0f);
         EXPECT_TRUE(Waiting() || Ended());
-        return Snapshot(Driver(), *missions);
+        return Snapshot(Driver(), *missions, c.scoreToo);
     }
 };
 

@@ -87,9 +87,12 @@ TEST_F(StepTwins, TheFoodSpawnFollowsTheSpawnLinesAndTheFoodGoals) {
         {"own gravity: column and row", true, true, true, true, MissionKind::Hamburger, true, true},
         {"a drawn goal of another kind: success without a piece", true, false, true, true, MissionKind::Red, true, false},
     };
+    // The tester's goal keeper and the live one follow the same rule.
+    for (bool twinKeeper : {true, false})
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Rebuild(true);
+        SCOPED_TRACE(twinKeeper ? "tester" : "live");
+        Rebuild(twinKeeper);
         Stage stage = StageFromText(GridWith({{4, 0, "-"}}));
         stage.isFoodMission = c.foodGoal;
         stage.isUseGravity = c.ownGravity;
@@ -103,6 +106,8 @@ TEST_F(StepTwins, TheFoodSpawnFollowsTheSpawnLinesAndTheFoodGoals) {
         Cell(4, 0)->ItemDestroy();
         EXPECT_EQ(missions->CreatFoodItem(Cell(4, 0), true), c.made);
         EXPECT_EQ(dynamic_cast<FoodItem*>(ItemAt(4, 0)) != nullptr, c.piece);
+        if (!c.piece) EXPECT_EQ(ItemAt(4, 0), nullptr) << "nothing else is put there";
+        EXPECT_EQ(missions->food_SpawnCnt, c.piece ? 1 : 0) << "only a food piece is booked as spawned";
     }
 }
 

@@ -1,196 +1,93 @@
-// The instant rays, lines, cross, bombs and butterflies of the auto-play tester.
+// The two effects whose rules the auto-play tester plays differently from the live runner: the rainbow's colour
+// burst (index order, the rainbow's own cell last) and the colour thunder (one sweep in a frame, then the tapped
+// cell once more). Every other effect is the live runner's, run instant.
 #include "tools/autoplay/AbilityManager_Auto.h"
 
-#include <cmath>
-#include <vector>
-
 #include "board/Board.h"
-#include "board/items/ButterFlyItem.h"
+#include "board/effects/EffectManager.h"
+#include "board/effects/ParticleManager.h"
 #include "board/items/Item.h"
-#include "board/panels/Panel.h"
+#include "board/items/RainbowItem.h"
 #include "core/pool/ObjectPool.h"
+#include "core/sound/SoundManager.h"
+#include "engine/MatchManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Transform.h"
 #include "platform/time/WaitFor.h"
+#include "platform/tween/TransformTweens.h"
 
 namespace {
 
-constexpr int BonusCrossReach = 2;  // the cell and its diagonal neighbour
-constexpr int CarriedBombRange = 1;
-constexpr float RadToDeg = 57.29578f;
-constexpr float FlyScale = 2.0f;
-constexpr float FlyDepth = 1.0f;  // units nearer the camera
+constexpr float ThunderLift = 2.0f;
+constexpr float ThunderScale = 1.8f;
+constexpr float SparksDepth = -0.1f;
 
-// The cell stops a ray after taking its hit: it holds a spiral piece or a tree layer.
-bool StopsRay(const Board* b) {
-    return (b->m_Item && b->m_Item->m_ItemType == ItemType::Spiral) || b->GetPanel(PanelType::S_Tree);
-}
-
-// A cell a butterfly acts on is neither matched, burst nor dropped into meanwhile.
-void Reserve(Board* b) { b->m_ItemBrusting = b->m_PanelBrusting = b->m_DropAnim = true; }
-void Release(Board* b) { b->m_ItemBrusting = b->m_PanelBrusting = b->m_DropAnim = false; }
-
-void ReturnToPool(const platform::Ref<Item>& piece) {
-    if (!piece.SameOccupant()) return;
-    platform::GameObject* object = piece->gameObject();
-    if (ObjectPool::Instance)
-        ObjectPool::Instance->Restore(object);
-    else
-        object->SetActive(false);
-}
-
-Board* CellA() { return Item::Swap_A ? Item::Swap_A->m_Board : nullptr; }
-Board* CellB() { return Item::Swap_B ? Item::Swap_B->m_Board : nullptr; }
+MatchManager* Driver(MatchManager* bound) { return bound ? bound : MatchManager::Instance(); }
 
 }  // namespace
 
-// ---- rays ---------------------------------------------------------------------------------------------------------
-
-// The cells a ray runs over: from `board` on in `dir`, up to and including the first that stops it. The extent
-// is fixed when the ray starts: under the tester a cell's burst ends within the call, and its splash would take a
-// spiral next to it off the board before the ray got there.
-static std::vector<Board*> RayCells(Board* board, SQR_DIR dir) {
-    std::vector<Board*> ray = board->GetBoardDir(dir, 0);
-    for (size_t k = 0; k < ray.size(); ++k)
-        if (StopsRay(ray[k])) {
-            ray.resize(k + 1);
-            break;
-        }
-    return ray;
+AbilityManager_Auto::AbilityManager_Auto() {
+    instant = true;
+    serialBrustDelay = SerialBrustDelay;
 }
 
-platform::Routine AbilityManager_Auto::Shot_Dir(Board* board, SQR_DIR dir, bool jam) {
-    if (!board) co_return;
-    const std::vector<Board*> ray = RayCells(board, dir);
-    for (size_t k = 0; k < ray.size(); ++k) {
-        RayBrust(ray[k]);
-        if (k + 1 < ray.size() || !StopsRay(ray[k])) jam = ray[k]->JamPanelCreateCountinue(jam);
-    }
+platform::Routine AbilityManager_Auto::Co_Ability_RainBowColorBrust(Board* board, ColorType color, Complete complete) {
     co_await platform::WaitFrame();
-}
-
-platform::Routine AbilityManager_Auto::BigShot_Dir(Board* board, SQR_DIR dir, bool jam) {
-    const int d = static_cast<int>(dir);
-    if (d < 1 || d > 8 || !board) co_return;
-    const std::vector<Board*> ray = RayCells(board, dir);
-    const size_t last = ray.size() - 1;
-    const bool stopped = StopsRay(ray[last]);
-    for (size_t k = 0; k < ray.size(); ++k) {
-        RayBrust(ray[k]);
-        if (k == last && stopped) co_return;
-        jam = ray[k]->JamPanelCreateCountinue(jam);
-        co_await platform::WaitFrame();
-    }
-}
-
-// ---- lines, cross, bomb ---------------------------------------------------------------------------------------------
-
-platform::Routine AbilityManager_Auto::Co_Ability_LineX(Board* board, ColorType /*color*/) {
-    const bool jam = board->m_IsJamBoard;
-    StartCoroutine(Shot_Dir(board->Left(), SQR_DIR::LEFT, jam));
-    StartCoroutine(Shot_Dir(board->Right(), SQR_DIR::RIGHT, jam));
-    co_await platform::WaitFrame();
-}
-
-platform::Routine AbilityManager_Auto::Co_Ability_LineY(Board* board, ColorType /*color*/) {
-    const bool jam = board->m_IsJamBoard;
-    StartCoroutine(Shot_Dir(board->Top(), SQR_DIR::TOP, jam));
-    StartCoroutine(Shot_Dir(board->Bottom(), SQR_DIR::BOTTOM, jam));
-    co_await platform::WaitFrame();
-}
-
-platform::Routine AbilityManager_Auto::Co_Ability_Cross(Board* board, ColorType /*color*/) {
-    const bool jam = board->m_IsJamBoard;
-    StartCoroutine(Shot_Dir(board->TopLeft(), SQR_DIR::TOPLEFT, jam));
-    StartCoroutine(Shot_Dir(board->TopRight(), SQR_DIR::TOPRIGHT, jam));
-    StartCoroutine(Shot_Dir(board->BottomLeft(), SQR_DIR::BOTTOMLEFT, jam));
-    StartCoroutine(Shot_Dir(board->BottomRight(), SQR_DIR::BOTTOMRIGHT, jam));
-    co_await platform::WaitFrame();
-}
-
-platform::Routine AbilityManager_Auto::Co_Ability_LineLine() {
-    Board* a = CellA();
-    Board* b = CellB();
-    if (!b) co_return;
-    const ColorType color = b->m_Item ? b->m_Item->m_Color : ColorType::None;
-    if (a) a->CombineBrust(ItemType::None);
-    b->CombineBrust(ItemType::None);
-    Ability_LineX(b, color);
-    Ability_LineY(b, color);
-    co_await platform::WaitFrame();
-}
-
-platform::Routine AbilityManager_Auto::Co_Ability_Bomb(Board* board, Item* /*item*/, int range, Complete complete) {
-    if (complete) complete();
-    const bool jam = board->m_IsJamBoard;
-    for (int r = 1; r <= range; ++r) {
-        for (Board* b : board->GetBoardAround(r, true)) {
-            RayBrust(b);
+    MatchManager* mm = Driver(m_MatchMgr);
+    const bool jam = board && board->m_IsJamBoard;
+    if (mm) {
+        for (Board* b : mm->m_ListBoard) {
+            const Item* piece = b->m_Item.Get();
+            if (!piece || piece->m_Color != color || b->m_ItemBrusting) continue;
+            DirectBrust(b);
             if (jam) b->JamPanelCreate(0);
         }
-        co_await platform::WaitFrame();
-    }
-}
-
-// ---- butterfly ----------------------------------------------------------------------------------------------------
-
-platform::Routine AbilityManager_Auto::Co_Ability_Butterfly(Board* bd, ColorType color, ItemType combine) {
-    Board* target = GetFlyTargetBoard(bd->m_IsJamBoard);
-    if (!target) co_return;
-    const platform::Ref<Item> fly(bd->CreateItem(ItemType::Butterfly, color));
-    if (Item* f = fly.Get()) {
-        if (auto* butterfly = dynamic_cast<ButterFlyItem*>(f)) butterfly->Animation_Fly();
-        platform::Transform* t = f->transform();
-        platform::Vector3 p = t->position();
-        p.z -= FlyDepth;
-        t->SetPosition(p);
-        const platform::Vector3 way = target->GetBoardPos() - p;
-        t->SetEulerZ(std::atan2(way.y, way.x) * RadToDeg - 90.0f);
-        t->SetLocalScale({FlyScale, FlyScale, FlyScale});
-    }
-    Reserve(target);
-    Release(target);
-    if (bd->m_IsJamBoard) target->JamPanelCreate(0);
-    switch (combine) {
-        case ItemType::Line_X:
-        case ItemType::Line_Y:
-        case ItemType::Line_C:
-            ScoringBrust(target);
-            if (combine == ItemType::Line_X) StartCoroutine(Co_Ability_LineX(target, color));
-            if (combine == ItemType::Line_Y) StartCoroutine(Co_Ability_LineY(target, color));
-            if (combine == ItemType::Line_C) StartCoroutine(Co_Ability_Cross(target, color));
-            ReturnToPool(fly);
-            break;
-        case ItemType::Bomb:
-            Reserve(target);
-            StartCoroutine(Co_Ability_Bomb(target, fly.Get(), CarriedBombRange, [target, fly] {
-                Release(target);
-                ScoringBrust(target);
-                ReturnToPool(fly);
-            }));
-            break;
-        default:
-            ScoringBrust(target);
-            ReturnToPool(fly);
-            break;
     }
     co_await platform::WaitFrame();
+    if (board) DirectBrust(board);
+    if (complete) complete();
 }
 
-// ---- bonus pieces -------------------------------------------------------------------------------------------------
-
-platform::Routine AbilityManager_Auto::Co_Ability_BonusCross(Board* board) {
-    for (SQR_DIR d : {SQR_DIR::TOPLEFT, SQR_DIR::TOPRIGHT, SQR_DIR::BOTTOMLEFT, SQR_DIR::BOTTOMRIGHT}) {
-        const std::vector<Board*> ray = board->GetBoardDir(d, BonusCrossReach);
-        for (size_t k = 0; k < ray.size(); ++k)
-            ray[k]->Brust(true, (BC_adddelay + SerialBrustDelay) * static_cast<float>(k), true, false);
+platform::Routine AbilityManager_Auto::ColorThunder(Board* board, Complete complete) {
+    if (!board) co_return;
+    MatchManager* mm = Driver(m_MatchMgr);
+    const ColorType color = board->m_Item ? board->m_Item->m_Color : ColorType::None;
+    const platform::Ref<Item> thunder(board->CreateItem(ItemType::Rainbow, ColorType::None));
+    if (Item* r = thunder.Get()) {
+        if (auto* rainbow = dynamic_cast<RainbowItem*>(r)) rainbow->SetThunder();
+        platform::Vector3 p = r->transform()->position();
+        p.z -= ThunderLift;
+        r->transform()->SetPosition(p);
+        platform::TransformTweens::Scale(r->transform(), ThunderScale, 0.f);
     }
     co_await platform::WaitFrame();
-}
 
-platform::Routine AbilityManager_Auto::Co_Ability_BonusBomb(Board* board, int /*range*/) {
+    EffectManager* fx = m_EffectMgr ? m_EffectMgr : EffectManager::Instance;
+    const platform::Ref<ParticleManager> sparks(fx ? fx->GetLightningEffect2() : nullptr);
+    if (ParticleManager* s = sparks.Get(); s && thunder.Get()) s->Play_Loop_Start(thunder->transform()->position(), SparksDepth);
     co_await platform::WaitFrame();
-    for (Board* b : {board->Top(), board->Bottom(), board->Left(), board->Right()})
-        if (b) RayBrust(b);
+
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("lightning");
+    const bool jam = board->m_IsJamBoard;
+    if (mm) {
+        for (Board* b : mm->m_ListBoard) {
+            const Item* piece = b->m_Item.Get();
+            if (!piece || piece->m_Color != color) continue;
+            DirectBrust(b);
+            if (jam) b->JamPanelCreate(0);
+        }
+    }
+    co_await platform::WaitFrame();
+
+    DirectBrust(board);
+    if (sparks.SameOccupant()) sparks->Play_Loop_Stop(0.f);
+    if (complete) complete();
+    if (thunder.SameOccupant()) {
+        if (ObjectPool::Instance)
+            ObjectPool::Instance->Restore(thunder->gameObject());
+        else
+            thunder->gameObject()->SetActive(false);
+    }
+    co_await platform::WaitFrame();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/object/SceneManager.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/object/World.h"
 #include "tools/AutoPlayManager.h"
 #include "tools/autoplay/MatchManager_Auto.h"
@@ -52,6 +53,9 @@ void AutoPlayBatch::Update() {
     State.report.AddBatch(config.seeds[State.seedIndex], Driver->AutoPlayResultDatas);
     if (++State.seedIndex < config.seeds.size()) {
         handingOver = true;
+        // Nothing animated in this scene may outlive it: a tween still running on a widget (the moves label's
+        // punch of a run that ended at once) would otherwise fire on the destroyed widget in the next scene.
+        platform::TweenManager::KillAll();
         platform::SceneManager::LoadScene("Threematch_Auto");
         return;
     }

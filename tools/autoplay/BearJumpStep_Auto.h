@@ -1,11 +1,9 @@
 #pragma once
 #include "engine/steps/BearJumpStep.h"
 
-// The bear step of the auto-play tester: the bears change cells with the pieces above them without motion.
+// The bear step of the auto-play tester: the live rule; the bears change cells with the pieces above them
+// without motion or sound, and each exchange reports on the next tween update.
 class BearJumpStep_Auto : public BearJumpStep {
 public:
-    BearJumpStep_Auto() { quiet = true; }
-    // The bear of `board` and the piece of `top` exchange cells; both cells are marked for matching and
-    // `complete` runs on the next tween update.
-    void JellyBearJump(Board* board, Board* top, Complete complete) override;
+    BearJumpStep_Auto() { instant = true; }
 };

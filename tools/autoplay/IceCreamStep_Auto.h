@@ -4,5 +4,5 @@
 // The ice-cream step of the auto-play tester: the live spread rule, the new layer shown at once and silent.
 class IceCreamStep_Auto : public IceCreamStep {
 public:
-    IceCreamStep_Auto() { instantSpread = true; }
+    IceCreamStep_Auto() { instant = true; }
 };

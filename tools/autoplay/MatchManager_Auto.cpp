@@ -27,8 +27,6 @@
 #include "ui/popups/Popup_Manager.h"
 
 namespace {
-constexpr int kComboBannerAbove = 3;
-
 uint32_t Mix(uint32_t h, uint32_t v) {
     // One round of a 32-bit avalanche per value.
     h ^= v + 0x9e3779b9u + (h << 6) + (h >> 2);
@@ -119,26 +117,9 @@ void MatchManager_Auto::StartGame(std::optional<Stage> stage) {
     const uint32_t stageId = m_StageIndex != 0 ? static_cast<uint32_t>(m_StageIndex) : KeyHash(m_StageKey);
     platform::Random::SetSeed(RunSeed(BatchSeed, stageId, CurrentResultData->TotalCount));
 
-    StopStageActivity();
     // The player's candidates and refusals name the pieces of the last board.
     if (AutoPlayManager* player = AutoPlayManager::Instance) player->MachDataClear();
-    if (ObjectPool* pool = ObjectPool::Instance) pool->Restore_All();
-    StageStatics::Reset();
-    m_Step = nullptr;
-    m_CSD = std::make_unique<Stage>(std::move(*stage));
-    if (!m_CSD->isUseGravity) m_CSD->CreateGravity(DROP_DIR::U);
-
-    StepInit();
-    VariableInit();
-    if (m_ItemMgr) m_ItemMgr->Init();
-    if (m_UIMgr) m_UIMgr->UI_Init();
-    if (MissionManager* mission = MissionManager::Instance()) mission->MissionSetting(m_CSD.get());
-    StageSetting(m_CSD.get());
-    CrazyLevelSetting();
-    BoardSetting(m_CSD.get());
-    PanelSetting(m_CSD.get());
-    StartCoroutine(RegenMatches(m_CSD.get(), false));
-    BoardPosionSetting();
+    SetUpStage(std::move(*stage));
 
     m_RunOpen = true;
     m_RunFrames = 0;
@@ -280,152 +261,6 @@ platform::Routine MatchManager_Auto::Co_StopHint() {
     HintInit();
 }
 
-platform::Routine MatchManager_Auto::Coroutine_Switching(Item* A, Item* B) {
-    Board* boardA = A ? A->m_Board : nullptr;
-    Board* boardB = B ? B->m_Board : nullptr;
-    if (!boardA || !boardB || !boardA->IsNowItemSwitch() || !boardB->IsNowItemSwitch()) {
-        if (AutoPlayManager* player = AutoPlayManager::Instance) player->MoveRefused(A, B);
-        co_return;
-    }
-    const platform::Vector3 posA = boardA->GetBoardPos();
-    const platform::Vector3 posB = boardB->GetBoardPos();
-    const bool combineA = A->CheckCombine(B->m_ItemType);
-    const bool combineB = B->CheckCombine(A->m_ItemType);
-    if (combineA || combineB) {
-        constexpr float kDepth = 0.1f;
-        B->transform()->SetPosition({posB.x, posB.y, posB.z + (combineA ? kDepth : -kDepth)});
-        A->transform()->SetPosition(posB);
-        if (dynamic_cast<JellyMon*>(A)) A->transform()->SetPosition(posA);
-        if (combineA)
-            boardA->CombineBrust(B->m_ItemType);
-        else
-            boardB->CombineBrust(A->m_ItemType);
-        A->m_BrustEffect = false;
-        A->m_BrustArround = false;
-        SwitchingBook();
-        ComboPlus(false);
-    } else {
-        boardA->m_Item = B;
-        boardB->m_Item = A;
-        const bool matchA = !boardA->FindMatchesAround(2).empty();
-        const bool matchB = !boardB->FindMatchesAround(2).empty();
-        A->transform()->SetPosition(posB);
-        B->transform()->SetPosition(posA);
-        if (!matchA && !matchB) {
-            boardA->m_Item = A;
-            boardB->m_Item = B;
-            A->transform()->SetPosition(posA);
-            B->transform()->SetPosition(posB);
-            if (AutoPlayManager* player = AutoPlayManager::Instance) player->MoveRefused(A, B);
-            co_return;
-        }
-        std::swap(A->m_Board, B->m_Board);
-        boardA->m_MatchingCheck = true;
-        boardB->m_MatchingCheck = true;
-        SwitchingBook();
-    }
-    if (AutoPlayManager* player = AutoPlayManager::Instance) player->MachDataClear();
-    SetStep(StepType::Matching);
-}
-
-void MatchManager_Auto::MatchBrust(const std::vector<Board*>& boards) {
-    for (Board* b : boards) {
-        if (!b->m_isMatchBrust) continue;
-        b->m_isMatchBrust = false;
-        b->Brust(false, 0.f, false, true);
-    }
-}
-
-// ---- score and combos -------------------------------------------------------------------------------------------
-
-void MatchManager_Auto::ScoreTextShow(int Score, Board* /*board*/, ColorType /*color*/) {
-    GameScore += Score;
-    if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance) ui->ScoreUpdate(GameScore, false);
-}
-
-void MatchManager_Auto::ComboPlus(bool /*sound*/) {
-    if (m_MatchState == MatchState::Playing) {
-        ++ComboCnt;
-    } else if (m_MatchState == MatchState::BonusTime) {
-        ++ComboCntForBonusTime;
-        if (ComboCntForBonusTime >= BonusComboFirstColour && !BonusTime10ComboAddBlock) {
-            BonusTime10ComboAddBlock = true;
-            m_CrazyColorProb = 0;
-            AddAppearColor();
-        }
-        if (ComboCntForBonusTime >= BonusComboSecondColour && BonusTime10ComboAddBlock && !BonusTime20ComboAddBlock) {
-            BonusTime20ComboAddBlock = true;
-            AddAppearColor();
-        }
-    }
-}
-
-void MatchManager_Auto::ComboText() {
-    IsShowComboText = false;
-    if (m_MatchState == MatchState::BonusTime) {
-        ComboCntForBonusTime = 1;
-    } else if (m_MatchState == MatchState::Playing) {
-        if (ComboCnt > kComboBannerAbove) IsShowComboText = true;
-        ComboCnt = 1;
-    }
-}
-
-// ---- bonus time -------------------------------------------------------------------------------------------------
-
-platform::Routine MatchManager_Auto::Co_BonusTime() {
-    if (IsShowComboText) co_await platform::WaitSeconds(0);
-    int remaining = m_CSD ? m_CSD->limit_Move : 0;
-    co_await platform::WaitSeconds(0);
-    while (remaining > 0) {
-        if (Board* cell = GetNormalItemBoard()) {
-            --remaining;
-            if (MissionManager* mission = MissionManager::Instance()) mission->ApplyOfBonusTime(remaining);
-            StartCoroutine(CreateBonusItem(cell, false));
-            co_await platform::WaitSeconds(0);
-        } else if (CreateCnt > 0 || GetSpecialItem()) {
-            co_await Co_AllBrustSpecialPiece();
-        } else if (m_StepType != StepType::Clear) {
-            co_await platform::WaitFrame();
-        } else {
-            // A settled board without plain or special pieces can spend no more moves.
-            break;
-        }
-    }
-    co_await Co_AllBrustSpecialPiece();
-    SetMatchState(MatchState::GameClear);
-}
-
-platform::Routine MatchManager_Auto::CreateBonusItem(Board* board, bool truckbonus) {
-    ++CreateCnt;
-    if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance)
-        co_await ui->Co_BonusTimeEffect(board, truckbonus);
-    else
-        co_await platform::WaitFrame();
-    co_await platform::WaitSeconds(0);
-    board->GenItem(DrawBonusType(), ColorType::None, 0, false, true, false);
-    --CreateCnt;
-}
-
-platform::Routine MatchManager_Auto::Co_AllBrustSpecialPiece() {
-    while (CreateCnt > 0) co_await platform::WaitEndOfFrame();
-    Board* s = GetSpecialItem();
-    while (s) {
-        s->Brust(false, 0, true, true);
-        SetStep(StepType::Matching);
-        co_await platform::WaitSeconds(0);
-        s = GetSpecialItem();
-        if (s) continue;
-        while (m_StepType != StepType::Clear) co_await platform::WaitFrame();
-        s = GetSpecialItem();
-    }
-}
-
-platform::Routine MatchManager_Auto::Co_CreateSpecailItem(Board* board, ItemType type, ColorType color) {
-    co_await platform::WaitSeconds(0);
-    board->GenItem(type, color, 0, false, false, false);
-    board->m_MatchingCheck = true;
-}
-
 // ---- recolouring and focus --------------------------------------------------------------------------------------
 
 platform::Routine MatchManager_Auto::Co_Shuffling() {
@@ -448,15 +283,6 @@ platform::Routine MatchManager_Auto::Co_Shuffling() {
         co_return;
     }
     SetMatchState(MatchState::Playing);
-}
-
-void MatchManager_Auto::FocusShow() {
-    if (!m_CSD || m_CSD->focus.empty()) return;
-    m_IsFocus = true;
-    for (int index : m_CSD->focus)
-        if (Board* b = GetBoard(index % MatchDefine::MaxX, index / MatchDefine::MaxX); b && b->m_Item)
-            List_FocusItem.emplace_back(b->m_Item.Get());
-    StartCoroutine(Co_StopFocus());
 }
 
 // ---- colour look-ups --------------------------------------------------------------------------------------------

@@ -17,6 +17,13 @@ class UI_AutoCover;
 // keeping one statistics record per stage.
 class MatchManager_Auto : public MatchManager {
 public:
+    // The live score, combo and burst rules, run instant.
+    MatchManager_Auto() {
+        instant = true;
+        bonusComboFirstColour = BonusComboFirstColour;
+        bonusComboSecondColour = BonusComboSecondColour;
+    }
+
     UI_AutoCover* AutoCover = nullptr;
     // The record of the stage being played (none before the first run).
     std::optional<AutoPlayResultData> CurrentResultData;
@@ -49,19 +56,9 @@ public:
     void SetMatchState(MatchState state) override;
     void StartGame(std::optional<Stage> stage) override;
     using MatchManager::StartGame;
-    void MatchBrust(const std::vector<Board*>& boards) override;
-    platform::Routine Coroutine_Switching(Item* A, Item* B) override;
-    platform::Routine Co_BonusTime() override;
-    platform::Routine CreateBonusItem(Board* board, bool truckbonus) override;
-    platform::Routine Co_AllBrustSpecialPiece() override;
     platform::Routine Co_Shuffling() override;
-    void FocusShow() override;
     void HintOffer() override;
     platform::Routine Co_StopHint() override;
-    void ScoreTextShow(int Score, Board* board, ColorType color) override;
-    void ComboPlus(bool sound) override;
-    void ComboText() override;
-    platform::Routine Co_CreateSpecailItem(Board* board, ItemType type, ColorType color) override;
 
     // The next run 0.1 s later: the next stage by number or by key, or the same record again.
     platform::Routine DelayStartGame(int stageIndex);
