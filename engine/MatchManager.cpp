@@ -290,6 +290,7 @@ void MatchManager::StartGame(std::optional<Stage> stage) {
         platform::Log::Error("MatchManager: no stage record for stage " + std::to_string(m_StageIndex));
         return;
     }
+    ++m_StagePlay;
     StopStageActivity();
     if (ObjectPool* pool = ObjectPool::Instance) pool->Restore_All();
     StageStatics::Reset();

@@ -4,6 +4,7 @@
 
 #include "economy/collection/CollectionPop.h"
 #include "economy/purchase/AD_Free.h"
+#include "economy/rewards/ADPresentPopup.h"
 #include "economy/rewards/DailyRewardPop.h"
 #include "economy/rewards/FreeRewardPop.h"
 #include "economy/rewards/Special_Gift.h"
@@ -123,6 +124,7 @@ Entry EntryOf(int slot) {
         case CollectionPop::Slot: return {"Popup_Collection", Bound<CollectionPop>()};
         case StarRewardBox::Slot: return {"Popup_StarReward", StarRewardView()};
         case Game_Center::Slot: return {"Popup_GameCenter", Bound<Game_Center>()};
+        case ADPresentPopup::Slot: return {"Popup_ADPresent", Bound<ADPresentPopup>()};
         default: break;
     }
     return {"Popup_Holder", Held<SlotHolderPop>(PopupSlotRules::Of(slot).kind == PopupSlotRule::Kind::Child)};
