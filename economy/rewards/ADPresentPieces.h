@@ -18,6 +18,11 @@ public:
     static ItemType GetItemType();
     // A colour drawn uniformly among the colours in play; None when none is in play.
     static ColorType GetAppearColorType();
+    // The colour a drawn piece is placed with: the colourless rainbow takes none (a colour would name a picture
+    // the rainbow has not).
+    static ColorType PlacedColor(ItemType type, ColorType drawn) {
+        return type == ItemType::Rainbow ? ColorType::None : drawn;
+    }
     // The lower-case icon sprite of a piece ("item_01_line_x", "item_rainbow", ...); butterflies have one only
     // where `withButterfly` (the popup); "" for every other kind.
     static std::string GetItemString(ItemType type, ColorType color, bool withButterfly);

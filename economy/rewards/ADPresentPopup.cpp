@@ -213,7 +213,7 @@ void ADPresentPopup::GetSpecialItem() {
         const ItemType type = GetItemType();
         if (type == ItemType::None) continue;  // no gift table: nothing to place
         randomItemTypes.push_back(type);
-        randomColorTypes.push_back(GetAppearColorType());
+        randomColorTypes.push_back(ADPresentPieces::PlacedColor(type, GetAppearColorType()));
     }
     for (size_t i = 0; i < ui_sprite_items.size(); ++i) {
         platform::UISprite* icon = ui_sprite_items[i];

@@ -226,7 +226,8 @@ void UI_ADPresent::RewardAnimation() {
     if (drawnType != ItemType::None)
         if (MatchManager* mm = MatchManager::Instance())
             mm->AD_BonusItem([this](std::vector<platform::Vector3> cells) { ItemEffect(cells); },
-                             ClickAnimation ? ClickAnimation->GetAllDelay() : 0.f, {drawnType}, {drawnColor});
+                             ClickAnimation ? ClickAnimation->GetAllDelay() : 0.f, {drawnType},
+                             {ADPresentPieces::PlacedColor(drawnType, drawnColor)});
     if (!ClickAnimation) return;
     StartCoroutine(ClickAnimation->RunAnimation([this] {
         if (!MoveItems.empty() && MoveItems.front()) {
