@@ -21,6 +21,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILayout.h"
 #include "services/FirebaseManager.h"
+#include "tools/AutoPlayManager.h"
 #include "ui/GameManager.h"
 #include "ui/UI_ThreeMatch.h"
 #include "ui/popups/OneButtonPopup.h"
@@ -78,8 +79,9 @@ void RewardBox::ShowShine(bool on) {
 void RewardBox::StopFlight() { platform::TweenManager::Kill(FlightTarget()); }
 
 void RewardBox::Init() {
-    // The stage is looked at before the roll: stages that can never arm draw nothing from the random service.
-    const bool eligible = StagePlaying() && StageIndex() > ArmAboveStage;
+    // The stage is looked at before the roll: stages that can never arm draw nothing from the random service. The
+    // unattended auto-play tester has nobody to tap a balloon, and its runs keep the draws they had without one.
+    const bool eligible = StagePlaying() && StageIndex() > ArmAboveStage && !AutoPlayManager::Instance;
     const bool arm = eligible && platform::Random::Range(0, 100) < Percentage;
     if (arm) {
         Count = 0;
