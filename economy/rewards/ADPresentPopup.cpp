@@ -5,6 +5,7 @@
 #include "engine/MatchManager.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
 #include "platform/random/Random.h"
 #include "platform/time/WaitFor.h"
 #include "platform/tween/TransformTweens.h"

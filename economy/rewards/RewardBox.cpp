@@ -13,6 +13,7 @@
 #include "engine/MissionManager.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
 #include "platform/random/Random.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Sequence.h"
@@ -167,8 +168,15 @@ void RewardBox::OnRewardBoxClick() {
     TwoImageButtonPopup::ImageName = m_CurrentReward.kind;
     TwoImageButtonPopup::Count = m_CurrentReward.reward;
     TwoImageButtonPopup::CountString = "+";
-    TwoImageButtonPopup::OKButtonAction = [this] { ShowAd(); };
-    TwoImageButtonPopup::CloseButtonAction = [this] { Close(); };
+    // The popup's actions are statics: they reach the balloon only while it stands, and each clears the other.
+    platform::Ref<platform::GameObject> self(gameObject());
+    TwoImageButtonPopup::OKButtonAction = [this, self] {
+        TwoImageButtonPopup::CloseButtonAction = nullptr;
+        if (self.Alive()) ShowAd();
+    };
+    TwoImageButtonPopup::CloseButtonAction = [this, self] {
+        if (self.Alive()) Close();
+    };
     TwoImageButtonPopup::Show();
     FirebaseManager::Instance().LogEvent_ADChoice("RewardBox", "Clicked", StageIndex());
     ShowShine(false);

@@ -8,6 +8,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/widgets/UIButton.h"

@@ -21,6 +21,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UILayout.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/tweeners/TweenPosition.h"
 #include "services/FirebaseManager.h"
@@ -379,6 +380,66 @@ TEST_F(AdvertRewards, AFailedAdvertLeavesTheGiftBoxUsable) {
     gift->OnClickBox();
     EXPECT_TRUE(gift->CanUse) << "ignored outside play";
     EXPECT_EQ(Specials(), 0);
+}
+
+// The gift-box popup (slot 57) built from its layout over the stage.
+class GiftBoxPopup : public AdvertRewards {
+protected:
+    void SetUp() override {
+        AdvertRewards::SetUp();
+        if (HasFatalFailure()) return;
+        platform::GameObject* slot = popups->SlotObject(ADPresentPopup::Slot);
+        ASSERT_NE(slot, nullptr);
+        const platform::UILayout::Result built = platform::UILayout::Load(
+            "Popup_ADPresent", slot->transform(), [&](platform::UIBinder& b) {
+                popup = slot->AddComponent<ADPresentPopup>();
+                popup->Bind(b);
+            });
+        ASSERT_TRUE(built) << built.error;
+    }
+    void Open() {
+        popups->popup_index = ADPresentPopup::Slot;
+        popups->Popup_Push();
+        StepSeconds(0.3f);
+    }
+    ADPresentPopup* popup = nullptr;
+};
+
+// One advert per opening: the box shakes, bursts open, places its pieces on the board as their icons fly there,
+// then the popup closes and play goes on. A second tap asks for nothing; no advert ready closes it at once.
+TEST_F(GiftBoxPopup, OneAdvertPerOpeningPlacesItsPiecesAndCloses) {
+    Play(31);
+    Open();
+    ASSERT_TRUE(popups->IsOpen(ADPresentPopup::Slot));
+    EXPECT_TRUE(popup->CanUse);
+    EXPECT_EQ(popup->boxAnimation, ADPresentPopup::eBoxAnimationType::NORMAL);
+    EXPECT_TRUE(popup->effect_normal_box->activeSelf());
+    popup->OnClickBox();
+    popup->OnClickBox();
+    EXPECT_EQ(LocalAdProvider::Calls().size(), 1u) << "one attempt per opening";
+    Step();
+    EXPECT_TRUE(popup->is_playing_box_animation);
+    EXPECT_EQ(popup->boxAnimation, ADPresentPopup::eBoxAnimationType::SHAKE);
+    EXPECT_TRUE(popup->effect_shake_box->activeSelf());
+    StepSeconds(popup->delay_animation + 0.05f);
+    EXPECT_EQ(popup->boxAnimation, ADPresentPopup::eBoxAnimationType::EXPLOSION);
+    const size_t pieces = popup->randomItemTypes.size();
+    ASSERT_TRUE(pieces == 1 || pieces == 2);
+    for (size_t i = 0; i < popup->ui_sprite_items.size(); ++i) {
+        EXPECT_EQ(popup->ui_sprite_items[i]->gameObject()->activeSelf(), i < pieces) << i;
+        if (i < pieces) EXPECT_EQ(popup->ui_sprite_items[i]->spriteName(), "item_rainbow");
+    }
+    StepSeconds(popup->delay_animation + 0.05f);
+    EXPECT_FALSE(popup->object_bg->activeSelf());
+    EXPECT_TRUE(popup->is_playing_item_effect_animation) << "the icons fly";
+    StepSeconds(ADPresentPopup::PieceDelay + popup->delay_item_effect + 1.f);
+    EXPECT_EQ(Specials(), static_cast<int>(pieces));
+    EXPECT_FALSE(popups->IsOpen(ADPresentPopup::Slot)) << "closed after the flight";
+    EXPECT_EQ(Driver().m_MatchState, MatchState::Playing);
+
+    LocalAdProvider::Configure({.rewardReady = false});
+    Open();
+    EXPECT_FALSE(popups->IsOpen(ADPresentPopup::Slot)) << "no advert ready";
 }
 
 // The icons of the gift pieces by kind and colour; butterflies have one only in the popup.
