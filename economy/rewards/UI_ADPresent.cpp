@@ -45,7 +45,10 @@ UI_ADPresent* UI_ADPresent::Build(platform::GameObject* holder, std::string* err
                 flight->SetEnabled(false);
                 box->MoveItems.push_back(flight);
             }
-            if (platform::GameObject* light = b.Object("ReadyGlow")) box->ActiveObjectList.push_back(light);
+            if (platform::GameObject* light = b.Object("ReadyGlow")) {
+                box->ActiveObjectList.push_back(light);
+                box->HideObjects.push_back(light);
+            }
             if (box->_Effect) box->DeactiveObjectList.push_back(box->_Effect);
         });
     if (!built) {
