@@ -135,8 +135,7 @@ void RewardBox::PlayRewardBox(bool isMoveChoose) {
         });
     }
     LastShownTime = DeviceTime::NowSeconds();
-    FirebaseManager::Instance().logEvent(FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, "adballoon_exposure",
-                                         StageIndex());
+    FirebaseManager::Instance().logEvent(FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, "adballoon_exposure", -1);
 }
 
 void RewardBox::ChooseCurrentReward(bool isMoveChoose) {

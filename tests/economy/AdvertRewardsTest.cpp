@@ -118,6 +118,12 @@ protected:
         return nullptr;
     }
 
+    static int Events(const std::string& location) {
+        int n = 0;
+        for (const AnalyticsEvent& e : FirebaseManager::Instance().SentEvents()) n += e.textValue == location;
+        return n;
+    }
+
     RewardBox* balloon = nullptr;
     UI_ADPresent* gift = nullptr;
 };
@@ -196,6 +202,7 @@ TEST_F(AdvertRewards, TheDelayCountsOnlyWhileTheBoardWaitsInPlayAndTheBalloonFli
     EXPECT_TRUE(BalloonShown());
     EXPECT_EQ(balloon->Count, 1);
     EXPECT_EQ(balloon->m_StartDelayTiem, 33) << "each flight adds the extension";
+    EXPECT_EQ(Events("adballoon_exposure"), 1);
     const float y0 = balloon->m_ShaftObj->transform()->localPosition().y;
     EXPECT_NEAR(balloon->m_ShaftObj->transform()->localPosition().x, RewardBox::SideX, 25.f) << "just set off";
     EXPECT_LE(std::fabs(y0), RewardBox::HeightBand / 2);
@@ -250,6 +257,7 @@ TEST_F(AdvertRewards, EachPrizeKindIsGrantedByAWatchedAdvert) {
     EXPECT_EQ(TwoImageButtonPopup::ImageName, "gold_01");
     EXPECT_EQ(TwoImageButtonPopup::Count, 50);
     EXPECT_EQ(Save().MyGold, 0) << "nothing before the advert's end";
+    EXPECT_EQ(Events("RewardBox"), 1) << "the tap's advert choice";
     Step();
     EXPECT_EQ(Save().MyGold, 50);
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold"), 50);
