@@ -75,12 +75,12 @@ protected:
         ASSERT_NE(screen->m_ADPresent, nullptr);
     }
     void TearDown() override {
+        // The tables go with the world (a look-up after it would make a new one).
+        ADPresentData::total_prob = 0;
         if (backend) World::Shutdown();
         Templates::Clear();
         Popup_Manager::services = {};
         LocalAdProvider::Reset();
-        TableDataManager::Instance()->m_ADPresents.clear();
-        ADPresentData::total_prob = 0;
         PlayerPrefs::Close();
         std::filesystem::remove_all(prefsDir);
     }
