@@ -297,6 +297,7 @@ void MatchManager::StartGame(std::optional<Stage> stage) {
 }
 
 void MatchManager::SetUpStage(Stage stage) {
+    ++m_StagePlay;
     StopStageActivity();
     if (ObjectPool* pool = ObjectPool::Instance) pool->Restore_All();
     StageStatics::Reset();

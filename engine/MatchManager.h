@@ -69,6 +69,9 @@ public:
     // Stage in play.
     int m_StageIndex = 0;
     int m_DataSet = 0;
+    // Stage starts since launch: raised by every start of a stage record, so a late answer (an advert's end)
+    // can tell the play it was asked in from a restart of the same stage.
+    int m_StagePlay = 0;
     std::unique_ptr<Stage> m_CSD;
     std::vector<ColorType> m_AppearColor;
     int m_CrazyColorProb = 0;

@@ -10,6 +10,8 @@
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
 #include "core/util/Cheat.h"
+#include "economy/rewards/RewardBox.h"
+#include "economy/rewards/UI_ADPresent.h"
 #include "engine/MatchManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/log/Log.h"
@@ -161,6 +163,7 @@ void UI_ThreeMatch::BuildLayout() {
             cheatClear = b.Object("cheatClear");
             cheatGameClear = b.Object("cheatGameClear");
             ADRewardObj = b.Object("ADRewardObj");
+            RewardBoxObj = b.Object("RewardBoxObj");
             if (platform::GameObject* c = b.Object("Collections")) {
                 m_Collection = c->AddComponent<UIThreeMatchCollection>();
                 for (int k = 0; k < 3; ++k) {
@@ -198,6 +201,12 @@ void UI_ThreeMatch::BuildLayout() {
         return;
     }
     layoutRoot = built.root;
+    // The advert rewards: the gift box and the balloon, which lights the booster buttons' highlights.
+    m_ADPresent = UI_ADPresent::Build(ADRewardObj);
+    m_RewardBox = RewardBox::Build(RewardBoxObj);
+    if (m_RewardBox)
+        for (size_t i = 0; i < m_RewardBox->ChshItemEffects.size() && i < m_ItmeEffect.size(); ++i)
+            m_RewardBox->ChshItemEffects[i] = m_ItmeEffect[i];
     // The stage's interface camera shows the screen; the layout's own camera only sizes it to the same view.
     if (auto* cam = layoutRoot->GetComponent<platform::Camera>()) {
         cam->SetOrthographicSize(ViewHalfHeight);
@@ -284,6 +293,11 @@ void UI_ThreeMatch::UI_Init() {
     for (int i = 0; i < Boosters; ++i) CashItemUpdate(i);
     CashUseCnt = {0, 0, 0};
     if (ADRewardObj) ADRewardObj->SetActive(true);
+    if (m_ADPresent) m_ADPresent->Init();
+    if (RewardBoxObj) {
+        RewardBoxObj->SetActive(false);
+        RewardBoxObj->SetActive(true);
+    }
     InputBlocked = false;
     JellyMonHintShown = false;
     SelectCashItem = CashItem::None;
@@ -292,6 +306,11 @@ void UI_ThreeMatch::UI_Init() {
     if (UI_JellyMonText) UI_JellyMonText->SetActive(false);
     if (m_5moveAnim) m_5moveAnim->Play("HurryUp_Idle");
     CoversUpdate();
+}
+
+void UI_ThreeMatch::VisibleAdRewardBox() {
+    ++AdRewardBoxCount;
+    if (m_ADPresent) m_ADPresent->AppearADRewardBox();
 }
 
 // ---- colours ----------------------------------------------------------------------------------------------------

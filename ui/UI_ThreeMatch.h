@@ -20,6 +20,8 @@ class Board;
 class GameManager;
 class GoalItem;
 class MatchManager;
+class RewardBox;
+class UI_ADPresent;
 class UIThreeMatchCollection;
 class UIBlock;
 class UIEditorPlayingStatusButton;
@@ -93,7 +95,12 @@ public:
     platform::GameObject* spr_button_cheat = nullptr;
     platform::GameObject* cheatClear = nullptr;
     platform::GameObject* cheatGameClear = nullptr;
+    // The advert gift box (its holder, shown at every stage start) and the reward balloon (its holder, shown again
+    // at every stage start, which arms it).
     platform::GameObject* ADRewardObj = nullptr;
+    UI_ADPresent* m_ADPresent = nullptr;
+    platform::GameObject* RewardBoxObj = nullptr;
+    RewardBox* m_RewardBox = nullptr;
     platform::UIScreenAnchor* _ThreeMatchTopAnchor = nullptr;
     platform::UIScreenAnchor* _ThreeMatchBottomAnchor = nullptr;
 
@@ -166,7 +173,8 @@ public:
     void BonusTime();
     // Ends after one frame and shows nothing.
     platform::Routine Co_BonusTimeEffect(Board* board, bool truckbonus);
-    void VisibleAdRewardBox() { ++AdRewardBoxCount; }
+    // The board waits for a move again: the gift box comes into view (once per stage).
+    void VisibleAdRewardBox();
     // Punches the moves label, then shows `cnt`.
     virtual void MoveLimitSetting(int cnt);
     // The few-moves warning.

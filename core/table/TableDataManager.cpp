@@ -236,6 +236,11 @@ void TableDataManager::Load_FreeBoxReward() {
         f.reward = r.Int();
         f.rate1 = r.Int();
         f.rate2 = r.Int();
+        if (!r.Error().empty() || f.type != FreeBox::BoosterType) return;
+        // A booster prize names its booster by the digits of its kind: without them the balloon could grant none.
+        const int booster = FreeBox::BoosterNumber(f.kind);
+        if (booster < 1 || booster > FreeBox::Boosters)
+            r.Reject("booster kind '" + f.kind + "' names no booster 1 to " + std::to_string(FreeBox::Boosters));
     });
 }
 

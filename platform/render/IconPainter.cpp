@@ -475,6 +475,56 @@ const std::unordered_map<std::string, Glyph>& Glyphs() {
              c.Circle(0, 0, 0.98);
              c.Fill(f);
          }},
+        // The reward balloon: a glossy round balloon on its string.
+        {"balloon",
+         [](CairoCanvas& c, const Color& f) {
+             cairo_move_to(c.cr(), 0, -0.7);
+             cairo_curve_to(c.cr(), 0.14, -0.82, -0.1, -0.9, 0.06, -0.99);
+             c.Stroke(Color::FromRgb(0xf5f5f5), 0.05);
+             c.Polygon({{0, -0.56}, {0.11, -0.71}, {-0.11, -0.71}});
+             Ink(c, f);
+             c.Ellipse(0, 0.2, 0.6, 0.74);
+             Ink(c, f, 0.94, -0.54);
+             Gloss(c, -0.26, 0.5, 0.14, 0.22);
+         }},
+        // The gift box in parts (body with its ribbon, the lid with the bow) and opened (the lid lifted off,
+        // light rising from inside).
+        {"gift_base",
+         [](CairoCanvas& c, const Color& f) {
+             c.RoundRect(0, -0.2, 0.72, 0.62, 0.06);
+             Ink(c, f);
+             cairo_rectangle(c.cr(), -0.13, -0.82, 0.26, 1.24);
+             c.Fill(Color::FromRgb(0xffd54f));
+         }},
+        {"gift_lid",
+         [](CairoCanvas& c, const Color& f) {
+             const Color ribbon = Color::FromRgb(0xffd54f);
+             for (double s : {-1.0, 1.0}) c.Ellipse(s * 0.3, 0.36, 0.3, 0.2);
+             c.FillKeep(ribbon);
+             c.Stroke(Shade(ribbon, 0.5f), 0.06);
+             c.RoundRect(0, -0.02, 0.86, 0.26, 0.07);
+             Ink(c, f);
+             cairo_rectangle(c.cr(), -0.13, -0.28, 0.26, 0.52);
+             c.Fill(ribbon);
+         }},
+        {"gift_open",
+         [](CairoCanvas& c, const Color& f) {
+             const Color ribbon = Color::FromRgb(0xffd54f);
+             c.Polygon({{-0.5, 0.04}, {0.5, 0.04}, {0.86, 0.95}, {-0.86, 0.95}});
+             c.FillVertical(Color(1, 0.96f, 0.7f, 0.9f), Color(1, 0.96f, 0.7f, 0.0f), 0.04, 0.95);
+             c.RoundRect(0, -0.42, 0.7, 0.48, 0.06);
+             Ink(c, f);
+             cairo_rectangle(c.cr(), -0.12, -0.9, 0.24, 0.96);
+             c.Fill(ribbon);
+             c.Save();
+             cairo_translate(c.cr(), 0.42, 0.6);
+             cairo_rotate(c.cr(), -0.5);
+             c.RoundRect(0, 0, 0.5, 0.16, 0.05);
+             Ink(c, f);
+             c.Restore();
+             c.Star(4, 0.2, 0.06, -0.3, 0.5);
+             c.Fill(Color::white());
+         }},
     };
     return glyphs;
 }

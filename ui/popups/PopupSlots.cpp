@@ -4,6 +4,7 @@
 
 #include "economy/collection/CollectionPop.h"
 #include "economy/purchase/AD_Free.h"
+#include "economy/rewards/ADPresentPopup.h"
 #include "economy/rewards/DailyRewardPop.h"
 #include "economy/rewards/FreeRewardPop.h"
 #include "economy/rewards/Special_Gift.h"
@@ -138,6 +139,7 @@ Entry EntryOf(int slot) {
         case RandomBoxTruckPop::Slot: return {"Popup_RandomBoxTruck", Bound<RandomBoxTruckPop>()};
         // The truck tutorial is scene content: a picture and its OK button.
         case Popup_Manager::SlotTruckTutorial: return {"Popup_TruckTutorial", Held<SlotHolderPop>(false)};
+        case ADPresentPopup::Slot: return {"Popup_ADPresent", Bound<ADPresentPopup>()};
         default: break;
     }
     return {"Popup_Holder", Held<SlotHolderPop>(PopupSlotRules::Of(slot).kind == PopupSlotRule::Kind::Child)};

@@ -184,6 +184,23 @@ TEST_F(TableLoad, AdvertBonusRowsThatWouldTakeTheRunningSumOutOfRangeAreSkipped)
     }
 }
 
+// A booster prize of the balloon names its booster by the digits of its kind; a kind without them (or naming no
+// booster 1 to 3) is refused with its line, and prizes of the other kinds need no digits.
+TEST_F(TableLoad, BalloonBoosterPrizesWithoutABoosterNumberAreRefused) {
+    Write("Table/16_freeBox",
+          "0|0|gold|50|30|0\n1|1|hammer|1|15|0\n2|1|booster_02|1|10|0\n3|1|item_7|1|5|0\n4|1|item_0|1|5|0\n"
+          "5|2|moves|3|20|70\n6|1|b3|5|1|0\n");
+    LogCapture log;
+    tables.Load_FreeBoxReward();
+    std::vector<int> indices;
+    for (const FreeBox& f : tables.m_FreeBoxlist) indices.push_back(f.index);
+    EXPECT_EQ(indices, (std::vector<int>{0, 2, 5, 6}));
+    EXPECT_TRUE(log.Contains("Table/16_freeBox line 1: booster kind 'hammer' names no booster 1 to 3"));
+    EXPECT_TRUE(log.Contains("line 3: booster kind 'item_7'"));
+    EXPECT_TRUE(log.Contains("line 4: booster kind 'item_0'"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 3);
+}
+
 TEST_F(TableLoad, AdvertBonusRowsNeedAPieceKindAndAWeightOfZeroOrMore) {
     Write("Table/17_adbonus", "0|2|a|10\n1|99|b|10\n2|-1|c|10\n3|5|d|-5\n4|6|e|0\n5|105|f|20\n");
     LogCapture log;

@@ -167,6 +167,25 @@ TEST_F(InputRouting, CharacterKeysAreDownForOneFrameAndOthersAreIgnored) {
     EXPECT_FALSE(Input::KeyDown('r'));
 }
 
+// A collider scaled to nothing, itself or through a parent, takes no touch (not every touch).
+TEST_F(InputRouting, CollidersScaledToNothingCoverNoPoint) {
+    GameObject* parent = MakeObject("parent");
+    GameObject* o = MakeObject("shrunk", parent->transform());
+    o->transform()->SetLocalPosition({5, 5, 0});
+    auto* c = o->AddComponent<Collider2D>();
+    c->SetBox({1, 1});
+    EXPECT_TRUE(c->OverlapPoint({5, 5}));
+    for (const Vector3& scale : {Vector3{0, 0, 1}, Vector3{0, 1, 1}, Vector3{1, 0, 1}}) {
+        o->transform()->SetLocalScale(scale);
+        EXPECT_FALSE(c->OverlapPoint({0, 0})) << scale.x << " " << scale.y;
+        EXPECT_FALSE(c->OverlapPoint({5, 5})) << scale.x << " " << scale.y;
+        o->transform()->SetLocalScale(Vector3::one());
+        parent->transform()->SetLocalScale(scale);
+        EXPECT_FALSE(c->OverlapPoint({0, 0})) << "through its parent";
+        parent->transform()->SetLocalScale(Vector3::one());
+    }
+}
+
 TEST_F(InputRouting, CircleAndTurnedBoxCollidersFollowTheirShape) {
     GameObject* o = MakeObject("round");
     o->AddComponent<Collider2D>()->SetCircle(0.5f);
