@@ -63,7 +63,11 @@ void AppLovinManager::InitializeInterstitialAds() {
     e.loadFailed = [this](const std::string&, const AdMediation::ErrorInfo&) {
         Invoke("LoadInterstitial", [this] { LoadInterstitial(); }, LoadRetrySeconds);
     };
-    e.displayFailed = [this](const std::string&, const AdMediation::ErrorInfo&, const Info&) { LoadInterstitial(); };
+    e.displayFailed = [this](const std::string&, const AdMediation::ErrorInfo&, const Info&) {
+        // Nothing is on screen: the facade stops counting an advert as playing.
+        if (AdManager::Instance) AdManager::Instance->IsAdPlaying = false;
+        LoadInterstitial();
+    };
     e.hidden = [this](const std::string&, const Info&) {
         if (AdManager::Instance) AdManager::Instance->IsAdPlaying = false;
         AtEndOfFrame(Deferred::InterstitialClosed);
