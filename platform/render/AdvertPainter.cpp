@@ -42,7 +42,7 @@ void AdvertPainter::Poster(CairoCanvas& c, const SpriteRecipe& r) {
     // The glyph, big, in the middle.
     cairo_translate(c.cr(), 0, 0.05);
     cairo_scale(c.cr(), 0.62, 0.62);
-    IconPainter::Draw(c, r.mark, Lighter(fill, 0.15f));
+    IconPainter::Draw(c, r.mark, Lighter(fill, 0.7f));
     c.Restore();
     c.RoundRect(0, 0, 0.97, 0.97, 0.07);
     c.Stroke(Darker(fill, 0.5f), 0.04);
