@@ -153,8 +153,9 @@ void AdMediation::Show(Format format, const std::string& unit, const std::string
     const bool ready = u.state == UnitState::Ready && !s.showing;
     if (!ready || Conf().fail) {
         if (ready) u.state = UnitState::Idle;  // the loaded advert is spent by the failed show
-        const ErrorInfo error = ready ? ErrorInfo{DisplayError, "the advert could not be displayed"}
-                                      : ErrorInfo{NotReady, "no advert is loaded"};
+        const ErrorInfo error = ready             ? ErrorInfo{DisplayError, "the advert could not be displayed"}
+                                : s.showing       ? ErrorInfo{NotReady, "another advert is on screen"}
+                                                  : ErrorInfo{NotReady, "no advert is loaded"};
         Later([format, unit, error, info] {
             if (const auto& f = EventsOf(format).displayFailed) f(unit, error, info);
         });
