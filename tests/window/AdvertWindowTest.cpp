@@ -48,7 +48,9 @@ using namespace WindowStagePlay;
 
 constexpr const char* PopupRoot = R"({"name": "PopupRoot", "type": "root", "manualWidth": 720, "manualHeight": 1280,
  "fitWidth": true, "fitHeight": true, "cameraDepth": 20})";
-constexpr float WatchSeconds = 1.5f;
+// Long enough that the countdown is still running a few frames after the advert opens (a window frame lasts
+// at most 0.1 s of game time).
+constexpr float WatchSeconds = 3;
 
 // Stage 1 in a real window with the game's own advert providers and the popups built from their layouts; the
 // adverts are clicked with the mouse as a player would. With TL_KEEP_SHOTS set the pictures are kept in docs/.
@@ -142,10 +144,10 @@ TEST_F(AdvertWindow, ARewardedAdvertWatchedToItsEndGrantsTheContinue) {
     Click(offer->continueAds);
     ASSERT_TRUE(Until([] { return AdvertScreen::Current() != nullptr; }, 30));
     EXPECT_TRUE(Audio::IsPaused());
-    Until([] { return false; }, 40);
-    Shoot(backend, "advert-rewarded.png");
+    Until([] { return false; }, 3);
     auto* countdown = AdvertChild("Countdown")->GetComponent<UILabel>();
     EXPECT_TRUE(countdown->text().starts_with("Reward in ")) << countdown->text();
+    Shoot(backend, "advert-rewarded.png");
     ASSERT_TRUE(Until([] { return AdvertScreen::Current()->SecondsLeft() <= 0; }, 1000));
     EXPECT_EQ(countdown->text(), "Reward granted");
     Click(AdvertChild("CloseButton"));
