@@ -89,6 +89,8 @@ void AdMediation::InitializeSdk(std::function<void()> initialized) {
     s.showing = false;
     s.units.clear();
     s.initialized = false;
+    s.bannerUnit.clear();
+    s.bannerShown = false;
     Later([initialized] {
         S().initialized = true;
         if (initialized) initialized();

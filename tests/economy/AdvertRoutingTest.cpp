@@ -156,6 +156,23 @@ TEST_F(AdvertReloads, TheBannerSitsAtTheTopCentreOnWhiteAndFollowsTheScreens) {
     EXPECT_FALSE(AdMediation::BannerShown()) << "a destroyed banner stays away";
 }
 
+// A scene going away takes its banner along: the next scene's start of the SDK begins without one, and its own
+// banner shows (and pays) when asked.
+TEST_F(AdvertReloads, ANewStartOfTheSdkBeginsWithoutTheLastScenesBanner) {
+    ASSERT_NO_FATAL_FAILURE(StartLoaded());
+    AdManager::ShowBanner(true);
+    Step(2);
+    ASSERT_TRUE(AdMediation::BannerShown());
+    AdMediation::InitializeSdk(nullptr);
+    EXPECT_FALSE(AdMediation::BannerShown());
+    platform::Attribution::Clear();
+    AdMediation::CreateBanner(mediation->bannerAdUnitId, AdMediation::BannerPosition::TopCenter, "#ffffffff");
+    AdManager::ShowBanner(true);
+    Step(2);
+    EXPECT_TRUE(AdMediation::BannerShown());
+    EXPECT_EQ(platform::Attribution::TrackedAdRevenue().size(), 1u);
+}
+
 // What adverts pay and their clicks reach the attribution SDK, and through it the analytics log.
 TEST_F(AdvertReloads, RevenueAndClicksReachAttributionAndTheAnalyticsLog) {
     const std::string folder = ::testing::TempDir() + "adverts-analytics-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed());
