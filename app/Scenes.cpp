@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/StartUpScreens.h"
+#include "economy/ads/AdProviders.h"
 #include "engine/StageScene.h"
 #include "platform/input/Collider2D.h"
 #include "platform/log/Log.h"
@@ -35,7 +36,9 @@ constexpr float ClickAreaSize = 100.f;
 // stage 1 or the world map), otherwise the chosen stage is played at once.
 void BuildThreematch(platform::Scene& scene, int stage) {
     StageScene::RegisterTemplates();
-    const StageScene::Parts parts = StageScene::Build(scene);
+    StageScene::Hooks hooks;
+    hooks.adverts = AdProviders::Install;
+    const StageScene::Parts parts = StageScene::Build(scene, hooks);
     if (parts.game) parts.game->runStartUp = stage == 0;
     scene.BeginBuild();
     platform::GameObject* controls = platform::GameObject::Create("StagePlayer");

@@ -213,12 +213,16 @@ StageScene::Parts StageScene::Build(platform::Scene& scene, const Hooks& hooks) 
     parts.game->UICamera = uiCamera;
     parts.game->MatchCamera = matchCamera;
     {
-        // The desktop build's advert provider answers every rewarded and interstitial request.
         GameObject* ads = GameObject::Create("AdManager");
-        auto* provider = GameObject::Create("LocalAdProvider", ads->transform())->AddComponent<LocalAdProvider>();
         auto* facade = ads->AddComponent<AdManager>();
-        facade->AdManagers = {provider};
-        facade->InterAdManagers = {provider};
+        if (hooks.adverts) {
+            hooks.adverts(facade, ads);
+        } else {
+            // The instant stand-in answers every rewarded and interstitial request.
+            auto* provider = GameObject::Create("LocalAdProvider", ads->transform())->AddComponent<LocalAdProvider>();
+            facade->AdManagers = {provider};
+            facade->InterAdManagers = {provider};
+        }
     }
     GameObject::Create("Kovalink_Manager")->AddComponent<Kovalink_Manager>();
 

@@ -2,6 +2,7 @@
 #include <functional>
 
 class AbilityManager;
+class AdManager;
 class Border;
 class GameManager;
 class MatchManager;
@@ -42,6 +43,8 @@ public:
         std::function<AbilityManager*(platform::GameObject*)> ability;
         // Called with the sound manager before it comes up (to change its clips).
         std::function<void(SoundManager*)> sound;
+        // Puts the advert providers under the facade (before it comes up); unset: the instant local stand-in.
+        std::function<void(AdManager*, platform::GameObject* root)> adverts;
     };
     // The components a build made.
     struct Parts {

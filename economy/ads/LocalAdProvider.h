@@ -4,8 +4,9 @@
 
 #include "economy/ads/AdBase.h"
 
-// The advert mediation stand-in of the desktop build and tests: its readiness and each show's outcome come from
-// its configuration, outcomes arrive one frame later through the frame loop, and every call is recorded.
+// The instant advert stand-in of tests and the auto-play scenes (the game itself uses AppLovinManager and
+// AdMob_Manager): its readiness and each show's outcome come from its configuration, outcomes arrive one frame later
+// through the frame loop, and every call is recorded.
 class LocalAdProvider : public AdBase {
 public:
     enum class Outcome { Grant, Fail, Decline };

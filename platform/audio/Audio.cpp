@@ -10,6 +10,7 @@ struct AudioState {
     unsigned generation = 1;
     long frame = 0;
     double time = 0.0;
+    bool paused = false;
 };
 AudioState& State() {
     static AudioState state;
@@ -21,7 +22,10 @@ void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
     AudioState& s = State();
     s.backend = std::move(backend);
     ++s.generation;
-    if (s.backend) s.backend->Update(s.frame, s.time);
+    if (s.backend) {
+        s.backend->Update(s.frame, s.time);
+        if (s.paused) s.backend->SetPaused(true);
+    }
 }
 
 AudioBackend& Audio::Backend() {
@@ -41,6 +45,15 @@ void Audio::Update(long frame, double time) {
     s.time = time;
     Backend().Update(frame, time);
 }
+
+void Audio::SetPaused(bool paused) {
+    AudioState& s = State();
+    if (s.paused == paused) return;
+    s.paused = paused;
+    Backend().SetPaused(paused);
+}
+
+bool Audio::IsPaused() { return State().paused; }
 
 long Audio::Frame() { return State().frame; }
 double Audio::Time() { return State().time; }

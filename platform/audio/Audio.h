@@ -15,6 +15,9 @@ public:
     static unsigned Generation();
     // Advances the backend; called once a frame by the frame loop.
     static void Update(long frame, double time);
+    // Pauses every sound (and sounds started meanwhile) until resumed; an advert on screen does.
+    static void SetPaused(bool paused);
+    static bool IsPaused();
     static long Frame();
     static double Time();
 };

@@ -20,6 +20,8 @@ public:
     virtual void Stop(int voice) = 0;
     // True while the voice plays a clip (a looping clip plays until stopped).
     virtual bool IsPlaying(int voice) const = 0;
+    // Pauses every voice, and voices started while paused, until resumed; backends without sound ignore it.
+    virtual void SetPaused(bool) {}
     // Called once a frame with the frame number and the game time in seconds.
     virtual void Update(long frame, double time) = 0;
 };

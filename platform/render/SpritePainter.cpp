@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/AdvertPainter.h"
 #include "platform/render/CairoCanvas.h"
 #include "platform/render/IconPainter.h"
 #include "platform/render/LayerPainter.h"
@@ -131,6 +132,9 @@ Image SpritePainter::Paint(const SpriteRecipe& r) {
         marked = true;
     } else if (d == "flag") {
         WidgetPainter::Flag(c, r.level);
+    } else if (d == "poster") {
+        AdvertPainter::Poster(c, r);
+        marked = true;
     } else if (d == "backdrop") {
         WidgetPainter::Backdrop(c, r.level);
     } else if (d == "logo") {

@@ -8,7 +8,8 @@ namespace platform {
 // How one sprite is drawn: a drawing kind with its colour and options, as the sprite book's rules give it.
 struct SpriteRecipe {
     // Board: gem, rainbow, spiral, timebomb, tile, cage, belt. Interface: panel, button, roundbutton, ribbon,
-    // icon, flag, backdrop, logo. Map: ground, tree, scenery, node. Car port: foodtruck (level = grade). Plain: square, circle, ring, glow, beam,
+    // icon, flag, backdrop, logo, poster. Map: ground, tree, scenery, node. Car port: foodtruck (level = grade).
+    // Plain: square, circle, ring, glow, beam,
     // arrow, star, placeholder.
     std::string drawing = "placeholder";
     Color fill = Color::white();
@@ -16,7 +17,7 @@ struct SpriteRecipe {
     std::string mark;     // overlay or glyph: line_x, line_y, cross, bomb, butterfly, dots, question; icon and scenery names
     std::string texture;  // tile pattern: dots, bars, grid, stripes, waves, checker, frost, ring
     std::string style;    // panel look: popup, flat, inset, bar, field, track, pill, title
-    int level = 0;        // tile pips (a layer's defence); the variant of flags, backdrops, grounds and trees
+    int level = 0;        // tile pips (a layer's defence); the variant of flags, backdrops, grounds and trees; a poster's aspect in hundredths
     float alpha = 1;
     int pixels = 96;      // square picture side
 };

@@ -108,8 +108,9 @@ bool ApplyColor(const std::string& token, const Captures& cap, SpriteRecipe& r) 
 
 bool KnownDrawing(const std::string& d) {
     for (const char* k : {"gem", "rainbow", "spiral", "timebomb", "tile", "cage", "belt", "panel", "button",
-                          "roundbutton", "ribbon", "icon", "flag", "backdrop", "logo", "ground", "tree", "scenery",
-                          "node", "foodtruck", "square", "circle", "ring", "glow", "beam", "arrow", "star", "placeholder"}) {
+                          "roundbutton", "ribbon", "icon", "flag", "backdrop", "poster", "logo", "ground", "tree",
+                          "scenery", "node", "foodtruck", "square", "circle", "ring", "glow", "beam", "arrow", "star",
+                          "placeholder"}) {
         if (d == k) return true;
     }
     return false;

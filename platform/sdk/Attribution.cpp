@@ -40,7 +40,8 @@ const std::vector<Attribution::Revenue>& Attribution::TrackedRevenue() { return 
 
 void Attribution::TrackAdRevenue(const AdRevenue& paid) {
     Keep(S().adRevenue, paid);
-    AnalyticsLog::Number(Sdk, "ad_revenue", paid.network + " " + paid.placement + " " + paid.currency, paid.revenue);
+    const std::string from = paid.source.empty() ? std::string() : paid.source + " ";
+    AnalyticsLog::Number(Sdk, "ad_revenue", from + paid.network + " " + paid.placement + " " + paid.currency, paid.revenue);
 }
 
 const std::vector<Attribution::AdRevenue>& Attribution::TrackedAdRevenue() { return S().adRevenue; }

@@ -32,6 +32,8 @@ public:
         std::string placement;
         double revenue = 0;
         std::string currency;
+        std::string source;  // the SDK that reported it
+        std::string adUnit;
         bool operator==(const AdRevenue&) const = default;
     };
     static void TrackAdRevenue(const AdRevenue& paid);

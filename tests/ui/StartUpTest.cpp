@@ -13,13 +13,13 @@
 #include "app/Scenes.h"
 #include "core/data/WorldData.h"
 #include "core/prefs/SecurityPlayerPrefs.h"
-#include "economy/ads/LocalAdProvider.h"
 #include "economy/purchase/InAppPurchaser.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
 #include "engine/MatchManager.h"
 #include "platform/log/Log.h"
 #include "platform/net/SntpClient.h"
+#include "platform/sdk/AdMediation.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
@@ -204,7 +204,7 @@ TEST_F(StartUp, ALaterLaunchEndsOnTheWorldMapAndKeepsTheFirstLanguage) {
     EXPECT_FALSE(storeCalls.empty());
     EXPECT_TRUE(std::all_of(storeCalls.begin(), storeCalls.end(), [](const std::string& c) { return c == "Initialize"; }));
     EXPECT_FALSE(InAppPurchaser::Instance->RemainPendingPurchase());
-    EXPECT_FALSE(LocalAdProvider::BannerShown());
+    EXPECT_FALSE(platform::AdMediation::BannerShown());
     int overlays = 0;
     for (platform::Transform* t : platform::Scene::Current().Roots())
         if (t->gameObject()->GetComponent<Loading>()) ++overlays;
@@ -375,9 +375,9 @@ TEST_F(StartUp, TheScreenSwitchShowsOneRootAndStartsItOnce) {
         {GAMESTATE::Main, true, false, false, false, GAMESTATE::Main},
         {GAMESTATE::WorldMap, false, true, false, true, GAMESTATE::WorldMap},
     };
-    LocalAdProvider::Reset();
     const auto bannerHides = [] {
-        return std::ranges::count(LocalAdProvider::Calls(), std::string("ShowBanner false"));
+        return std::ranges::count_if(platform::AdMediation::Calls(),
+                                     [](const std::string& c) { return c.starts_with("HideBanner "); });
     };
     auto hides = bannerHides();
     GAMESTATE before = Game().GetGameState();

@@ -12,6 +12,7 @@
 #include "core/table/TableDataManager.h"
 #include "core/util/Saturating.h"
 #include "economy/ads/AdManager.h"
+#include "economy/ads/NativeAD.h"
 #include "economy/starreward/StarRewardBox.h"
 #include "engine/MatchManager.h"
 #include "platform/object/GameObject.h"
@@ -165,6 +166,11 @@ void GameResultPop::Init() {
 
     // 15-18. Adverts.
     Show(bgObject, AdsFree());
+    if (_NativeAD) {
+        _NativeAD->gameObject()->SetActive(!AdsFree());
+        if (AdsFree()) _NativeAD->SetButtonState(false);
+        else _NativeAD->Init(AdMob_Manager::NativePanelType::GameResult, true);
+    }
     if (_MoneyBarLabel && gd) _MoneyBarLabel->SetText(std::to_string(gd->MyGold));
     AdManager::ShowBanner(false);
 
@@ -493,6 +499,10 @@ void GameResultPop::Bind(platform::UIBinder& b) {
     truckgoldani = b.Object("truckgoldani");
     truckjewelani = b.Object("truckjewelani");
     bgObject = b.Object("bgObject");
+    if (platform::GameObject* native = b.Object("NativeAD")) {
+        _NativeAD = native->AddComponent<NativeAD>();
+        _NativeAD->Bind(b);
+    }
     _KLIcon = b.Object("_KLIcon");
     rewardtruck = b.Object("rewardtruck");
     for (int i = 0; i < StarCount; ++i) {

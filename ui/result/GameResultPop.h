@@ -12,6 +12,7 @@ class GameObject;
 class UIBinder;
 class UILabel;
 }  // namespace platform
+class NativeAD;
 class StarRewardBox;
 
 // The stage result (slot 18). Opening it settles everything the clear earns, stores it and saves the store before
@@ -82,6 +83,8 @@ public:
                          *AD_SpecialItemObj = nullptr;
     // The star box on `_StarRewardBox` and the special-item advert's box on `AD_SpecialItemObj`.
     StarRewardBox *starBox = nullptr, *specialBox = nullptr;
+    // The native advert's view under the result.
+    NativeAD* _NativeAD = nullptr;
     std::array<platform::GameObject*, StarCount> m_resultstar{}, rewardgoldlist{}, effectstar{}, m_ResultRewardStar{};
     std::array<platform::UILabel*, StarCount> rewardgoldtxtlist{};
     std::array<platform::GameObject*, 2> m_newscoreeffect{};

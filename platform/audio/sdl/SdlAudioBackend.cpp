@@ -137,6 +137,14 @@ void SdlAudioBackend::Play(int voice, AudioClip& clip, bool loop, float volume) 
     Mix_Volume(v.channel, MixVolume(volume));
     if (Mix_PlayChannel(v.channel, chunk, loop ? -1 : 0) < 0)
         Log::Warning(std::string("Audio: cannot play \"") + clip.Name() + "\": " + Mix_GetError());
+    else if (paused)
+        Mix_Pause(v.channel);
+}
+
+void SdlAudioBackend::SetPaused(bool value) {
+    paused = value;
+    if (value) Mix_Pause(-1);
+    else Mix_Resume(-1);
 }
 
 void SdlAudioBackend::SetVolume(int voice, float volume) {

@@ -24,6 +24,7 @@ public:
     void SetVolume(int voice, float volume) override;
     void Stop(int voice) override;
     bool IsPlaying(int voice) const override;
+    void SetPaused(bool paused) override;
     void Update(long frame, double time) override;
 
 private:
@@ -41,6 +42,7 @@ private:
     int nextVoice = 1;
     int channelsAllocated = 0;
     double time = 0.0;
+    bool paused = false;
 };
 
 }  // namespace platform
