@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "platform/render/SpritePainter.h"
+#include "art/SpritePainter.h"
 #include "platform/render/SpriteRules.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "art/SpritePainter.h"
 #include "platform/log/Log.h"
-#include "platform/render/SpritePainter.h"
 #include "platform/render/SpriteRules.h"
 #include "platform/store/TextAssets.h"
 

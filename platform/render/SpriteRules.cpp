@@ -3,7 +3,7 @@
 #include <charconv>
 #include <sstream>
 
-#include "platform/render/SpritePainter.h"
+#include "art/SpritePainter.h"
 
 namespace platform {
 namespace {

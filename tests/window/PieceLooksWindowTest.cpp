@@ -9,6 +9,7 @@
 
 #include "WindowTestSupport.h"
 #include "app/Scenes.h"
+#include "art/SpritePainter.h"
 #include "board/Board.h"
 #include "board/items/ButterFlyItem.h"
 #include "board/items/ChameleonItem.h"
@@ -22,7 +23,6 @@
 #include "platform/object/SceneManager.h"
 #include "platform/object/Templates.h"
 #include "platform/render/Camera.h"
-#include "platform/render/SpritePainter.h"
 #include "platform/store/PlayerPrefs.h"
 #include "ui/StagePlayer.h"
 #include "ui/UI_ThreeMatch.h"

@@ -8,6 +8,7 @@
 
 #include "WindowTestSupport.h"
 #include "XServer.h"
+#include "art/SpritePainter.h"
 #include "platform/input/Collider2D.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerHandler.h"
@@ -16,7 +17,6 @@
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
-#include "platform/render/SpritePainter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/sdl/SdlBackend.h"

@@ -7,11 +7,11 @@
 #include <set>
 #include <string>
 
-#include "support/InterfaceSpriteNames.h"
+#include "art/SpritePainter.h"
 #include "platform/log/Log.h"
 #include "platform/render/SpriteBook.h"
-#include "platform/render/SpritePainter.h"
 #include "platform/store/TextAssets.h"
+#include "support/InterfaceSpriteNames.h"
 
 using namespace platform;
 

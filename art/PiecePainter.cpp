@@ -1,9 +1,9 @@
-#include "platform/render/PiecePainter.h"
+#include "art/PiecePainter.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "platform/render/SpritePainter.h"
+#include "art/SpritePainter.h"
 
 namespace platform {
 namespace {

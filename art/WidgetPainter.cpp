@@ -1,10 +1,10 @@
-#include "platform/render/WidgetPainter.h"
+#include "art/WidgetPainter.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "platform/render/PiecePainter.h"
-#include "platform/render/SpritePainter.h"
+#include "art/PiecePainter.h"
+#include "art/SpritePainter.h"
 
 namespace platform {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/render/IconPainter.h"
+#include "art/IconPainter.h"
 
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <unordered_map>
 
-#include "platform/render/SpritePainter.h"
+#include "art/SpritePainter.h"
 
 namespace platform {
 namespace {

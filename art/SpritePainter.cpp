@@ -1,14 +1,14 @@
-#include "platform/render/SpritePainter.h"
+#include "art/SpritePainter.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "art/IconPainter.h"
+#include "art/LayerPainter.h"
+#include "art/MapPainter.h"
+#include "art/PiecePainter.h"
+#include "art/WidgetPainter.h"
 #include "platform/render/CairoCanvas.h"
-#include "platform/render/IconPainter.h"
-#include "platform/render/LayerPainter.h"
-#include "platform/render/MapPainter.h"
-#include "platform/render/PiecePainter.h"
-#include "platform/render/WidgetPainter.h"
 
 namespace platform {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/render/MapPainter.h"
+#include "art/MapPainter.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "platform/render/IconPainter.h"
+#include "art/IconPainter.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/render/LayerPainter.h"
+#include "art/LayerPainter.h"
 
 #include <algorithm>
 #include <cmath>
