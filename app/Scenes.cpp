@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/StartUpScreens.h"
+#include "art/GameArt.h"
 #include "engine/StageScene.h"
 #include "platform/input/Collider2D.h"
 #include "platform/log/Log.h"
@@ -74,6 +75,7 @@ void BuildTcpChat(platform::Scene& scene) {
 }  // namespace
 
 void RegisterScenes(int stage) {
+    art::GameArt::Install();
     for (const char* name : {"EditorMode", "UserEditorMode"}) {
         platform::SceneManager::Register(name, [stage](platform::Scene& s) {
             EditorScene::Build(s, EditorPlay::Stage() > 0 ? EditorPlay::Stage() : std::max(stage, 1));

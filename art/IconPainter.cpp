@@ -7,7 +7,9 @@
 
 #include "art/SpritePainter.h"
 
-namespace platform {
+using namespace platform;
+
+namespace art {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -489,4 +491,4 @@ bool IconPainter::Draw(CairoCanvas& c, const std::string& glyph, const Color& fi
     return true;
 }
 
-}  // namespace platform
+}  // namespace art

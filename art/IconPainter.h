@@ -3,7 +3,7 @@
 
 #include "platform/render/CairoCanvas.h"
 
-namespace platform {
+namespace art {
 
 // Square interface icons on a clear background, one glyph per name (gold, jewel, star, heart, settings,
 // sound, music, mute, lock, play, pause, back, plus, shop, gift, mail, info, trophy, cloud, language, moves,
@@ -12,7 +12,7 @@ namespace platform {
 class IconPainter {
 public:
     // False when the glyph name is unknown (nothing drawn).
-    static bool Draw(CairoCanvas& c, const std::string& glyph, const Color& fill);
+    static bool Draw(platform::CairoCanvas& c, const std::string& glyph, const platform::Color& fill);
 };
 
-}  // namespace platform
+}  // namespace art

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-namespace platform {
+using namespace platform;
+
+namespace art {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -182,4 +184,4 @@ void LayerPainter::Belt(CairoCanvas& c, const SpriteRecipe& r) {
     c.Stroke(arrow, 0.11);
 }
 
-}  // namespace platform
+}  // namespace art

@@ -5,7 +5,9 @@
 
 #include "art/IconPainter.h"
 
-namespace platform {
+using namespace platform;
+
+namespace art {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -158,4 +160,4 @@ void MapPainter::Node(CairoCanvas& c, const std::string& state) {
     }
 }
 
-}  // namespace platform
+}  // namespace art

@@ -5,7 +5,9 @@
 
 #include "art/SpritePainter.h"
 
-namespace platform {
+using namespace platform;
+
+namespace art {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -197,4 +199,4 @@ void PiecePainter::TimeBomb(CairoCanvas& c, const Color& fill) {
     c.Fill(Color(1, 1, 1, 0.5f));
 }
 
-}  // namespace platform
+}  // namespace art

@@ -9,19 +9,12 @@
 #include "art/PiecePainter.h"
 #include "art/WidgetPainter.h"
 #include "platform/render/CairoCanvas.h"
+#include "platform/render/Placeholder.h"
 
-namespace platform {
+using namespace platform;
+
+namespace art {
 namespace {
-
-void Placeholder(CairoCanvas& c) {
-    c.RoundRect(0, 0, 0.96, 0.96, 0.1);
-    c.Fill(Color::FromRgb(0x707070));
-    cairo_move_to(c.cr(), -0.7, -0.7);
-    cairo_line_to(c.cr(), 0.7, 0.7);
-    cairo_move_to(c.cr(), -0.7, 0.7);
-    cairo_line_to(c.cr(), 0.7, -0.7);
-    c.Stroke(Color::FromRgb(0xff00ff), 0.2);
-}
 
 // The plain shapes, tinted by whoever draws them; false for a kind that is not one.
 bool PlainShape(CairoCanvas& c, const std::string& d, const Color& fill) {
@@ -91,6 +84,12 @@ Color SpritePainter::PieceColor(int index) {
     return colors[index >= 1 && index <= 6 ? index : 0];
 }
 
+std::vector<std::string> SpritePainter::Drawings() {
+    return {"gem", "rainbow", "spiral", "timebomb", "tile", "cage", "belt", "panel", "button",
+            "roundbutton", "ribbon", "icon", "flag", "backdrop", "logo", "ground", "tree", "scenery", "node",
+            "square", "circle", "ring", "glow", "beam", "arrow", "star"};
+}
+
 Image SpritePainter::Paint(const SpriteRecipe& r) {
     const int side = std::clamp(r.pixels, 8, 512);
     CairoCanvas c(side);
@@ -126,7 +125,7 @@ Image SpritePainter::Paint(const SpriteRecipe& r) {
         WidgetPainter::RoundButton(c, r);
         marked = true;
     } else if (d == "icon") {
-        if (!IconPainter::Draw(c, r.mark, fill)) Placeholder(c);
+        if (!IconPainter::Draw(c, r.mark, fill)) Placeholder::Draw(c);
         marked = true;
     } else if (d == "flag") {
         WidgetPainter::Flag(c, r.level);
@@ -140,13 +139,13 @@ Image SpritePainter::Paint(const SpriteRecipe& r) {
     } else if (d == "tree") {
         MapPainter::Tree(c, r.level);
     } else if (d == "scenery") {
-        if (!MapPainter::Scenery(c, r.mark)) Placeholder(c);
+        if (!MapPainter::Scenery(c, r.mark)) Placeholder::Draw(c);
         marked = true;
     } else if (d == "node") {
         MapPainter::Node(c, r.mark);
         marked = true;
     } else if (!PlainShape(c, d, fill)) {
-        Placeholder(c);
+        Placeholder::Draw(c);
     }
     if (!marked && !r.mark.empty()) PiecePainter::Mark(c, r.mark);
     Image img = c.ToImage();
@@ -154,4 +153,4 @@ Image SpritePainter::Paint(const SpriteRecipe& r) {
     return img;
 }
 
-}  // namespace platform
+}  // namespace art

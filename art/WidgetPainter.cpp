@@ -6,7 +6,9 @@
 #include "art/PiecePainter.h"
 #include "art/SpritePainter.h"
 
-namespace platform {
+using namespace platform;
+
+namespace art {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -264,4 +266,4 @@ void WidgetPainter::Logo(CairoCanvas& c, const SpriteRecipe& r) {
     c.Fill(Color::white());
 }
 
-}  // namespace platform
+}  // namespace art

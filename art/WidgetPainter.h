@@ -2,7 +2,7 @@
 #include "platform/render/CairoCanvas.h"
 #include "platform/render/SpriteRecipe.h"
 
-namespace platform {
+namespace art {
 
 // The interface's boxes and buttons (nine-slice: their rounded border lies within `kSliceBorder` of each
 // side), flags, full-screen backdrops and logos.
@@ -10,13 +10,13 @@ class WidgetPainter {
 public:
     static constexpr double kSliceBorder = 1.0 / 3;  // share of the picture side
 
-    static void Panel(CairoCanvas& c, const SpriteRecipe& r);
-    static void Button(CairoCanvas& c, const SpriteRecipe& r);
-    static void RoundButton(CairoCanvas& c, const SpriteRecipe& r);
-    static void Ribbon(CairoCanvas& c, const SpriteRecipe& r);
-    static void Flag(CairoCanvas& c, int index);
-    static void Backdrop(CairoCanvas& c, int part);
-    static void Logo(CairoCanvas& c, const SpriteRecipe& r);
+    static void Panel(platform::CairoCanvas& c, const platform::SpriteRecipe& r);
+    static void Button(platform::CairoCanvas& c, const platform::SpriteRecipe& r);
+    static void RoundButton(platform::CairoCanvas& c, const platform::SpriteRecipe& r);
+    static void Ribbon(platform::CairoCanvas& c, const platform::SpriteRecipe& r);
+    static void Flag(platform::CairoCanvas& c, int index);
+    static void Backdrop(platform::CairoCanvas& c, int part);
+    static void Logo(platform::CairoCanvas& c, const platform::SpriteRecipe& r);
 };
 
-}  // namespace platform
+}  // namespace art

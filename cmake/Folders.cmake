@@ -8,8 +8,6 @@ endfunction()
 # platform/<part>/...: the SDL parts (render/sdl, audio/sdl) go to platform_sdl, the rest to platform_core.
 function(tl_platform_library)
   tl_sources(all platform)
-  tl_sources(art art)
-  list(APPEND all ${art})
   set(core_srcs "")
   set(sdl_srcs "")
   foreach(f ${all})

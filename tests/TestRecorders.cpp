@@ -1,5 +1,6 @@
 // Linked into every test program: the tests read the effects the board asked for and the sounds the silent
-// backend was given, which the game itself does not keep.
+// backend was given, which the game itself does not keep; the sprite book draws the game's art, as in the game.
+#include "art/GameArt.h"
 #include "board/effects/EffectManager.h"
 #include "platform/audio/RecordingAudioBackend.h"
 
@@ -9,6 +10,7 @@ struct TestRecorders {
     TestRecorders() {
         EffectManager::KeepRequests = true;
         platform::RecordingAudioBackend::KeepEvents = true;
+        art::GameArt::Install();
     }
 };
 

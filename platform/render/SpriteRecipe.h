@@ -6,10 +6,8 @@
 namespace platform {
 
 // How one sprite is drawn: a drawing kind with its colour and options, as the sprite book's rules give it.
+// The installed art (SpriteArt) names the drawing kinds and reads the options.
 struct SpriteRecipe {
-    // Board: gem, rainbow, spiral, timebomb, tile, cage, belt. Interface: panel, button, roundbutton, ribbon,
-    // icon, flag, backdrop, logo. Map: ground, tree, scenery, node. Plain: square, circle, ring, glow, beam,
-    // arrow, star, placeholder.
     std::string drawing = "placeholder";
     Color fill = Color::white();
     int colorIndex = 0;   // 1..6 for gems (each colour has its own shape), 0 otherwise

@@ -97,7 +97,7 @@ protected:
         int best = 0;
         float bestDistance = 1e9f;
         for (int c = 1; c <= 6; ++c) {
-            const Color k = SpritePainter::PieceColor(c);
+            const Color k = art::SpritePainter::PieceColor(c);
             const float d = std::pow(px[0] - k.r * 255, 2.f) + std::pow(px[1] - k.g * 255, 2.f) +
                             std::pow(px[2] - k.b * 255, 2.f);
             if (d < bestDistance) best = c, bestDistance = d;
