@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "board/items/Item.h"
+#include "core/anim/SpriteFrameAnim.h"
 #include "platform/object/Ref.h"
-#include "ui/SpriteFrameAnim.h"
 
 namespace platform {
 class Animator;

@@ -1,4 +1,4 @@
-#include "ui/SpriteFrameAnim.h"
+#include "core/anim/SpriteFrameAnim.h"
 
 #include <cmath>
 
