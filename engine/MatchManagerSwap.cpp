@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "board/Board.h"
+#include "board/StageTester.h"
 #include "board/effects/EffectManager.h"
 #include "board/items/Item.h"
 #include "board/items/ItemManager.h"
@@ -12,7 +13,6 @@
 #include "platform/object/Transform.h"
 #include "platform/time/Time.h"
 #include "platform/time/WaitFor.h"
-#include "tools/AutoPlayManager.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ platform::Routine MatchManager::Coroutine_Switching(Item* A, Item* B) {
         A->m_BrustArround = false;
         SwitchingBook();
         ComboPlus(false);
-        if (AutoPlayManager* autoPlay = AutoPlayManager::Instance) autoPlay->MachDataClear();
+        if (StageTester* tester = StageTester::Instance) tester->MachDataClear();
         SetStep(StepType::Matching);
         co_return;
     }
@@ -131,7 +131,7 @@ platform::Routine MatchManager::Coroutine_Switching(Item* A, Item* B) {
         boardA->m_MatchingCheck = true;
         boardB->m_MatchingCheck = true;
         SwitchingBook();
-        if (AutoPlayManager* autoPlay = AutoPlayManager::Instance) autoPlay->MachDataClear();
+        if (StageTester* tester = StageTester::Instance) tester->MachDataClear();
         SetStep(StepType::Matching);
         co_return;
     }

@@ -18,7 +18,7 @@ class AbilityManager;
 class Board;
 class EffectManager;
 class MatchManager;
-class UI_ThreeMatch;
+class StageScreen;
 namespace platform {
 class SpriteRenderer;
 }
@@ -38,7 +38,7 @@ public:
     bool ArountBrust = false;
     bool HaveNextItem = false;
     MatchManager* m_MatchMgr = nullptr;
-    UI_ThreeMatch* m_UIMgr = nullptr;
+    StageScreen* m_UIMgr = nullptr;
     EffectManager* m_EffectMgr = nullptr;
     AbilityManager* m_AbilityMgr = nullptr;
     // The first sprite renderer among the object's children (found when the object comes up).
