@@ -11,12 +11,12 @@
 #include "platform/log/Log.h"
 #include "platform/sdk/CloudSaves.h"
 #include "platform/sdk/GamesService.h"
+#include "services/MenuHooks.h"
 #include "services/ServiceNotice.h"
 #include "ui/GameManager.h"
 #include "ui/flow/Loading.h"
 #include "ui/gameservice/Game_Center.h"
 #include "ui/gameservice/GamesServiceList.h"
-#include "ui/menu/MenuHooks.h"
 
 namespace {
 
