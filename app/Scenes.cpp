@@ -21,6 +21,7 @@
 #include "tools/editor/EditorStatusRow.h"
 #include "tools/tutorial/TutorialEditorScene.h"
 #include "ui/GameManager.h"
+#include "ui/GameServiceScreens.h"
 #include "ui/StagePlayer.h"
 #include "ui/StageStatusText.h"
 #include "ui/TutorialManager.h"
@@ -76,6 +77,7 @@ void BuildTcpChat(platform::Scene& scene) {
 
 void RegisterScenes(int stage) {
     art::GameArt::Install();
+    GameServiceScreens::Install();
     for (const char* name : {"EditorMode", "UserEditorMode"}) {
         platform::SceneManager::Register(name, [stage](platform::Scene& s) {
             EditorScene::Build(s, EditorPlay::Stage() > 0 ? EditorPlay::Stage() : std::max(stage, 1));

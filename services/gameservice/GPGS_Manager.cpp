@@ -12,11 +12,7 @@
 #include "platform/sdk/CloudSaves.h"
 #include "platform/sdk/GamesService.h"
 #include "services/MenuHooks.h"
-#include "services/ServiceNotice.h"
-#include "ui/GameManager.h"
-#include "ui/flow/Loading.h"
-#include "ui/gameservice/Game_Center.h"
-#include "ui/gameservice/GamesServiceList.h"
+#include "services/ServiceScreens.h"
 
 namespace {
 
@@ -26,20 +22,21 @@ std::vector<GPGS_Manager::SaveRequest>& List() {
 }
 
 void ShowLoading(bool show, LoadingType type = LoadingType::Circle) {
-    if (Loading* loading = Loading::Instance()) loading->SetShow(show, type);
+    if (show) ServiceScreens::Get().ShowLoading(type, {});
+    else ServiceScreens::Get().HideLoading();
 }
 
 void Notice(int text, const char* suffix = "") {
-    ServiceNotice::Show(TableDataManager::GetLocalizeText(text) + suffix);
+    ServiceScreens::Get().ShowNotice(TableDataManager::GetLocalizeText(text) + suffix);
 }
 
 void MarkSignedIn() {
-    if (GameManager* gm = GameManager::Instance(); gm && gm->m_GameData) gm->m_GameData->LoginChk = true;
+    if (GameData* save = ServiceScreens::Get().Save()) save->LoginChk = true;
     SecurityPlayerPrefs::SetInt(GPGS_Manager::LoginKey, 1);
 }
 
 void ClearRequestFlags() {
-    if (GameManager* gm = GameManager::Instance()) gm->m_Achivementloginchk = gm->m_LeadBoardloginchk = false;
+    ServiceScreens::Get().ForgetListRequests();
     GPGS_Manager::m_SaveGameChk = GPGS_Manager::SaveGameType::None;
 }
 
@@ -85,7 +82,7 @@ void GPGS_Manager::ShowAchievementsUI() {
     for (const auto& [id, percent] : best)
         lines.push_back((percent >= 100 ? "[x] " : "[ ] ") + id + "  " + std::to_string(static_cast<int>(percent)) + "%");
     if (lines.empty()) lines.push_back("-");
-    GamesServiceList::Show(TableDataManager::GetLocalizeText(1), lines);
+    ServiceScreens::Get().ShowGamesServiceList(TableDataManager::GetLocalizeText(1), lines);
 }
 
 void GPGS_Manager::ShowLeaderboardUI() {
@@ -98,7 +95,7 @@ void GPGS_Manager::ShowLeaderboardUI() {
     std::vector<std::string> lines;
     for (const auto& [id, value] : best) lines.push_back(id + "  " + std::to_string(static_cast<long long>(value)));
     if (lines.empty()) lines.push_back("-");
-    GamesServiceList::Show(TableDataManager::GetLocalizeText(0), lines);
+    ServiceScreens::Get().ShowGamesServiceList(TableDataManager::GetLocalizeText(0), lines);
 }
 
 void GPGS_Manager::AfterSignIn() {
@@ -111,10 +108,10 @@ void GPGS_Manager::LoginCallBackGPGS(bool result) {
     std::function<void()> hook = result ? LoginSuccess : LoginFailure;
     if (result) {
         MarkSignedIn();
-        GameManager* gm = GameManager::Instance();
-        if (gm && (gm->m_Achivementloginchk || gm->m_LeadBoardloginchk)) {
-            if (Game_Center* popup = Game_Center::Find()) popup->PopUpSetting();
-            if (gm->m_Achivementloginchk) ShowAchievementsUI();
+        ServiceScreens& screens = ServiceScreens::Get();
+        if (screens.AchievementsAsked() || screens.LeaderboardAsked()) {
+            screens.RefreshGamesServicePopup();
+            if (screens.AchievementsAsked()) ShowAchievementsUI();
             else ShowLeaderboardUI();
         }
         if (m_SaveGameChk != SaveGameType::None) OpenSavedGame(SavedGameName, m_SaveGameChk, true, LoadingType::Circle);
@@ -125,7 +122,7 @@ void GPGS_Manager::LoginCallBackGPGS(bool result) {
         hook();
     }
     ClearRequestFlags();
-    if (Loading* loading = Loading::Instance()) loading->SetShow(false, LoadingType::Circle, "");
+    ServiceScreens::Get().HideLoading();
 }
 
 void GPGS_Manager::LoginGPGS(std::function<void(bool, const std::string&)> done) {
@@ -177,12 +174,12 @@ void GPGS_Manager::SaveToCloud(const std::string& filename) {
             return Notice(TextSaveFailed, "1011");
         }
         // A copy of the model, brought up to date from the store; the live model is left as it is.
-        GameManager* gm = GameManager::Instance();
-        GameData copy = gm && gm->m_GameData ? *gm->m_GameData : GameData();
+        const GameData* save = ServiceScreens::Get().Save();
+        GameData copy = save ? *save : GameData();
         copy.LoadData_PlayerPrefs(true);
         platform::CloudSaves::Commit(filename, DataManager::Serialize(copy), SaveMetadata(), [](bool written) {
             ShowLoading(false);
-            if (ServiceNotice::OverShopOffer()) return;
+            if (ServiceScreens::Get().OverShopOffer()) return;
             if (written) Notice(TextSaved);
             else Notice(TextSaveFailed, "1012");
         });
@@ -204,7 +201,7 @@ void GPGS_Manager::LoadFromCloud(const std::string& filename) {
                 if (ok) platform::Log::Warning("cloud save does not read: " + error);
                 return Notice(TextLoadFailed, "1022");
             }
-            if (!ServiceNotice::ReplaceSave(std::move(*restored), true)) return Notice(TextLoadFailed, "1022");
+            if (!ServiceScreens::Get().ReplaceSave(std::move(*restored), true)) return Notice(TextLoadFailed, "1022");
             Notice(TextLoaded);
         });
     });
