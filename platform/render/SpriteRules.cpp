@@ -75,7 +75,7 @@ int Hex(char c) {
     return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
-// Sets the recipe's fill (and gem colour index) from a colour token; false when the token is not a colour.
+// Sets the recipe's fill (and colour index) from a colour token; false when the token is not a colour.
 bool ApplyColor(const std::string& token, const Captures& cap, const SpriteVocabulary& v, SpriteRecipe& r) {
     if (token == "{c}" || token == "{C}") {
         r.colorIndex = cap.color;
