@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -21,12 +22,20 @@ class RingPanel;
 // (`Item::Swap_A`, `BaseStep::isItemStep`, ...): static references into the current state.
 class StageState {
 public:
-    // The state of the stage in play (one object for the whole run; Begin refills it).
-    static StageState& Current();
+    // The state of the stage in play (one object for the whole run; Begin refills it). Inline: the given statics
+    // bind to it wherever their headers are read.
+    static StageState& Current() {
+        static StageState state;
+        return state;
+    }
     // Every member back to its value below, for a new stage.
     static void Begin();
     // The slot in `counts` of one counted piece kind (CountedItem), given out once per kind.
-    static int CountSlot();
+    static int CountSlot() {
+        static int next = 0;
+        if (next >= static_cast<int>(std::tuple_size_v<decltype(counts)>)) std::abort();  // more kinds than slots
+        return next++;
+    }
 
     // Pieces: the swap in hand and the touch that makes it.
     Item* Swap_A = nullptr;
