@@ -4,6 +4,7 @@
 
 #include "app/StartUpScreens.h"
 #include "economy/ads/AdProviders.h"
+#include "art/GameArt.h"
 #include "engine/StageScene.h"
 #include "platform/input/Collider2D.h"
 #include "platform/log/Log.h"
@@ -21,6 +22,7 @@
 #include "tools/editor/EditorStatusRow.h"
 #include "tools/tutorial/TutorialEditorScene.h"
 #include "ui/GameManager.h"
+#include "ui/GameServiceScreens.h"
 #include "ui/StagePlayer.h"
 #include "ui/StageStatusText.h"
 #include "ui/TutorialManager.h"
@@ -77,6 +79,8 @@ void BuildTcpChat(platform::Scene& scene) {
 }  // namespace
 
 void RegisterScenes(int stage) {
+    art::GameArt::Install();
+    GameServiceScreens::Install();
     for (const char* name : {"EditorMode", "UserEditorMode"}) {
         platform::SceneManager::Register(name, [stage](platform::Scene& s) {
             EditorScene::Build(s, EditorPlay::Stage() > 0 ? EditorPlay::Stage() : std::max(stage, 1));

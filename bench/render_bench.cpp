@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "art/GameArt.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/object/World.h"
@@ -94,6 +95,7 @@ BENCHMARK(BM_SdlBuildSubmitAndPresent)->Unit(benchmark::kMicrosecond);
 
 // The headless screenshot path: the whole frame drawn by SDL's software renderer on a 540 × 960 surface.
 void BM_SoftwareFrame(benchmark::State& state) {
+    art::GameArt::Install();
     std::string why;
     auto backend = SdlSurfaceBackend::Create(&why);
     if (!backend) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/StageTester.h"
 #include "board/items/Item.h"
 #include "board/items/ItemManager.h"
 #include "board/panels/BottleCagePanel.h"
@@ -20,7 +21,6 @@
 #include "platform/object/GameObject.h"
 #include "platform/random/Random.h"
 #include "platform/tween/TransformTweens.h"
-#include "tools/AutoPlayManager.h"
 
 namespace {
 constexpr float Pitch = MatchDefine::BoardWidth;
@@ -509,7 +509,7 @@ void Board::ResetStatics() {
 
 void Board::PlaceItem(Item* item, bool falling) {
     platform::Transform* t = item->transform();
-    if (falling && AutoPlayManager::Instance == nullptr) {
+    if (falling && !StageTester::Instant()) {
         t->SetPosition(GetBoardPos() + GetDropVector() * Pitch);
         item->m_CreateAnim = true;
         t->SetLocalScale({0.3f, 0.3f, 0.3f});

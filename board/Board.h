@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "board/StageState.h"
 #include "core/enums/ColorType.h"
 #include "core/enums/DROP_DIR.h"
 #include "core/enums/ItemType.h"
@@ -99,16 +100,17 @@ public:
     std::vector<Board*> List_Around;
 
     // Registries of the stage in play (cleared at the next stage's set-up).
-    static inline std::vector<Board*> m_ListMagicColorBoard;
-    static inline std::vector<platform::Ref<BottleCagePanel>> m_ListBottlePanel;
-    static inline std::vector<platform::Ref<RingPanel>> m_ListRingPanel;
-    static inline int m_WarpCount = 0;
-    static inline std::vector<platform::Ref<Panel>> m_ListWarpPanel;
-    static inline std::vector<platform::Ref<FoodArvPanel>> m_ListFoodArvPanel;
-    static inline std::vector<platform::Ref<Panel>> m_ListBearStartPanel;
-    static inline std::vector<platform::Ref<ConveyerBeltPanel>> m_ListConveyerBeltPanel;
-    static inline bool isTutorialSeed = false;
-    static inline std::vector<ColorType> List_Seed;
+    static inline std::vector<Board*>& m_ListMagicColorBoard = StageState::Current().m_ListMagicColorBoard;
+    static inline std::vector<platform::Ref<BottleCagePanel>>& m_ListBottlePanel = StageState::Current().m_ListBottlePanel;
+    static inline std::vector<platform::Ref<RingPanel>>& m_ListRingPanel = StageState::Current().m_ListRingPanel;
+    static inline int& m_WarpCount = StageState::Current().m_WarpCount;
+    static inline std::vector<platform::Ref<Panel>>& m_ListWarpPanel = StageState::Current().m_ListWarpPanel;
+    static inline std::vector<platform::Ref<FoodArvPanel>>& m_ListFoodArvPanel = StageState::Current().m_ListFoodArvPanel;
+    static inline std::vector<platform::Ref<Panel>>& m_ListBearStartPanel = StageState::Current().m_ListBearStartPanel;
+    static inline std::vector<platform::Ref<ConveyerBeltPanel>>& m_ListConveyerBeltPanel =
+        StageState::Current().m_ListConveyerBeltPanel;
+    static inline bool& isTutorialSeed = StageState::Current().isTutorialSeed;
+    static inline std::vector<ColorType>& List_Seed = StageState::Current().List_Seed;
 
     // Neighbours; null outside the grid.
     Board* Top() const;

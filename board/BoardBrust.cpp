@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "board/Board.h"
+#include "board/StageTester.h"
 #include "board/items/Item.h"
 #include "board/panels/CrackerPanel.h"
 #include "board/panels/Panel.h"
@@ -11,7 +12,6 @@
 #include "engine/MatchManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/time/WaitFor.h"
-#include "tools/AutoPlayManager.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr float MysteryChangeDelay = 0.2f;
 constexpr float PanelLeaveEarly = 0.05f;
 
 // While the auto-play tester runs, the pipeline's own waits take no time.
-bool Instant() { return AutoPlayManager::Instance != nullptr; }
+bool Instant() { return StageTester::Instant(); }
 
 // The piece still is the one that was taken (not returned to the pool meanwhile).
 Item* Still(const platform::Ref<Item>& piece) { return piece.SameOccupant() ? piece.Get() : nullptr; }

@@ -1,8 +1,8 @@
 // The cell's half of the fall: taking a piece and starting its motion, and the warp transfer.
 #include "board/Board.h"
+#include "board/StageTester.h"
 #include "board/items/Item.h"
 #include "platform/object/Ref.h"
-#include "tools/AutoPlayManager.h"
 
 namespace {
 constexpr platform::Vector3 WarpDepthStep{0, 0, 0.02f};
@@ -21,7 +21,7 @@ void Board::ItemDropAnim(bool create, bool side) {
     Item* piece = m_Item.Get();
     if (!piece) return;
     m_DropAnim = true;
-    if (AutoPlayManager::Instance) piece->transform()->SetPosition(GetBoardPos());
+    if (StageTester::Instant()) piece->transform()->SetPosition(GetBoardPos());
     StartCoroutine(piece->DropAnim(
         GetBoardPos(), create, side, this,
         [this] {
@@ -39,7 +39,7 @@ void Board::WarpOutItemCreate(Board* top) {
     if (!copy) return;
     copy->m_ItemDrop.Copy(source->m_ItemDrop);
     copy->m_WarpPassCount = source->m_WarpPassCount + 1;
-    if (AutoPlayManager::Instance) {
+    if (StageTester::Instant()) {
         copy->transform()->SetPosition(GetBoardPos());
         m_MatchingCheck = true;
         return;
@@ -61,7 +61,7 @@ void Board::WarpInItemDestroy(Board* top) {
     Item* piece = top ? top->m_Item.Get() : nullptr;
     if (!piece) return;
     top->m_Item.Reset();
-    if (AutoPlayManager::Instance) {
+    if (StageTester::Instant()) {
         piece->Destroy();
         return;
     }

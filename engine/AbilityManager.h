@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "board/StageState.h"
 #include "core/enums/ColorType.h"
 #include "core/enums/ItemType.h"
 #include "core/enums/MissionKind.h"
@@ -130,7 +131,7 @@ public:
     static void DirectBrust(Board* board);
 
     // Raised while a finished cake's rings burst, so cake layers refuse splash damage meanwhile.
-    static inline bool IsCakeAbility = false;
+    static inline bool& IsCakeAbility = StageState::Current().IsCakeAbility;
 
     // Pauses of the wide sweeps after their first cell.
     static constexpr float BigShotStraightDelay = 0.03f;

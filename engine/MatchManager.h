@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "board/StageState.h"
 #include "core/data/MatchDefine.h"
 #include "core/enums/ColorType.h"
+#include "core/enums/GAMESTATE.h"
 #include "core/enums/ItemType.h"
 #include "core/enums/SQR_DIR.h"
 #include "engine/enums/MatchState.h"
@@ -17,7 +19,6 @@
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
-#include "core/enums/GAMESTATE.h"
 
 class Board;
 class BaseStep;
@@ -101,7 +102,7 @@ public:
     bool is_show_gravity = false;
 
     // Raised once for every accepted move.
-    static inline std::vector<std::function<void()>> SwitchingApply;
+    static inline std::vector<std::function<void()>>& SwitchingApply = StageState::Current().SwitchingApply;
 
     // The cell at (x, y); null when x or y lies outside 0..8.
     Board* GetBoard(int x, int y) const {

@@ -1,4 +1,5 @@
 #include "board/Board.h"
+#include "board/StageTester.h"
 #include "board/items/Item.h"
 #include "board/items/NormalItem.h"
 #include "core/sound/SoundManager.h"
@@ -10,7 +11,6 @@
 #include "platform/time/WaitFor.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
-#include "tools/AutoPlayManager.h"
 #include "ui/UI_ThreeMatch.h"
 
 namespace {
@@ -130,8 +130,8 @@ void MatchManager::start_Shuffling() {
 void MatchManager::Shuffling() { StartCoroutine(Co_Shuffling()); }
 
 platform::Routine MatchManager::Co_Shuffling() {
-    const bool autoPlay = AutoPlayManager::Instance != nullptr;
-    const float scaleTime = autoPlay ? 0.f : ShuffleScaleTime;
+    const bool instant = StageTester::Instant();
+    const float scaleTime = instant ? 0.f : ShuffleScaleTime;
     if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance) ui->ShufflingText();
     for (Board* b : m_ListBoard)
         if (IsPlainPiece(b)) platform::TransformTweens::Scale(b->m_Item->transform(), 0.f, scaleTime);
@@ -180,12 +180,11 @@ platform::Routine MatchManager::Co_StopFocus() {
 
 void MatchManager::HintOffer() {
     if (m_HintOffer) return;
-    if (AutoPlayManager* autoPlay = AutoPlayManager::Instance) {
-        autoPlay->FindMachDatas();
-        const AutoMatchData* d = autoPlay->GetAutoMatchData();
-        if (!d) return;
-        Item::Swap_A = d->SwapA;
-        Item::Swap_B = d->SwapB;
+    if (StageTester* tester = StageTester::Instance) {
+        const auto swap = tester->NextSwap();
+        if (!swap) return;
+        Item::Swap_A = swap->first;
+        Item::Swap_B = swap->second;
         Switching(Item::Swap_A, Item::Swap_B);
         return;
     }

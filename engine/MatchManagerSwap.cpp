@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "board/Board.h"
+#include "board/StageTester.h"
 #include "board/effects/EffectManager.h"
 #include "board/items/Item.h"
 #include "board/items/ItemManager.h"
@@ -12,7 +13,6 @@
 #include "platform/object/Transform.h"
 #include "platform/time/Time.h"
 #include "platform/time/WaitFor.h"
-#include "tools/AutoPlayManager.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ void Play(const char* clip) {
 // Instant (the tester's driver) the same rules run without sounds, effects or motion: the pieces are placed at
 // once and the swap is decided within the call.
 platform::Routine MatchManager::Coroutine_Switching(Item* A, Item* B) {
-    AutoPlayManager* player = AutoPlayManager::Instance;
+    StageTester* player = StageTester::Instance;
     Board* boardA = A ? A->m_Board : nullptr;
     Board* boardB = B ? B->m_Board : nullptr;
     if (!boardA || !boardB || !boardA->IsNowItemSwitch() || !boardB->IsNowItemSwitch()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/Board.h"
+#include "board/StageTester.h"
 #include "board/effects/EffectManager.h"
 #include "board/items/FoodItem.h"
 #include "board/items/TimeBombItem.h"
@@ -19,7 +20,6 @@
 #include "platform/random/Random.h"
 #include "platform/time/WaitFor.h"
 #include "services/FirebaseManager.h"
-#include "tools/AutoPlayManager.h"
 #include "ui/GameManager.h"
 #include "ui/UI_ThreeMatch.h"
 
@@ -56,7 +56,7 @@ constexpr int LastFoodItem = static_cast<int>(ItemType::Misson_Food6);
 
 UI_ThreeMatch* Screen(UI_ThreeMatch* bound) { return bound ? bound : UI_ThreeMatch::Instance; }
 
-float Seconds(float t) { return AutoPlayManager::Instance ? 0.f : t; }
+float Seconds(float t) { return StageTester::Instant() ? 0.f : t; }
 
 // The stage carries the goal family (families without a flag, the stele, always count).
 bool HasFamily(const Stage& s, MissionType type) {

@@ -1,12 +1,12 @@
 #pragma once
 
-// The one place where the per-stage statics of the board, the pieces and the turn steps are put back. A stage
-// start calls Reset itself (the statics of other subsystems stay); it is also registered with the platform's
-// static resets, which run at scene teardown.
+// Where the stage's class-wide state (StageState) is made afresh: a stage start calls Reset itself (the statics
+// of other subsystems stay); it is also registered with the platform's static resets, which run at scene
+// teardown.
 class StageStatics {
 public:
     // Registers the reset once (later calls do nothing).
     static void Register();
-    // Puts every per-stage static back.
+    // A fresh StageState: every per-stage value back to its start.
     static void Reset();
 };

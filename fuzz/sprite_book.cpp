@@ -5,7 +5,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "platform/render/SpritePainter.h"
+#include "art/GameArt.h"
+#include "art/SpritePainter.h"
 #include "platform/render/SpriteRules.h"
 
 namespace {
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = (fuzz::Quiet(), true);
     (void)ready;
     const std::string_view text = fuzz::Text(data, size);
-    platform::SpriteRules rules;
+    platform::SpriteRules rules(art::GameArt::Get().Vocabulary());
     const int bad = rules.Add(text);
     FUZZ_CHECK(bad >= 0);
 
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The book draws the first recipe found as it would for that sprite.
     if (first) {
-        const platform::Image picture = platform::SpritePainter::Paint(*first);
+        const platform::Image picture = art::SpritePainter::Paint(*first);
         FUZZ_CHECK(picture.width >= 1 && picture.width <= 4096 && picture.height >= 1 && picture.height <= 4096);
     }
     return 0;

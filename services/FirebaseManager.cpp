@@ -10,8 +10,8 @@
 #include "platform/sdk/Attribution.h"
 #include "platform/sdk/Device.h"
 #include "platform/sdk/PushMessages.h"
+#include "services/ServiceScreens.h"
 #include "services/bridge/Native_Brige.h"
-#include "ui/GameManager.h"
 
 namespace {
 constexpr const char* Sdk = "analytics";
@@ -30,7 +30,7 @@ std::string FirebaseManager::GetCategoryStage(int stage) {
 
 std::string FirebaseManager::EventName(FB_EVENT_NAME eventName) const {
     std::string name(EnumRegistry::Name(eventName));
-    if (GameManager::Instance() != nullptr && GameManager::Instance()->isCheatModeOn) name += "_test";
+    if (ServiceScreens::Get().CheatMode()) name += "_test";
     return name;
 }
 
@@ -120,7 +120,7 @@ void FirebaseManager::logEventWithParametersDouble(const std::string& name, cons
 
 namespace {
 double NetworkSeconds() {
-    return std::chrono::duration<double>(GameManager::GetNetworkTime().time_since_epoch()).count();
+    return ServiceScreens::Get().NetworkSeconds();
 }
 }  // namespace
 
@@ -132,8 +132,8 @@ void FirebaseManager::startSessionTime() {
 
 void FirebaseManager::endSessionTime() {
     if (!Native_Brige::isOnline() || !is_start_session_check) return;
-    const GameManager* gm = GameManager::Instance();
-    const bool first = gm && gm->m_GameData && gm->m_GameData->GamePlayFirst;
+    const GameData* save = ServiceScreens::Get().Save();
+    const bool first = save && save->GamePlayFirst;
     const FB_EVENT_PARAM_NAME who = first ? FB_EVENT_PARAM_NAME::newuser : FB_EVENT_PARAM_NAME::user;
     logEvent(FB_EVENT_NAME::PLAY_TIME, who, NetworkSeconds() - start_session_time, -1);
 }

@@ -12,11 +12,13 @@
 
 void AutoPlayManager::ResetStatics() {
     Instance = nullptr;
+    StageTester::Instance = nullptr;
     LoopCount = PlayStage = TimeBombLimit = MinMissionCount = JellyMonMove = -1;
 }
 
 void AutoPlayManager::Awake() {
     Instance = this;
+    StageTester::Instance = this;
     m_MinMissionCount = MinMissionCount;
     m_PriorityActionList = {&AutoPlayManager::MoveFood,         &AutoPlayManager::RainbowMaching,
                             &AutoPlayManager::PriorityMaching,  &AutoPlayManager::NextCombin,
@@ -37,6 +39,7 @@ void AutoPlayManager::Awake() {
 void AutoPlayManager::OnDestroy() {
     // Temporary pieces never outlive one candidate's look-ahead, so nothing is lent at this point.
     if (Instance == this) Instance = nullptr;
+    if (StageTester::Instance == this) StageTester::Instance = nullptr;
 }
 
 const std::vector<Board*>& AutoPlayManager::Cells() const {
@@ -187,6 +190,13 @@ void AutoPlayManager::FindMachDatas() {
 void AutoPlayManager::MachDataClear() {
     m_AutoMatchDatas.clear();
     m_Refused.clear();
+}
+
+std::optional<std::pair<Item*, Item*>> AutoPlayManager::NextSwap() {
+    FindMachDatas();
+    const AutoMatchData* d = GetAutoMatchData();
+    if (!d) return std::nullopt;
+    return std::pair{d->SwapA, d->SwapB};
 }
 
 void AutoPlayManager::MoveRefused(const Item* a, const Item* b) { m_Refused.emplace_back(a, b); }

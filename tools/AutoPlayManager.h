@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/StageTester.h"
 #include "core/data/MissionInfo.h"
 #include "core/enums/ColorType.h"
 #include "core/enums/ConveyerBeltDir.h"
@@ -27,7 +28,7 @@ class JellyMon;
 // normal play, and a set Instance is the switch that makes cells, pieces and steps skip their waits).
 // Before each move it lists every swap it sees as a candidate, scores it (goal weight, bursts, time-bomb urgency)
 // with a one-move look-ahead on a virtual copy of the pieces, and then picks one through its strategies.
-class AutoPlayManager : public platform::Component {
+class AutoPlayManager : public platform::Component, public StageTester {
 public:
     using Strategy = void (AutoPlayManager::*)();
 
@@ -78,9 +79,11 @@ public:
     // The move to play now, or null (a copy of the candidate stays valid until the next FindMachDatas).
     const AutoMatchData* GetAutoMatchData();
     // Forgets the pending candidates and the refused moves.
-    void MachDataClear();
+    void MachDataClear() override;
+    // FindMachDatas, then the swap of GetAutoMatchData.
+    std::optional<std::pair<Item*, Item*>> NextSwap() override;
     // The engine put the swap of a and b back: it is not offered again until the next played move.
-    void MoveRefused(const Item* a, const Item* b);
+    void MoveRefused(const Item* a, const Item* b) override;
 
     // Candidates.
     void AddMatchData(AutoMatchData data);

@@ -76,6 +76,7 @@ T* Under(platform::UIBinder& b, platform::GameObject* parent, const std::string&
 
 void UI_ThreeMatch::Awake() {
     Instance = this;
+    StageScreen::Instance = this;
     LocalizedLabels::Install();
     BuildLayout();
     if (Editor_Mode_btns) Editor_Mode_btns->SetActive(false);
@@ -84,6 +85,7 @@ void UI_ThreeMatch::Awake() {
 void UI_ThreeMatch::OnDestroy() {
     UI_Base::OnDestroy();
     if (Instance == this) Instance = nullptr;
+    if (StageScreen::Instance == this) StageScreen::Instance = nullptr;
 }
 
 void UI_ThreeMatch::Start() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/StageScreen.h"
 #include "core/data/MissionInfo.h"
 #include "core/enums/ColorType.h"
 #include "core/enums/MissionKind.h"
@@ -37,7 +38,7 @@ class UISprite;
 // The in-stage screen drawn over the board: stage number, moves, goals with their flights, the score ticker with
 // its gauge and stars, banners, the booster bar and the collection bonuses. Its widgets come from the layout
 // "UI/ThreeMatch"; the match engine pushes values into it through the operations below.
-class UI_ThreeMatch : public UI_Base {
+class UI_ThreeMatch : public UI_Base, public StageScreen {
 public:
     UI_ThreeMatch() { m_GameState = GAMESTATE::ThreeMatch; }
     static inline UI_ThreeMatch* Instance = nullptr;
@@ -213,13 +214,13 @@ public:
     void ArmBoosterOnStart();
     void CashItemSelect(int c_item) { CashItemSelect(static_cast<CashItem>(c_item)); }
     // Uses the armed booster on the tapped cell.
-    void CashItemUse(Board* board);
+    void CashItemUse(Board* board) override;
     // Spends one of the armed booster and disarms.
     void CashItemUseApply();
     // Shows booster `index`'s owned count, or its plus marker when none is owned.
     void CashItemUpdate(int index);
     // Shows or hides the blocker and the jelly-monster hint together.
-    void JellyMon_Select(bool var);
+    void JellyMon_Select(bool var) override;
     // Developer cheats (cheat mode only).
     void clickButtonCheat();
     void clickButtonCheatClear();

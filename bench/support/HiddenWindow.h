@@ -5,13 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "art/GameArt.h"
 #include "platform/object/World.h"
 #include "platform/render/sdl/SdlBackend.h"
 
 // Starts the world on the SDL renderer of a hidden, unpaced window (SDL's dummy video driver when there is no
-// display). On failure the benchmark is skipped with the reason and the answer is null.
+// display), drawing the game's art. On failure the benchmark is skipped with the reason and the answer is null.
 inline platform::SdlBackend* StartHiddenWindowWorld(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    art::GameArt::Install();
     platform::SdlBackend::Options options;
     options.hidden = true;
     options.pace = false;

@@ -1,5 +1,6 @@
 #include "board/effects/EffectManager.h"
 
+#include "board/StageTester.h"
 #include "board/effects/EffectTemplates.h"
 #include "board/effects/ParticleManager.h"
 #include "core/pool/BaseRestore.h"
@@ -10,7 +11,6 @@
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
 #include "platform/render/Backend.h"
-#include "tools/AutoPlayManager.h"
 
 namespace {
 constexpr const char* UnknownColour = "여기를 타는건 문제 있음!!";
@@ -51,7 +51,7 @@ platform::Transform* EffectManager::Field() const {
 
 bool EffectManager::Unseen() {
     const platform::Backend* backend = platform::World::GetBackend();
-    return AutoPlayManager::Instance != nullptr && backend && !backend->Shows();
+    return StageTester::Instant() && backend && !backend->Shows();
 }
 
 platform::GameObject* EffectManager::Lend(std::string_view templateName) {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "board/items/Item.h"
+#include "core/anim/SpriteFrameAnim.h"
 #include "platform/time/Routine.h"
-#include "ui/SpriteFrameAnim.h"
 
 // The butterfly piece: flies to a target chosen by the stage goals and hits it; combines only with a butterfly.
 class ButterFlyItem : public Item {

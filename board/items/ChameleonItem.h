@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/items/CountedItem.h"
-#include "ui/SpriteFrameAnim.h"
+#include "core/anim/SpriteFrameAnim.h"
 
 // The chameleon: takes another colour in play once per move, playing its change frames forwards in the old colour
 // and backwards in the new one.

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/items/Item.h"
-#include "ui/SpriteFrameAnim.h"
+#include "core/anim/SpriteFrameAnim.h"
 
 // The ghost dropped by S-tree layers: turns plain pieces into bombs; combines like a rainbow, and over one.
 class GhostItem : public Item {

@@ -3,18 +3,18 @@
 #include <string>
 
 #include "board/Board.h"
+#include "board/StageScreen.h"
 #include "board/effects/EffectManager.h"
-#include "engine/AbilityManager.h"
+#include "board/items/JellyMon.h"
 #include "core/enums/EnumRegistry.h"
 #include "core/pool/ObjectPool.h"
+#include "engine/AbilityManager.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
 #include "platform/log/Log.h"
-#include "board/items/JellyMon.h"
 #include "platform/random/Random.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/time/WaitFor.h"
-#include "ui/UI_ThreeMatch.h"
 
 void Item::ResetDropChain() { m_ItemDrop.consecutively = 0; }
 
@@ -27,7 +27,7 @@ void Item::ResetStatics() {
 
 void Item::Init(Board* board, ItemType type, ColorType color, int val, bool /*copy*/) {
     m_MatchMgr = MatchManager::Instance();
-    m_UIMgr = UI_ThreeMatch::Instance;
+    m_UIMgr = StageScreen::Instance;
     m_EffectMgr = EffectManager::Instance;
     m_AbilityMgr = AbilityManager::Instance();
     SetVisible(true);
@@ -174,7 +174,7 @@ void Item::OnTouchPress() {
             SwitchStart = true;
             break;
         case TouchState::CashItemUse:
-            if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance) ui->CashItemUse(m_Board);
+            if (StageScreen* ui = StageScreen::Instance) ui->CashItemUse(m_Board);
             break;
         case TouchState::JellyMonDrop:
             Swap_A = this;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/StageState.h"
 #include "board/items/ItemDrop.h"
 #include "core/enums/ColorType.h"
 #include "core/enums/DROP_DIR.h"
@@ -18,7 +19,7 @@ class AbilityManager;
 class Board;
 class EffectManager;
 class MatchManager;
-class UI_ThreeMatch;
+class StageScreen;
 namespace platform {
 class SpriteRenderer;
 }
@@ -38,7 +39,7 @@ public:
     bool ArountBrust = false;
     bool HaveNextItem = false;
     MatchManager* m_MatchMgr = nullptr;
-    UI_ThreeMatch* m_UIMgr = nullptr;
+    StageScreen* m_UIMgr = nullptr;
     EffectManager* m_EffectMgr = nullptr;
     AbilityManager* m_AbilityMgr = nullptr;
     // The first sprite renderer among the object's children (found when the object comes up).
@@ -65,10 +66,10 @@ public:
     int permissibleFrame = 2;
 
     // The two pieces of the current swap and the touch flags, shared by all pieces.
-    static inline Item* Swap_A = nullptr;
-    static inline Item* Swap_B = nullptr;
-    static inline bool SwitchingTouch = false;
-    static inline bool SwitchStart = false;
+    static inline Item*& Swap_A = StageState::Current().Swap_A;
+    static inline Item*& Swap_B = StageState::Current().Swap_B;
+    static inline bool& SwitchingTouch = StageState::Current().SwitchingTouch;
+    static inline bool& SwitchStart = StageState::Current().SwitchStart;
     // Subscribers take the pressed piece.
     static inline std::vector<std::function<void(Item*)>> OnItemClick;
     // Back to no swap and no touch (stage start, scene teardown).

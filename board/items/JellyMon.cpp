@@ -1,6 +1,8 @@
 #include "board/items/JellyMon.h"
 
 #include "board/Board.h"
+#include "board/StageScreen.h"
+#include "board/StageTester.h"
 #include "core/sound/SoundManager.h"
 #include "engine/AbilityManager.h"
 #include "engine/MatchManager.h"
@@ -13,8 +15,6 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
-#include "tools/AutoPlayManager.h"
-#include "ui/UI_ThreeMatch.h"
 
 namespace {
 constexpr int TutorialStage = 323;
@@ -138,7 +138,7 @@ void JellyMon::OnTouchRelease() {
     if (!mm || mm->m_MatchState != MatchState::Playing || mm->m_StepType != StepType::Wait) return;
     Item::OnTouchRelease();
     if (SwitchingTouch || !m_IsFull() || JellyMon_Fly) return;
-    UI_ThreeMatch* ui = UI_ThreeMatch::Instance;
+    StageScreen* ui = StageScreen::Instance;
     if (!m_BurstJellyMon) {
         m_BurstJellyMon = this;
         if (ui) ui->JellyMon_Select(true);
@@ -159,7 +159,7 @@ void JellyMon::JellyMonDrop(Board* bd) {
     monster->Animation_Fly();
     SetShown(monster->TouchEffect, false);
     PlaySound("jellymon_jump");
-    if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance) ui->JellyMon_Select(false);
+    if (StageScreen* ui = StageScreen::Instance) ui->JellyMon_Select(false);
 
     platform::Transform* t = monster->transform();
     platform::Vector3 p = t->position();
@@ -171,7 +171,7 @@ void JellyMon::JellyMonDrop(Board* bd) {
     auto land = [self = platform::Ref<JellyMon>(monster), target = platform::Ref<Board>(bd)] {
         LandOrLetGo(self, target);
     };
-    if (AutoPlayManager::Instance) {
+    if (StageTester::Instant()) {
         t->SetPosition(dest);
         land();
         return;

@@ -2,9 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "board/StageState.h"
 #include "board/items/Item.h"
+#include "core/anim/SpriteFrameAnim.h"
 #include "platform/object/Ref.h"
-#include "ui/SpriteFrameAnim.h"
 
 namespace platform {
 class Animator;
@@ -35,8 +36,8 @@ public:
     // An eating animation may be running.
     bool EatAnim = true;
     // The selected full jelly monster, whether one is flying, and whether none has turned full yet.
-    static inline JellyMon* m_BurstJellyMon = nullptr;
-    static inline bool JellyMon_Fly = false;
+    static inline JellyMon*& m_BurstJellyMon = StageState::Current().m_BurstJellyMon;
+    static inline bool& JellyMon_Fly = StageState::Current().JellyMon_Fly;
     static inline bool firstFullJellyMon = true;
     // Back to no selection and nothing flying.
     static void ResetStatics();

@@ -1,11 +1,11 @@
 #include "board/items/StageObjectSupport.h"
 
 #include "board/Board.h"
+#include "board/StageTester.h"
 #include "board/effects/EffectManager.h"
 #include "board/items/Item.h"
 #include "core/sound/SoundManager.h"
 #include "platform/object/Transform.h"
-#include "tools/AutoPlayManager.h"
 
 EffectManager* StageObjectSupport::Effects() { return EffectManager::Instance; }
 
@@ -18,4 +18,4 @@ void StageObjectSupport::Sound(std::string_view clip) {
     if (SoundManager* sm = SoundManager::Instance()) sm->PlayEffect(clip, false, 1.f);
 }
 
-bool StageObjectSupport::Instant() { return AutoPlayManager::Instance != nullptr; }
+bool StageObjectSupport::Instant() { return StageTester::Instant(); }

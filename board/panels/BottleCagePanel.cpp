@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/Board.h"
+#include "board/StageTester.h"
 #include "board/effects/EffectManager.h"
 #include "board/effects/ParticleManager.h"
 #include "board/items/Item.h"
@@ -12,7 +13,6 @@
 #include "platform/time/WaitFor.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
-#include "tools/AutoPlayManager.h"
 
 namespace {
 constexpr float FlightHalf = 0.35f;
@@ -46,7 +46,7 @@ platform::Routine BottleCagePanel::Co_BottleBurst(platform::Ref<Board> from, Col
 
     Board* start = from.Get() ? from.Get() : cage;
     Item* flying = start->CreateItem(ItemType::Key, color);
-    const float d = AutoPlayManager::Instance ? 0.f : FlightHalf;
+    const float d = StageTester::Instant() ? 0.f : FlightHalf;
     const platform::Ref<BottleCagePanel> self(this);
     if (flying) {
         platform::Transform* t = flying->transform();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "board/Board.h"
+#include "board/StageTester.h"
 #include "board/items/Item.h"
 #include "board/items/JellyMon.h"
 #include "core/data/DataManager.h"
@@ -11,7 +12,6 @@
 #include "platform/object/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TransformTweens.h"
-#include "tools/AutoPlayManager.h"
 
 namespace {
 constexpr float Pitch = MatchDefine::BoardWidth;
@@ -151,7 +151,7 @@ void ConveyerBeltPanel::MovePiece(Item* piece, platform::Vector3 to, std::functi
     platform::Transform* t = piece->transform();
     const platform::Vector3 from = t->position();
     const float distance = std::sqrt((to.x - from.x) * (to.x - from.x) + (to.y - from.y) * (to.y - from.y));
-    const bool instant = AutoPlayManager::Instance != nullptr || m_ConveyerBeltSpeed <= 0;
+    const bool instant = StageTester::Instant() || m_ConveyerBeltSpeed <= 0;
     const float time = instant ? 0.f : distance / m_ConveyerBeltSpeed;
     // Called once, whether the move ends or the piece is taken back on its way.
     auto once = std::make_shared<std::function<void()>>(std::move(arrived));

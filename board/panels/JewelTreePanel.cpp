@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "board/Board.h"
+#include "board/StageTester.h"
 #include "board/effects/EffectManager.h"
 #include "board/items/Item.h"
 #include "core/data/Stage.h"
@@ -12,7 +13,6 @@
 #include "platform/time/WaitFor.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
-#include "tools/AutoPlayManager.h"
 
 namespace {
 constexpr float JewelGrowTime = 0.3f;
@@ -24,7 +24,7 @@ constexpr float FlightHalf = 0.4f;
 constexpr float FlightScale = 2.0f;
 constexpr float TowardViewer = 1.0f;
 
-bool Instant() { return AutoPlayManager::Instance != nullptr; }
+bool Instant() { return StageTester::Instant(); }
 float Pause(float t) { return Instant() ? 0.f : t; }
 }  // namespace
 

@@ -1,12 +1,12 @@
 #include "board/panels/Panel.h"
 
 #include "board/Board.h"
+#include "board/StageScreen.h"
 #include "core/sound/SoundManager.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
-#include "ui/UI_ThreeMatch.h"
 
 void Panel::Init(Board* board, PanelType type, int defence, int value, const std::string& /*addInfo*/) {
     SetVisible(true);
@@ -60,5 +60,5 @@ platform::Transform* Panel::SpriteTransform() const {
 void Panel::OnPress(const platform::PointerEvent&) {
     MatchManager* mm = MatchManager::Instance();
     if (!mm || mm->m_StepType != StepType::Wait || mm->m_TouchState != TouchState::CashItemUse) return;
-    if (UI_ThreeMatch* ui = UI_ThreeMatch::Instance) ui->CashItemUse(m_Board);
+    if (StageScreen* ui = StageScreen::Instance) ui->CashItemUse(m_Board);
 }

@@ -22,7 +22,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILayout.h"
 #include "services/FirebaseManager.h"
-#include "tools/AutoPlayManager.h"
+#include "board/StageTester.h"
 #include "ui/GameManager.h"
 #include "ui/UI_ThreeMatch.h"
 #include "ui/popups/OneButtonPopup.h"
@@ -82,7 +82,7 @@ void RewardBox::StopFlight() { platform::TweenManager::Kill(FlightTarget()); }
 void RewardBox::Init() {
     // The stage is looked at before the roll: stages that can never arm draw nothing from the random service. The
     // unattended auto-play tester has nobody to tap a balloon, and its runs keep the draws they had without one.
-    const bool eligible = StagePlaying() && StageIndex() > ArmAboveStage && !AutoPlayManager::Instance;
+    const bool eligible = StagePlaying() && StageIndex() > ArmAboveStage && !StageTester::Instant();
     const bool arm = eligible && platform::Random::Range(0, 100) < Percentage;
     if (arm) {
         Count = 0;

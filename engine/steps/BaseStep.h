@@ -2,6 +2,8 @@
 #include <functional>
 #include <memory>
 
+#include "board/StageState.h"
+
 class MatchManager;
 class MissionManager;
 
@@ -17,7 +19,7 @@ public:
     MissionManager* MissionMgr = nullptr;
 
     // Set by an accepted player move, cleared by the goal check; while clear the stage-object steps are passed.
-    static inline bool isItemStep = false;
+    static inline bool& isItemStep = StageState::Current().isItemStep;
 
     // Per-stage reset of the step's counters.
     virtual void Step_Init() {}

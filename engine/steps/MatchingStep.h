@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "board/StageState.h"
 #include "core/enums/ItemType.h"
 #include "engine/steps/BaseStep.h"
 #include "platform/object/Ref.h"
@@ -17,7 +18,7 @@ public:
     MatchingStep();
 
     // Some match was found during the current frame.
-    static inline bool MatchBrust = false;
+    static inline bool& MatchBrust = StageState::Current().MatchBrust;
     // The settle test of the current frame passed.
     bool AllEnd = true;
     // The match under treatment touches jam.

@@ -6,18 +6,15 @@
 namespace platform {
 
 // How one sprite is drawn: a drawing kind with its colour and options, as the sprite book's rules give it.
+// The installed art (SpriteArt) names the drawing kinds and reads the options.
 struct SpriteRecipe {
-    // Board: gem, rainbow, spiral, timebomb, tile, cage, belt. Interface: panel, button, roundbutton, ribbon,
-    // icon, flag, backdrop, logo, poster. Map: ground, tree, scenery, node. Car port: foodtruck (level = grade).
-    // Plain: square, circle, ring, glow, beam,
-    // arrow, star, placeholder.
     std::string drawing = "placeholder";
     Color fill = Color::white();
-    int colorIndex = 0;   // 1..6 for gems (each colour has its own shape), 0 otherwise
-    std::string mark;     // overlay or glyph: line_x, line_y, cross, bomb, butterfly, dots, question; icon and scenery names
-    std::string texture;  // tile pattern: dots, bars, grid, stripes, waves, checker, frost, ring
-    std::string style;    // panel look: popup, flat, inset, bar, field, track, pill, title
-    int level = 0;        // tile pips (a layer's defence); the variant of flags, backdrops, grounds and trees; a poster's aspect in hundredths
+    int colorIndex = 0;   // 1..6 when `{c}` or a colour word gave the colour, 0 otherwise
+    std::string mark;     // an overlay or glyph name (key `mark`)
+    std::string texture;  // a pattern name (key `texture`)
+    std::string style;    // a look name (key `style`)
+    int level = 0;        // a level or variant number (key `level`, or the captured `{n}`)
     float alpha = 1;
     int pixels = 96;      // square picture side
 };

@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <sstream>
+#include <utility>
 
-#include "platform/render/SpritePainter.h"
 
 namespace platform {
 namespace {
@@ -75,23 +75,23 @@ int Hex(char c) {
     return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
-// Sets the recipe's fill (and gem colour index) from a colour token; false when the token is not a colour.
-bool ApplyColor(const std::string& token, const Captures& cap, SpriteRecipe& r) {
+// Sets the recipe's fill (and colour index) from a colour token; false when the token is not a colour.
+bool ApplyColor(const std::string& token, const Captures& cap, const SpriteVocabulary& v, SpriteRecipe& r) {
     if (token == "{c}" || token == "{C}") {
         r.colorIndex = cap.color;
-        r.fill = SpritePainter::PieceColor(cap.color);
+        r.fill = v.colors[cap.color];
         return true;
     }
     for (int i = 0; i < 6; ++i) {
         if (StartsWithNoCase(token, kColorWords[i]) && token.size() == std::string_view(kColorWords[i]).size()) {
             r.colorIndex = i + 1;
-            r.fill = SpritePainter::PieceColor(i + 1);
+            r.fill = v.colors[i + 1];
             return true;
         }
     }
     if (token == "white") return r.fill = Color::white(), true;
     if (token == "black") return r.fill = Color::black(), true;
-    if (token == "grey" || token == "gray") return r.fill = SpritePainter::PieceColor(0), true;
+    if (token == "grey" || token == "gray") return r.fill = v.colors[0], true;
     if (token.size() == 7 || token.size() == 9) {
         if (token[0] != '#') return false;
         int v[4] = {0, 0, 0, 255};
@@ -106,17 +106,17 @@ bool ApplyColor(const std::string& token, const Captures& cap, SpriteRecipe& r) 
     return false;
 }
 
-bool KnownDrawing(const std::string& d) {
-    for (const char* k : {"gem", "rainbow", "spiral", "timebomb", "tile", "cage", "belt", "panel", "button",
-                          "roundbutton", "ribbon", "icon", "flag", "backdrop", "poster", "logo", "ground", "tree",
-                          "scenery", "node", "foodtruck", "square", "circle", "ring", "glow", "beam", "arrow", "star",
-                          "placeholder"}) {
+bool KnownDrawing(const std::string& d, const SpriteVocabulary& v) {
+    if (d == "placeholder") return true;
+    for (const std::string& k : v.drawings) {
         if (d == k) return true;
     }
     return false;
 }
 
 }  // namespace
+
+SpriteRules::SpriteRules(SpriteVocabulary vocabulary) : vocabulary(std::move(vocabulary)) {}
 
 int SpriteRules::Add(std::string_view text, std::vector<int>* badLines) {
     int bad = 0, number = 0;
@@ -140,7 +140,7 @@ int SpriteRules::Add(std::string_view text, std::vector<int>* badLines) {
         Rule rule;
         if (!(words >> rule.pattern)) continue;
         rule.pattern = Lowered(rule.pattern);
-        if (!(words >> rule.drawing) || !KnownDrawing(rule.drawing)) {
+        if (!(words >> rule.drawing) || !KnownDrawing(rule.drawing, vocabulary)) {
             skip();
             continue;
         }
@@ -171,7 +171,7 @@ std::optional<SpriteRecipe> SpriteRules::Resolve(std::string_view name) const {
         if (!Match(rule.pattern, lowered, cap)) continue;
         SpriteRecipe r;
         r.drawing = rule.drawing;
-        if (!rule.color.empty() && !ApplyColor(rule.color, cap, r)) r.fill = Color::white();
+        if (!rule.color.empty() && !ApplyColor(rule.color, cap, vocabulary, r)) r.fill = Color::white();
         if (cap.number >= 0) r.level = cap.number;
         for (const auto& [key, value] : rule.options) {
             float f = 0;

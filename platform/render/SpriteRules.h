@@ -4,17 +4,20 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/SpriteArt.h"
 #include "platform/render/SpriteRecipe.h"
 
 namespace platform {
 
 // The name-to-drawing table of the sprite book. One rule a line: `pattern drawing [colour] [key=value ...]`;
 // '#' starts a comment. Patterns match whole names, ignoring case: `*` is any run, `{c}` a piece colour
-// (red, yellow, green, blue, purple, orange or 1..6), `{n}` a number. The colour is `{c}` (the captured
-// colour), a colour word, white, black, grey or #rrggbb[aa]. Keys: mark, texture, style, alpha, pixels, level
+// (red, yellow, green, blue, purple, orange or 1..6), `{n}` a number. The drawing is one of the vocabulary's
+// (or placeholder). The colour is `{c}` (the captured colour), a colour word or grey (coloured as the
+// vocabulary says), white, black or #rrggbb[aa]. Keys: mark, texture, style, alpha, pixels, level
 // (a captured `{n}` sets the level unless given).
 class SpriteRules {
 public:
+    explicit SpriteRules(SpriteVocabulary vocabulary);
     // Adds the rules of a text; malformed lines are skipped and counted, their 1-based numbers put in
     // `badLines` when given.
     int Add(std::string_view text, std::vector<int>* badLines = nullptr);
@@ -29,6 +32,7 @@ private:
         std::string color;
         std::vector<std::pair<std::string, std::string>> options;
     };
+    SpriteVocabulary vocabulary;
     std::vector<Rule> rules;
 };
 

@@ -8,8 +8,8 @@
 #include "platform/sdk/UrlOpener.h"
 #include "platform/store/Settings.h"
 #include "services/FirebaseManager.h"
+#include "services/ServiceScreens.h"
 #include "services/bridge/GeneralShare.h"
-#include "ui/popups/Popup_Manager.h"
 
 #ifndef TL_VERSION
 #define TL_VERSION "0.0.0"
@@ -74,5 +74,5 @@ void Native_Brige::StatusBarStyle(int style) { (void)style; }
 void Native_Brige::StatusBarAnim(int anim) { (void)anim; }
 
 void Native_Brige::onResume(const std::string&) {
-    if (Popup_Manager* pm = Popup_Manager::INSTANCE) pm->OnResumePauseChk();
+    ServiceScreens::Get().ResumePauseCheck();
 }

@@ -4,10 +4,8 @@
 #include "core/save/GameData.h"
 #include "platform/sdk/GamesService.h"
 #include "platform/time/WaitFor.h"
-#include "services/ServiceNotice.h"
+#include "services/ServiceScreens.h"
 #include "services/gameservice/GPGS_Manager.h"
-#include "ui/GameManager.h"
-#include "ui/flow/Loading.h"
 
 bool GCIC_Manager::isLogin() const { return platform::GamesService::SignedIn(); }
 
@@ -18,10 +16,10 @@ void GCIC_Manager::LoginGC() {
 
 void GCIC_Manager::LoginCallBackGPGS(bool result) {
     if (!result && !isLogin()) return;
-    GameManager* gm = GameManager::Instance();
-    if (gm && gm->m_GameData) gm->m_GameData->LoginChk = true;
+    ServiceScreens& screens = ServiceScreens::Get();
+    if (GameData* save = screens.Save()) save->LoginChk = true;
     SecurityPlayerPrefs::SetInt(GPGS_Manager::LoginKey, 1);
-    if (gm && gm->m_Achivementloginchk) ShowAchievementsUI();
+    if (screens.AchievementsAsked()) ShowAchievementsUI();
 }
 
 void GCIC_Manager::ShowAchievementsUI() { GPGS_Manager::ShowAchievementsUI(); }
@@ -36,11 +34,11 @@ void GCIC_Manager::OpenSavedGame(SaveGameType type, LoadingType loading) {
 }
 
 platform::Routine GCIC_Manager::ShowSaveIcon() {
-    const bool shown = !ServiceNotice::OverShopOffer();
+    const bool shown = !ServiceScreens::Get().OverShopOffer();
     if (shown)
-        if (Loading* l = Loading::Instance()) l->SetShow(true, LoadingType::Icon);
+        ServiceScreens::Get().ShowLoading(LoadingType::Icon, {});
     co_await platform::WaitSeconds(SaveIconSeconds);
     // There is no cloud save here; the icon goes again.
     if (shown)
-        if (Loading* l = Loading::Instance()) l->Hide();
+        ServiceScreens::Get().HideLoading();
 }

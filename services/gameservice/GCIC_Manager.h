@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "core/enums/LoadingType.h"
 #include "platform/object/Component.h"
-#include "ui/flow/LoadingType.h"
 
 // The games service of the other phone platform's build: sign-in, achievements and leaderboards through the same
 // service, and no cloud save (its request only shows the loading icon a moment). Nothing in this build calls it.

@@ -11,12 +11,8 @@
 #include "platform/log/Log.h"
 #include "platform/sdk/CloudSaves.h"
 #include "platform/sdk/GamesService.h"
-#include "services/ServiceNotice.h"
-#include "ui/GameManager.h"
-#include "ui/flow/Loading.h"
-#include "ui/gameservice/Game_Center.h"
-#include "ui/gameservice/GamesServiceList.h"
-#include "ui/menu/MenuHooks.h"
+#include "services/MenuHooks.h"
+#include "services/ServiceScreens.h"
 
 namespace {
 
@@ -26,20 +22,21 @@ std::vector<GPGS_Manager::SaveRequest>& List() {
 }
 
 void ShowLoading(bool show, LoadingType type = LoadingType::Circle) {
-    if (Loading* loading = Loading::Instance()) loading->SetShow(show, type);
+    if (show) ServiceScreens::Get().ShowLoading(type, {});
+    else ServiceScreens::Get().HideLoading();
 }
 
 void Notice(int text, const char* suffix = "") {
-    ServiceNotice::Show(TableDataManager::GetLocalizeText(text) + suffix);
+    ServiceScreens::Get().ShowNotice(TableDataManager::GetLocalizeText(text) + suffix);
 }
 
 void MarkSignedIn() {
-    if (GameManager* gm = GameManager::Instance(); gm && gm->m_GameData) gm->m_GameData->LoginChk = true;
+    if (GameData* save = ServiceScreens::Get().Save()) save->LoginChk = true;
     SecurityPlayerPrefs::SetInt(GPGS_Manager::LoginKey, 1);
 }
 
 void ClearRequestFlags() {
-    if (GameManager* gm = GameManager::Instance()) gm->m_Achivementloginchk = gm->m_LeadBoardloginchk = false;
+    ServiceScreens::Get().ForgetListRequests();
     GPGS_Manager::m_SaveGameChk = GPGS_Manager::SaveGameType::None;
 }
 
@@ -65,7 +62,7 @@ std::vector<std::pair<std::string, double>> BestOfEach(const std::vector<platfor
 
 void ShowList(int titleText, std::vector<std::string> lines) {
     if (lines.empty()) lines.push_back("-");
-    GamesServiceList::Show(TableDataManager::GetLocalizeText(titleText), lines);
+    ServiceScreens::Get().ShowGamesServiceList(TableDataManager::GetLocalizeText(titleText), lines);
 }
 
 }  // namespace
@@ -126,10 +123,10 @@ void GPGS_Manager::LoginCallBackGPGS(bool result) {
     std::function<void()> hook = result ? LoginSuccess : LoginFailure;
     if (result) {
         MarkSignedIn();
-        GameManager* gm = GameManager::Instance();
-        if (gm && (gm->m_Achivementloginchk || gm->m_LeadBoardloginchk)) {
-            if (Game_Center* popup = Game_Center::Find()) popup->PopUpSetting();
-            if (gm->m_Achivementloginchk) ShowAchievementsUI();
+        ServiceScreens& screens = ServiceScreens::Get();
+        if (screens.AchievementsAsked() || screens.LeaderboardAsked()) {
+            screens.RefreshGamesServicePopup();
+            if (screens.AchievementsAsked()) ShowAchievementsUI();
             else ShowLeaderboardUI();
         }
         if (m_SaveGameChk != SaveGameType::None) OpenSavedGame(SavedGameName, m_SaveGameChk, true, LoadingType::Circle);
@@ -140,7 +137,7 @@ void GPGS_Manager::LoginCallBackGPGS(bool result) {
         hook();
     }
     ClearRequestFlags();
-    if (Loading* loading = Loading::Instance()) loading->SetShow(false, LoadingType::Circle, "");
+    ServiceScreens::Get().HideLoading();
 }
 
 void GPGS_Manager::LoginGPGS(std::function<void(bool, const std::string&)> done) {
@@ -198,12 +195,12 @@ void GPGS_Manager::SaveToCloud(const std::string& filename) {
             return Notice(TextSaveFailed, "1011");
         }
         // A copy of the model, brought up to date from the store; the live model is left as it is.
-        GameManager* gm = GameManager::Instance();
-        GameData copy = gm && gm->m_GameData ? *gm->m_GameData : GameData();
+        const GameData* save = ServiceScreens::Get().Save();
+        GameData copy = save ? *save : GameData();
         copy.LoadData_PlayerPrefs(true);
         platform::CloudSaves::Commit(filename, DataManager::Serialize(copy), SaveMetadata(), [](bool written) {
             ShowLoading(false);
-            if (ServiceNotice::OverShopOffer()) return;
+            if (ServiceScreens::Get().OverShopOffer()) return;
             if (written) Notice(TextSaved);
             else Notice(TextSaveFailed, "1012");
         });
@@ -225,7 +222,7 @@ void GPGS_Manager::LoadFromCloud(const std::string& filename) {
                 if (ok) platform::Log::Warning("cloud save does not read: " + error);
                 return Notice(TextLoadFailed, "1022");
             }
-            if (!ServiceNotice::ReplaceSave(std::move(*restored), true)) return Notice(TextLoadFailed, "1022");
+            if (!ServiceScreens::Get().ReplaceSave(std::move(*restored), true)) return Notice(TextLoadFailed, "1022");
             Notice(TextLoaded);
         });
     });

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/flow/LoadingType.h"
+#include "core/enums/LoadingType.h"
 
 // The games service: sign-in (its result mirrored in bLogin, the save model's LoginChk and the secure key
 // "Login"), achievements, leaderboards and the cloud saved game that holds the whole save model. One cloud

@@ -12,12 +12,10 @@
 #include "core/table/TableDataManager.h"
 #include "platform/crypto/Base64.h"
 #include "platform/log/Log.h"
-#include "services/ServiceNotice.h"
+#include "services/ServiceScreens.h"
 #include "services/bridge/Native_Brige.h"
 #include "services/partner/PartnerRecords.h"
 #include "services/partner/PellTamselRest.h"
-#include "ui/GameManager.h"
-#include "ui/flow/Loading.h"
 
 struct MailRun {
     std::vector<Rev_Mail> mails;
@@ -32,7 +30,7 @@ void Finish(const NetWorkManager::Done& done, bool ok) {
 }
 
 void HideLoading() {
-    if (Loading* loading = Loading::Instance()) loading->Hide();
+    ServiceScreens::Get().HideLoading();
 }
 
 // The device id, or empty (logged) when there is none to send.
@@ -147,9 +145,9 @@ void NetWorkManager::DeleteMailsFrom(std::shared_ptr<MailRun> run) {
             HideLoading();
             return Finish(run->done, false);
         }
-        if (GameManager* gm = GameManager::Instance(); gm && gm->m_GameData) {
-            gm->m_GameData->MyGold += gold;
-            SecurityPlayerPrefs::SetInt("MyGold", gm->m_GameData->MyGold);
+        if (GameData* save = ServiceScreens::Get().Save()) {
+            save->MyGold += gold;
+            SecurityPlayerPrefs::SetInt("MyGold", save->MyGold);
         }
         ++run->next;
         DeleteMailsFrom(run);
@@ -160,9 +158,9 @@ void NetWorkManager::AckBackup(const std::string& resJson, Done done) {
     HideLoading();
     const std::optional<Ack_DataBackup> ack = DataManager::Deserialize<Ack_DataBackup>(resJson);
     if (!ack) return Finish(done, false);
-    if (!ServiceNotice::OverShopOffer()) {
-        if (ack->success) ServiceNotice::Show(TableDataManager::GetLocalizeText(TextBackupDone));
-        else ServiceNotice::Show(TableDataManager::GetLocalizeText(TextBackupFailed) + BackupFailedCode);
+    if (!ServiceScreens::Get().OverShopOffer()) {
+        if (ack->success) ServiceScreens::Get().ShowNotice(TableDataManager::GetLocalizeText(TextBackupDone));
+        else ServiceScreens::Get().ShowNotice(TableDataManager::GetLocalizeText(TextBackupFailed) + BackupFailedCode);
     }
     Finish(done, ack->success);
 }
@@ -183,14 +181,14 @@ void NetWorkManager::AckRestore(const std::string& resJson, Done done) {
             if (!restored) platform::Log::Warning("partner restore: the save does not read: " + error);
         }
     }
-    if (!restored || !GameManager::Instance()) {
+    if (!restored || !ServiceScreens::Get().HasGame()) {
         // The save stays as it was.
-        ServiceNotice::Show(TableDataManager::GetLocalizeText(TextRestoreFailed) + RestoreFailedCode);
+        ServiceScreens::Get().ShowNotice(TableDataManager::GetLocalizeText(TextRestoreFailed) + RestoreFailedCode);
         return Finish(done, false);
     }
     Native_Brige::SetUUID(_uuid);
-    ServiceNotice::ReplaceSave(std::move(*restored), false);
-    ServiceNotice::Show(TableDataManager::GetLocalizeText(TextRestoreDone));
+    ServiceScreens::Get().ReplaceSave(std::move(*restored), false);
+    ServiceScreens::Get().ShowNotice(TableDataManager::GetLocalizeText(TextRestoreDone));
     Finish(done, true);
 }
 

@@ -9,7 +9,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/store/Settings.h"
-#include "ui/flow/Loading.h"
+#include "services/ServiceScreens.h"
 
 namespace {
 
@@ -18,10 +18,8 @@ constexpr const char* ObjectName = "PellTamselRest";
 std::string PassPhrase() { return platform::Settings::GetString("partner.passPhrase"); }
 
 void ShowLoading(bool show) {
-    if (Loading* loading = Loading::Instance()) {
-        if (show) loading->SetShow(true);
-        else loading->Hide();
-    }
+    if (show) ServiceScreens::Get().ShowLoading(LoadingType::Circle, {});
+    else ServiceScreens::Get().HideLoading();
 }
 
 }  // namespace

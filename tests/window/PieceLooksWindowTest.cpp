@@ -9,6 +9,7 @@
 
 #include "WindowTestSupport.h"
 #include "app/Scenes.h"
+#include "art/SpritePainter.h"
 #include "board/Board.h"
 #include "board/items/ButterFlyItem.h"
 #include "board/items/ChameleonItem.h"
@@ -22,7 +23,6 @@
 #include "platform/object/SceneManager.h"
 #include "platform/object/Templates.h"
 #include "platform/render/Camera.h"
-#include "platform/render/SpritePainter.h"
 #include "platform/store/PlayerPrefs.h"
 #include "ui/StagePlayer.h"
 #include "ui/UI_ThreeMatch.h"
@@ -139,10 +139,10 @@ TEST_F(PieceLooksWindow, EveryLookIsDrawnWhereItsPieceStands) {
     EXPECT_GT(bright(3, 1), 20) << "a count above the warning shows too";
     // The warning glows red around the bomb at 4, not around the one at 11.
     EXPECT_GT(Pixel(1, 1, 0.4f, 0)[0], Pixel(3, 1, 0.4f, 0)[0] + 40);
-    EXPECT_TRUE(Near(Pixel(1, 7, 0, -0.15f), SpritePainter::PieceColor(4), 120)) << "the chameleon, blue again";
+    EXPECT_TRUE(Near(Pixel(1, 7, 0, -0.15f), art::SpritePainter::PieceColor(4), 120)) << "the chameleon, blue again";
     // The full monster's arms reach past its cell, in its colour.
-    EXPECT_TRUE(Near(Pixel(4, 4, 0.44f, -0.1f), SpritePainter::PieceColor(1), 120)) << "right arm";
-    EXPECT_TRUE(Near(Pixel(4, 4, -0.44f, -0.1f), SpritePainter::PieceColor(1), 120)) << "left arm";
+    EXPECT_TRUE(Near(Pixel(4, 4, 0.44f, -0.1f), art::SpritePainter::PieceColor(1), 120)) << "right arm";
+    EXPECT_TRUE(Near(Pixel(4, 4, -0.44f, -0.1f), art::SpritePainter::PieceColor(1), 120)) << "left arm";
 }
 
 }  // namespace

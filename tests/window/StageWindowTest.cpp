@@ -11,6 +11,7 @@
 #include "WindowTestSupport.h"
 #include "XServer.h"
 #include "app/Scenes.h"
+#include "art/SpritePainter.h"
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "board/panels/Panel.h"
@@ -22,10 +23,9 @@
 #include "platform/object/Templates.h"
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
-#include "platform/render/SpritePainter.h"
-#include "platform/store/PlayerPrefs.h"
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/render/sdl/SdlSurfaceBackend.h"
+#include "platform/store/PlayerPrefs.h"
 #include "ui/StagePlayer.h"
 #include "ui/UI_ThreeMatch.h"
 
@@ -97,7 +97,7 @@ protected:
         int best = 0;
         float bestDistance = 1e9f;
         for (int c = 1; c <= 6; ++c) {
-            const Color k = SpritePainter::PieceColor(c);
+            const Color k = art::SpritePainter::PieceColor(c);
             const float d = std::pow(px[0] - k.r * 255, 2.f) + std::pow(px[1] - k.g * 255, 2.f) +
                             std::pow(px[2] - k.b * 255, 2.f);
             if (d < bestDistance) best = c, bestDistance = d;

@@ -8,6 +8,7 @@
 
 #include "WindowTestSupport.h"
 #include "XServer.h"
+#include "art/SpritePainter.h"
 #include "platform/input/Collider2D.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerHandler.h"
@@ -16,7 +17,6 @@
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
-#include "platform/render/SpritePainter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/sdl/SdlBackend.h"
@@ -110,7 +110,7 @@ protected:
         int best = 0;
         float bestDistance = 1e9f;
         for (int c = 1; c <= 6; ++c) {
-            const Color k = SpritePainter::PieceColor(c);
+            const Color k = art::SpritePainter::PieceColor(c);
             const float d = std::pow(px[0] - k.r * 255, 2.f) + std::pow(px[1] - k.g * 255, 2.f) + std::pow(px[2] - k.b * 255, 2.f);
             if (d < bestDistance) best = c, bestDistance = d;
         }

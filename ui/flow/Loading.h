@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "core/enums/LoadingType.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
-#include "ui/flow/LoadingType.h"
 
 namespace platform {
 class GameObject;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FakeNet.h"
+#include "art/GameArt.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/widgets/UIInputField.h"
@@ -18,10 +19,12 @@ using State = TCPCommon::NETWORK_STATE;
 
 namespace {
 
-// The chat screen with its manager over the fake socket layer.
+// The chat screen with its manager over the fake socket layer, drawn with the game's art (its layout names the
+// game's sprites; the ThreadSanitizer build has no other start to hand it over).
 class ChatScreen : public FrameDriver {
 protected:
     void SetUp() override {
+        art::GameArt::Install();
         FrameDriver::SetUp();
         manager = MakeObject("NetworkManager")->AddComponent<NetworkManager>();
         manager->SetNetPool(&net);

@@ -1,0 +1,3 @@
+#include "board/StageState.h"
+
+void StageState::Begin() { Current() = StageState{}; }
