@@ -12,6 +12,7 @@
 #include "ScreenPlayer.h"
 #include "SoakPlayer.h"
 #include "app/Scenes.h"
+#include "board/Board.h"
 #include "core/enums/EnumRegistry.h"
 #include "core/json/JsonWriter.h"
 #include "core/save/GameData.h"
@@ -125,6 +126,12 @@ std::string GameSoak::SaveFault() const {
     stored.LoadData_PlayerPrefs(false);
     // The first-play flag stays set in memory for the whole first run while its stored key is already cleared.
     stored.GamePlayFirst = gm->m_GameData->GamePlayFirst;
+    // After a frontier clear the result stores the next position at once; the model follows when the truck has
+    // driven on or the next stage starts directly. A run may end in between.
+    if (gm->newstageclear) {
+        stored.CurrentPart = gm->m_GameData->CurrentPart;
+        stored.CurrentStage = gm->m_GameData->CurrentStage;
+    }
     const std::string file = Canonical(stored, stages);
     return memory == file ? std::string() : "the save read back differs: " + Difference(memory, file);
 }
@@ -174,9 +181,11 @@ GameSoakResult GameSoak::Run(uint32_t s, int frames) {
             lastState = ms;
             lastStage = mm;
         }
-        const bool boardWaits = inStage && pm->OpenSlots.empty() && mm->m_MatchState == MatchState::Playing &&
-                                mm->m_StepType == StepType::Wait && !mm->isCollectionTime && !mm->IsSwitchingRun() &&
-                                mm->m_TouchState == TouchState::Switching;
+        const bool boardIdle = inStage && pm->OpenSlots.empty() && mm->m_MatchState == MatchState::Playing &&
+                               mm->m_StepType == StepType::Wait && !mm->isCollectionTime && !mm->IsSwitchingRun();
+        const bool boardWaits = boardIdle && mm->m_TouchState == TouchState::Switching;
+        // An armed booster or a full jelly monster waits for a tap on a cell.
+        const bool cellWanted = boardIdle && !boardWaits;
 
         locked = gm->m_isTouch ? 0 : locked + 1;
         loading = Loading::Instance() && Loading::Instance()->m_isShow ? loading + 1 : 0;
@@ -197,11 +206,25 @@ GameSoakResult GameSoak::Run(uint32_t s, int frames) {
             if (board.DragStep(move)) dragging = false;
         } else if (--think <= 0) {
             think = screens.ThinkFrames();
-            if (boardWaits && screens.Chance(0.85)) {
+            const bool boardBusy = inStage && pm->OpenSlots.empty() && mm->m_MatchState == MatchState::Playing && !boardIdle;
+            if (boardBusy && screens.Chance(0.9)) {
+                // A player mostly watches a move play out.
+                think = 10;
+            } else if (cellWanted && screens.Chance(0.9)) {
+                if (Board* cell = board.BoosterCell(*mm, mm->m_TouchState == TouchState::CashItemUse ? 2 : 0)) {
+                    SoakPlayer::Tap(cell);
+                    note("tap cell (" + std::to_string(cell->X) + "," + std::to_string(cell->Y) + ")", state, pm->Top());
+                }
+            } else if (boardWaits && screens.Chance(0.95)) {
+                // At a waiting board a player mostly plays on, at the board player's own pace.
+                think = board.ThinkFrames();
                 move = board.Choose(*mm);
                 if (move.a) {
                     dragging = !board.DragStep(move);
                     ++r.moves;
+                    note("drag (" + std::to_string(move.a->X) + "," + std::to_string(move.a->Y) + ") to (" +
+                             std::to_string(move.b->X) + "," + std::to_string(move.b->Y) + ")",
+                         state, pm->Top());
                 }
             } else if (state == GAMESTATE::WorldMap && pm->OpenSlots.empty() && screens.Chance(0.3)) {
                 // On the map a player mostly goes for a stage.

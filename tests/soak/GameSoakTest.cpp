@@ -7,7 +7,7 @@
 
 // The whole game played from a fresh install by seeded players at the screens and the boards.
 //   SOAK_GAME_RUNS    runs (default 2)
-//   SOAK_GAME_FRAMES  frames of each run (default 7200, two minutes of play)
+//   SOAK_GAME_FRAMES  frames of each run (default 10800, three minutes of play)
 //   SOAK_BASE         the seed family (default 1); run i uses seed BASE * 100000 + 90000 + i
 //   SOAK_SEED         plays only this seed, to replay a reported run
 
@@ -23,7 +23,7 @@ int EnvInt(const char* name, int fallback) {
 TEST_F(GameSoak, SeededPlayersRoamTheScreensAndBoardsWithoutGettingStuck) {
     const int fixedSeed = EnvInt("SOAK_SEED", 0);
     const int runs = fixedSeed ? 1 : std::max(1, EnvInt("SOAK_GAME_RUNS", 2));
-    const int frames = std::max(600, EnvInt("SOAK_GAME_FRAMES", 7200));
+    const int frames = std::max(600, EnvInt("SOAK_GAME_FRAMES", 10800));
     const uint32_t base = static_cast<uint32_t>(EnvInt("SOAK_BASE", 1)) * 100000u + 90000u;
 
     std::map<std::string, int> visits;  // screen -> runs that saw it
