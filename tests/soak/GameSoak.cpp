@@ -154,8 +154,8 @@ GameSoakResult GameSoak::Run(uint32_t s, int frames) {
         if (trace) std::printf("[soak] frame %d %s top %d: %s\n", r.frames, StateName(at), top, what.c_str());
     };
     int think = screens.ThinkFrames();
-    int locked = 0, loading = 0, dead = 0, onMap = 0;
-    int mapLent = -1;  // pool copies lent beyond the board on the first settled world map
+    int locked = 0, loading = 0, dead = 0;
+    int sinceStage = -1;  // frames since the stage screen was left
     bool dragging = false;
     SoakPlayer::Move move;
     MatchState lastState = MatchState::PrepareGame;
@@ -192,14 +192,15 @@ GameSoakResult GameSoak::Run(uint32_t s, int frames) {
         if (locked > LockFrames) r.fault = "the input stayed locked for " + std::to_string(LockFrames) + " frames";
         if (loading > LockFrames) r.fault = "the loading overlay stayed up for " + std::to_string(LockFrames) + " frames";
 
-        // The world map after a stage holds none of the stage's pool copies once its effects have played out.
-        onMap = state == GAMESTATE::WorldMap && pm->OpenSlots.empty() ? onMap + 1 : 0;
-        if (onMap == 300) {
+        // Five seconds after a stage was left, none of its pool copies is still lent (the board's own aside).
+        sinceStage = state == GAMESTATE::ThreeMatch ? 0 : sinceStage + 1;
+        if (sinceStage == LeftStageFrames) {
             const int lent = LentBeyondTheBoard(mm);
-            if (mapLent < 0) mapLent = lent;
-            else if (lent > mapLent)
-                r.fault = std::to_string(lent) + " pool copies lent on the world map, " + std::to_string(mapLent) +
-                          " the first time; lent by template:" + LentCensus();
+            note("left the stage: " + std::to_string(lent) + " pool copies lent beyond the board" + LentCensus(), state,
+                 pm->Top());
+            if (lent > 0)
+                r.fault = std::to_string(lent) + " pool copies still lent " + std::to_string(LeftStageFrames) +
+                          " frames after the stage was left; lent by template:" + LentCensus();
         }
 
         if (dragging) {
