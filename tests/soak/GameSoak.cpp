@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "PoolCensus.h"
@@ -17,6 +18,7 @@
 #include "core/json/JsonWriter.h"
 #include "core/save/GameData.h"
 #include "economy/ads/LocalAdProvider.h"
+#include "economy/time/DeviceTime.h"
 #include "engine/MatchManager.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
@@ -27,6 +29,9 @@
 #include "platform/sdk/GamesService.h"
 #include "platform/sdk/Store.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/Settings.h"
+#include "platform/store/TextAssets.h"
+#include "platform/time/Time.h"
 #include "platform/object/Transform.h"
 #include "platform/widgets/UIButton.h"
 #include "services/FirebaseManager.h"
@@ -36,6 +41,9 @@
 #include "ui/popups/Popup_Manager.h"
 
 namespace {
+
+// 2026-12-27 11:00:00 UTC: the moment every run starts at.
+constexpr int64_t FixedStartMillis = 1798369200000;
 
 const char* StateName(GAMESTATE s) {
     switch (s) {
@@ -80,6 +88,10 @@ void GameSoak::SetUp() {
 void GameSoak::TearDown() {
     FrameDriver::TearDown();
     platform::Templates::Clear();
+    platform::Settings::LoadFrom(platform::TextAssets::PathOf(platform::Settings::kAssetPath), "");
+    GameManager::DeviceClock = nullptr;
+    DeviceTime::clock = nullptr;
+    DeviceTime::utcOffsetSeconds.reset();
     platform::PlayerPrefs::Close();
     LocalAdProvider::Reset();
     platform::Store::Reset();
@@ -92,6 +104,20 @@ void GameSoak::Restart(uint32_t s) {
     seed = s;
     SetUp();
     std::filesystem::create_directories(folder);
+    // A seed replays its run: the clocks follow the frames from a fixed moment, and the start-up asks no time
+    // server (whose answer would come after a varying number of frames).
+    const std::string settings = folder + "/settings.json";
+    std::ofstream(settings) << R"({"sntp": {"host": ""}})";
+    platform::Settings::LoadFrom(platform::TextAssets::PathOf(platform::Settings::kAssetPath), settings);
+    GameManager::DeviceClock = [] {
+        return GameManager::UtcTime{std::chrono::milliseconds{
+            FixedStartMillis + static_cast<int64_t>(platform::Time::timeAsDouble() * 1000)}};
+    };
+    DeviceTime::clock = [] {
+        return std::chrono::sys_seconds{std::chrono::seconds{
+            FixedStartMillis / 1000 + static_cast<int64_t>(platform::Time::timeAsDouble())}};
+    };
+    DeviceTime::utcOffsetSeconds = 0;
     platform::PlayerPrefs::Open(folder);
     platform::PlayerPrefs::DeleteAll();
     platform::Device::Reset();
@@ -108,8 +134,7 @@ bool GameSoak::Launch() {
     if (Quorvane::Quorvane* panel = GameManager::Instance() ? GameManager::Instance()->qvUI : nullptr;
         panel && panel->ParentObject->activeSelf())
         panel->OnStart();
-    return StepUntilAnswered([] { return GameManager::Instance() && GameManager::Instance()->isInit; },
-                             std::chrono::seconds(20));
+    return StepUntil([] { return GameManager::Instance() && GameManager::Instance()->isInit; }, 3000);
 }
 
 std::string GameSoak::SaveFault() const {

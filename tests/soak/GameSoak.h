@@ -28,9 +28,9 @@ protected:
     GameSoakResult Run(uint32_t s, int frames);
 
 private:
-    // Starts the world afresh for `s` with an empty data folder and the main scene loaded.
+    // Starts the world afresh for `s`: an empty data folder, clocks pinned to the frames, the scenes registered.
     void Restart(uint32_t s);
-    // Steps until the start-up has ended (the network time answers off the frame loop); false when it never does.
+    // Steps until the start-up has ended; false when it never does.
     bool Launch();
     // Empty when the save model in memory reads back the same from the preference file; else the difference.
     std::string SaveFault() const;
