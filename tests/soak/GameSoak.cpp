@@ -16,6 +16,7 @@
 #include "board/Board.h"
 #include "core/enums/EnumRegistry.h"
 #include "core/json/JsonWriter.h"
+#include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "economy/ads/LocalAdProvider.h"
 #include "economy/time/DeviceTime.h"
@@ -149,8 +150,11 @@ std::string GameSoak::SaveFault() const {
     if (!platform::PlayerPrefs::Open(folder)) return "the preference file does not open again";
     GameData stored;
     stored.LoadData_PlayerPrefs(false);
-    // The first-play flag stays set in memory for the whole first run while its stored key is already cleared.
+    // Values the next start reads while this run keeps its own: the first-play flag stays set in memory for the whole
+    // first run while its stored key is already cleared.
     stored.GamePlayFirst = gm->m_GameData->GamePlayFirst;
+    // So does the day's super-sale draw: stored for the next start, the model keeps what it loaded.
+    stored.BeforeSuperSale = gm->m_GameData->BeforeSuperSale;
     // After a frontier clear the result stores the next position at once; the model follows when the truck has
     // driven on or the next stage starts directly. A run may end in between.
     if (gm->newstageclear) {
@@ -168,6 +172,16 @@ GameSoakResult GameSoak::Run(uint32_t s, int frames) {
     ScreenPlayer screens(s * 2654435761u + 3u);
     SoakPlayer board(s * 40503u + 11u);
     r.providers = screens.ConfigureProviders();
+    if (s % 2 == 1) {
+        // A returning player: further along the map with gold to spend, so later stages (and their fails, the
+        // continue offer and game over) come up, and the start-up takes the later-launch road.
+        r.returning = 4 + static_cast<int>(screens.Next() % 30);
+        SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
+        SecurityPlayerPrefs::SetInt("CurrenPart", 0);
+        SecurityPlayerPrefs::SetInt("CurrentStage", r.returning);
+        SecurityPlayerPrefs::SetInt("MyGold", 3000);
+        SecurityPlayerPrefs::Save();
+    }
     if (!Launch()) {
         r.fault = "the start-up never ended";
         return r;
@@ -212,6 +226,7 @@ GameSoakResult GameSoak::Run(uint32_t s, int frames) {
         // An armed booster or a full jelly monster waits for a tap on a cell.
         const bool cellWanted = boardIdle && !boardWaits;
 
+        if ((locked == 0) != gm->m_isTouch) note(gm->m_isTouch ? "input open again" : "input locked", state, pm->Top());
         locked = gm->m_isTouch ? 0 : locked + 1;
         loading = Loading::Instance() && Loading::Instance()->m_isShow ? loading + 1 : 0;
         if (locked > LockFrames) r.fault = "the input stayed locked for " + std::to_string(LockFrames) + " frames";

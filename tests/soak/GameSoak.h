@@ -24,7 +24,8 @@ protected:
     uint32_t Seed() const override { return seed; }
     void SetUp() override;
     void TearDown() override;
-    // Plays one run of `frames` frames from a fresh install, seeded with `s`.
+    // Plays one run of `frames` frames seeded with `s`: from a fresh install, or for an odd seed as a returning
+    // player further along the map.
     GameSoakResult Run(uint32_t s, int frames);
 
 private:

@@ -7,6 +7,7 @@
 // first fault met (empty when none).
 struct GameSoakResult {
     uint32_t seed = 0;
+    int returning = 0;  // for a returning player, the map position the run starts from (0: a fresh install)
     int frames = 0;
     std::set<std::string> screens;  // game states and popup slots seen ("WorldMap", "popup 18")
     int taps = 0;        // buttons tapped

@@ -5,7 +5,8 @@
 
 #include "GameSoak.h"
 
-// The whole game played from a fresh install by seeded players at the screens and the boards.
+// The whole game played by seeded players at the screens and the boards, from a fresh install (even seeds) or as a
+// returning player further along the map (odd seeds).
 //   SOAK_GAME_RUNS    runs (default 2)
 //   SOAK_GAME_FRAMES  frames of each run (default 10800, three minutes of play)
 //   SOAK_BASE         the seed family (default 1); run i uses seed BASE * 100000 + 90000 + i
@@ -44,9 +45,9 @@ TEST_F(GameSoak, SeededPlayersRoamTheScreensAndBoardsWithoutGettingStuck) {
         sum.stagesStarted += r.stagesStarted;
         sum.stagesCleared += r.stagesCleared;
         sum.stagesFailed += r.stagesFailed;
-        std::printf("[soak] game seed %u: %d frames, %zu screens, taps %d, back keys %d, moves %d, purchases %d, "
+        std::printf("[soak] game seed %u%s: %d frames, %zu screens, taps %d, back keys %d, moves %d, purchases %d, "
                     "adverts %d, stages started %d cleared %d failed %d (%s)%s%s\n",
-                    s, r.frames, r.screens.size(), r.taps, r.backKeys, r.moves, r.purchases, r.adverts,
+                    s, r.returning ? (" from stage " + std::to_string(r.returning + 1)).c_str() : "", r.frames, r.screens.size(), r.taps, r.backKeys, r.moves, r.purchases, r.adverts,
                     r.stagesStarted, r.stagesCleared, r.stagesFailed, r.providers.c_str(),
                     r.fault.empty() ? "" : " STUCK: ", r.fault.c_str());
         if (!r.fault.empty()) {

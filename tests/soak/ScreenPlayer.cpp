@@ -10,6 +10,7 @@
 #include "platform/sdk/Store.h"
 #include "platform/widgets/UIButton.h"
 #include "ui/GameManager.h"
+#include "ui/StageItemManager.h"
 #include "ui/map/StageItem.h"
 
 namespace {
@@ -65,14 +66,17 @@ platform::UIButton* ScreenPlayer::ChooseButton(const platform::GameObject* topPo
 platform::GameObject* ScreenPlayer::ChooseNode() {
     const platform::Camera* eye = platform::Camera::Main();
     if (!eye) return nullptr;
-    std::vector<platform::GameObject*> shown;
-    // Nodes of the map in view; the map follows the truck, so these are the open stages around the frontier.
+    const StageItemManager* map = StageItemManager::Instance;
+    std::vector<platform::GameObject*> shown, open;
     for (StageItem* node : platform::Scene::Current().FindObjectsOfType<StageItem>()) {
         const platform::Vector2 at = eye->WorldToScreen(node->transform()->position());
-        if (at.x >= 0 && at.y >= 0 && at.x < platform::Screen::width() && at.y < platform::Screen::height())
-            shown.push_back(node->gameObject());
+        if (at.x < 0 || at.y < 0 || at.x >= platform::Screen::width() || at.y >= platform::Screen::height()) continue;
+        shown.push_back(node->gameObject());
+        if (map && node->StageNumber() <= map->TotalnowStage) open.push_back(node->gameObject());
     }
-    return shown.empty() ? nullptr : shown[rng() % shown.size()];
+    // Mostly a node that plays (the frontier and before it), now and then a locked one.
+    std::vector<platform::GameObject*>& from = !open.empty() && Chance(0.8) ? open : shown;
+    return from.empty() ? nullptr : from[rng() % from.size()];
 }
 
 void ScreenPlayer::TapNode(const platform::GameObject& node) {

@@ -26,7 +26,7 @@ public:
     // A button to tap: one of the top popup's (`topPopup`, null when none is open) most of the time, else any shown
     // one; null when none is shown.
     platform::UIButton* ChooseButton(const platform::GameObject* topPopup);
-    // A stage node of the world map inside the screen (through the world camera), or null.
+    // A stage node of the world map inside the screen (through the world camera), mostly one that plays; or null.
     platform::GameObject* ChooseNode();
     // Queues a press and a release at the node's pixel through the world camera.
     static void TapNode(const platform::GameObject& node);
