@@ -274,6 +274,11 @@ GameSoakResult GameSoak::Run(uint32_t s, int frames) {
                     ++r.taps;
                     note("tap node " + node->name(), state, pm->Top());
                 }
+            } else if (state == GAMESTATE::CarPort && pm->OpenSlots.empty() && screens.Chance(0.5)) {
+                // The car port shows nothing to press yet: the back key leads out.
+                platform::Input::InjectBack();
+                ++r.backKeys;
+                note("back key", state, pm->Top());
             } else {
                 switch (screens.ChooseAct()) {
                     case ScreenPlayer::Act::Back:

@@ -60,7 +60,15 @@ platform::UIButton* ScreenPlayer::ChooseButton(const platform::GameObject* topPo
     if (topPopup && Chance(0.85)) choice = ShownButtons(topPopup);
     if (choice.empty()) choice = ShownButtons();
     if (choice.empty()) return nullptr;
-    return choice[rng() % choice.size()];
+    // Buttons that go on (play, start, next) are the likelier picks: a player mostly means to get somewhere.
+    std::vector<platform::UIButton*> weighted;
+    for (platform::UIButton* b : choice) {
+        const std::string& name = b->gameObject()->name();
+        const bool onward = name.find("Play") != std::string::npos || name.find("Start") != std::string::npos ||
+                            name.find("Next") != std::string::npos;
+        weighted.insert(weighted.end(), onward ? 3 : 1, b);
+    }
+    return weighted[rng() % weighted.size()];
 }
 
 platform::GameObject* ScreenPlayer::ChooseNode() {
