@@ -60,6 +60,26 @@ TEST_F(AutoPlayParallel, JobsOfSeedRangesMergeIntoTheReportOfOneProcess) {
     EXPECT_EQ(merged, Read(dir / "one.json"));
 }
 
+TEST_F(AutoPlayParallel, ReportsWhoseFiguresAddUpPastTheBoundAreNotMerged) {
+    ASSERT_EQ(Run("'" + tester + "' --scene Threematch_Auto --headless --seed 1 --stage 4 --runs 1 --report '" +
+                  (dir / "one.json").string() + "'"),
+              0);
+    // Each report alone reads (2^47 + 1 frames); together they pass 2^48, which no reader takes.
+    std::string text = Read(dir / "one.json");
+    const size_t at = text.find("\"frames\": ");
+    ASSERT_NE(at, std::string::npos);
+    const size_t end = text.find_first_of(",\n", at);
+    text.replace(at, end - at, "\"frames\": 140737488355329");
+    for (const char* name : {"a.json", "b.json"}) std::ofstream(dir / name, std::ios::binary) << text;
+    EXPECT_EQ(Run(merge + " -o '" + (dir / "all.json").string() + "' '" + (dir / "a.json").string() + "'"), 0);
+    fs::remove(dir / "all.json");
+    EXPECT_EQ(Run(merge + " -o '" + (dir / "all.json").string() + "' '" + (dir / "a.json").string() + "' '" +
+                  (dir / "b.json").string() + "'"),
+              1);
+    EXPECT_NE(Read(dir / "out.txt").find("past 2^48"), std::string::npos) << Read(dir / "out.txt");
+    EXPECT_FALSE(fs::exists(dir / "all.json")) << "nothing is written that would not read back";
+}
+
 TEST_F(AutoPlayParallel, AJobThatCannotPlayFailsTheBatch) {
     // A seed range of no seeds is refused by the job, and parallel reports the failed job in its status.
     EXPECT_NE(Run("parallel -j 2 scripts/autoplay_seeds.sh {} 0 '" + (dir / "seeds-{}.json").string() + "' " + batch +
