@@ -5,8 +5,9 @@ ARGS ?=
 # Seconds each fuzz target runs: `make fuzz`, and the short run of `make test`.
 FUZZ_SECONDS ?= 60
 FUZZ_SMOKE_SECONDS ?= 3
-# Runs per stage of `make soak` (`make test` plays 3).
+# Runs per stage of `make soak` (`make test` plays 3), and runs of the whole game (`make test` plays 2).
 SOAK_RUNS ?= 50
+SOAK_GAME_RUNS ?= 10
 
 deps:
 	@bash scripts/install-deps.sh
@@ -43,4 +44,4 @@ bench: deps
 soak: deps
 	cmake --preset test
 	cmake --build --preset test -j 6 --target tests_soak
-	SOAK_RUNS=$(SOAK_RUNS) bash scripts/soak.sh
+	SOAK_RUNS=$(SOAK_RUNS) SOAK_GAME_RUNS=$(SOAK_GAME_RUNS) bash scripts/soak.sh

@@ -44,6 +44,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         merged.Merge(*report);
+        if (!merged.WithinBounds()) {
+            std::fprintf(stderr, "merge_autoplay_reports: with \"%s\" the figures add up past 2^48\n", path.c_str());
+            return 1;
+        }
     }
     const std::string json = merged.ToJson();
     if (outPath.empty()) {

@@ -44,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(two.runs == 2 * one.runs && two.clears == 2 * one.clears && two.frames == 2 * one.frames);
         FUZZ_CHECK(two.scoreMax == one.scoreMax && two.scoreMin == one.scoreMin && two.notes == one.notes);
     }
+    // Figures doubled past the reader's bound are refused by the merge tool rather than written.
+    if (!twice.WithinBounds()) return 0;
     const std::optional<AutoPlayReport> merged = AutoPlayReport::FromJson(twice.ToJson(), &error);
     FUZZ_CHECK(merged && SameReport(*merged, twice));
     return 0;

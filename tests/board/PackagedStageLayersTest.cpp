@@ -119,6 +119,8 @@ TEST_P(PackagedStage, EveryLayerAndPieceOfItsRecordIsOnTheBoard) {
 
     for (const MissionInfo& goal : missions->List_MsInfo_PC) {
         const std::string what = std::string(EnumRegistry::Name(goal.kind)) + " goal";
+        // A goal met before the first move would clear the stage unplayed.
+        EXPECT_GT(goal.count, 0) << what << " asks for nothing once the stage is set up";
         switch (goal.kind) {
             case MissionKind::Bread: EXPECT_EQ(Count(PanelType::Bread_Block).defence, goal.count) << what; break;
             case MissionKind::LollyCage: EXPECT_EQ(Count(PanelType::Lolly_Cage).defence, goal.count) << what; break;
@@ -129,6 +131,15 @@ TEST_P(PackagedStage, EveryLayerAndPieceOfItsRecordIsOnTheBoard) {
             case MissionKind::Wafer: EXPECT_EQ(Count(PanelType::Wafer_floor).defence, goal.count) << what; break;
             case MissionKind::IceCream: EXPECT_EQ(Count(PanelType::IceCream_Block).defence, goal.count) << what; break;
             case MissionKind::TimeBomb: EXPECT_EQ(Pieces(ItemType::TimeBomb), goal.count) << what; break;
+            case MissionKind::Jam: {
+                // The cells the jam has to cover are on the board: open cells not yet under jam.
+                int open = 0;
+                for (Board* b : Driver().m_ListBoard)
+                    open += b->GetPanel(PanelType::Default_Empty) == nullptr && b->GetPanel(PanelType::Creator_Empty) == nullptr &&
+                            b->GetPanel(PanelType::Jam) == nullptr;
+                EXPECT_LE(goal.count, open) << what;
+                break;
+            }
             case MissionKind::Stele: {
                 const Tally steles = Count(PanelType::Stele);
                 EXPECT_EQ(steles.layers, goal.count) << what;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "board/Board.h"
 #include "board/items/Item.h"
+#include "core/data/DataManager.h"
+#include "core/data/Stage.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
 #include "support/PlayHelper.h"
@@ -83,20 +86,25 @@ TEST_F(StagePlay, StageOnePlayedForItsRedGoalIsCleared) {
     EXPECT_EQ(missions->m_FailType, FailType::None);
 }
 
-TEST_F(StagePlay, StageFourPlayedAwayFromItsGoalsRunsOutOfMovesAndFails) {
-    // Three row or column lines and fifteen purple pieces in 22 moves, played without moving purple pieces.
-    ASSERT_TRUE(PlayStage(4));
+TEST_F(StagePlay, StageNinePlayedAwayFromItsGoalsRunsOutOfMovesAndFails) {
+    // Blue and purple pieces to collect, played without moving blue or purple pieces: the moves run out first.
+    const std::optional<Stage> record = DataManager::LoadStage(9);
+    ASSERT_TRUE(record);
+    const int moves = record->limit_Move;
+    ASSERT_TRUE(PlayStage(9));
     const std::vector<int> start = GoalCounts();
-    ASSERT_EQ(start, (std::vector<int>{3, 15}));
-    ASSERT_EQ(MovesLeft(), 22);
-    PlayOut([](ColorType c) { return c != ColorType::PURPLE; }, 22);
+    std::vector<int> asked;
+    for (const MissionInfo& m : record->missionInfo) asked.push_back(m.count);
+    ASSERT_EQ(start, asked);
+    ASSERT_EQ(MovesLeft(), moves);
+    PlayOut([](ColorType c) { return c != ColorType::BLUE && c != ColorType::PURPLE; }, moves);
 
     ASSERT_TRUE(Ended());
     EXPECT_EQ(Driver().m_MatchState, MatchState::GameFail);
     EXPECT_EQ(States(), (std::vector<MatchState>{MatchState::PrepareGame, MatchState::Playing, MatchState::GameFail}));
     EXPECT_EQ(missions->m_FailType, FailType::Limit_Move);
     EXPECT_EQ(MovesLeft(), 0);
-    EXPECT_EQ(played, 21) << "the last move ends the stage";
+    EXPECT_EQ(played, moves - 1) << "the last move ends the stage";
     const std::vector<int> left = GoalCounts();
     EXPECT_TRUE(left[0] > 0 || left[1] > 0) << "a goal is still open";
     EXPECT_LE(left[0], start[0]);

@@ -8,12 +8,12 @@
 #include <set>
 #include <string>
 
+#include "PoolCensus.h"
 #include "SoakPlayer.h"
 #include "StateFingerprint.h"
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "board/panels/Panel.h"
-#include "core/pool/ObjectPool.h"
 #include "core/data/DataManager.h"
 #include "core/data/Stage.h"
 #include "core/enums/EnumRegistry.h"
@@ -131,38 +131,6 @@ std::string StageSoak::DrawnFault() const {
     return {};
 }
 
-int StageSoak::LentBeyondTheBoard() const {
-    const ObjectPool* pool = ObjectPool::Instance;
-    if (!pool) return 0;
-    std::set<const platform::GameObject*> standing;
-    for (const Board* b : driver->m_ListBoard) {
-        if (const Item* it = b->m_Item.Get()) standing.insert(it->gameObject());
-        for (const auto& p : b->m_ListPanel)
-            if (const Panel* layer = p.Get()) standing.insert(layer->gameObject());
-        if (const Panel* floor = b->m_DefaultPanel.Get()) standing.insert(floor->gameObject());
-    }
-    int lent = 0;
-    for (const auto& [name, copies] : pool->objectPools)
-        for (const auto& ref : copies)
-            if (const platform::GameObject* o = ref.Get(); o && o->activeSelf() && !standing.count(o) &&
-                                                            !o->GetComponent<Board>())
-                ++lent;
-    return lent;
-}
-
-std::string StageSoak::LentCensus() const {
-    const ObjectPool* pool = ObjectPool::Instance;
-    if (!pool) return {};
-    std::string out;
-    for (const auto& [name, copies] : pool->objectPools) {
-        int lent = 0;
-        for (const auto& ref : copies)
-            if (const platform::GameObject* o = ref.Get(); o && o->activeSelf()) ++lent;
-        if (lent) out += " " + name + " " + std::to_string(lent);
-    }
-    return out;
-}
-
 SoakResult StageSoak::Play(int stage, bool goalsMet) {
     SoakResult r;
     r.stage = stage;
@@ -179,7 +147,7 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
     AimCamera();
     if (goalsMet)
         for (MissionInfo& m : missions->List_MsInfo_PC) m.count = 0;
-    const int lentAtStart = LentBeyondTheBoard();
+    const int lentAtStart = LentBeyondTheBoard(driver);
     std::vector<int> goals;
     for (const MissionInfo& m : missions->List_MsInfo_PC) goals.push_back(m.count);
     int booked = 0;  // moves the driver booked this frame
@@ -247,8 +215,8 @@ SoakResult StageSoak::Play(int stage, bool goalsMet) {
                 r.end = failed ? SoakResult::End::Fail : SoakResult::End::Clear;
                 r.fail = failed ? missions->m_FailType : FailType::None;
                 // The stage's passing effects give their copies back once they have played out.
-                if (!StepUntil([&] { return LentBeyondTheBoard() <= lentAtStart; }, 300))
-                    return stuck(std::to_string(LentBeyondTheBoard()) + " pool copies still lent 5 s after the end, " +
+                if (!StepUntil([&] { return LentBeyondTheBoard(driver) <= lentAtStart; }, 300))
+                    return stuck(std::to_string(LentBeyondTheBoard(driver)) + " pool copies still lent 5 s after the end, " +
                                  std::to_string(lentAtStart) + " at the start; lent by template:" + LentCensus());
                 return r;
             }

@@ -43,11 +43,6 @@ private:
     std::string DrawnFault() const;
     // The cells still bursting, falling or taking layer hits, one per line.
     std::string BusyCells() const;
-    // Pool copies lent out beyond the pieces and layers standing on the board: what the stage's passing effects
-    // hold. Back to its stage-start level once the stage has ended and its effects have played out.
-    int LentBeyondTheBoard() const;
-    // The pool's lent copies by template, for a report.
-    std::string LentCensus() const;
     uint32_t seed = 1;
     platform::GameObject* eye = nullptr;
 };

@@ -97,6 +97,15 @@ void AutoPlayReport::Merge(const AutoPlayReport& other) {
     for (const StageTotals& s : other.stages) Add(s);
 }
 
+bool AutoPlayReport::WithinBounds() const {
+    for (const StageTotals& t : stages) {
+        const int64_t most = std::max({t.runs, t.movesLeftSum, t.movesLeftSquares, t.scoreTotal, t.frames,
+                                       *std::max_element(t.stars.begin(), t.stars.end())});
+        if (most > kMostCount) return false;
+    }
+    return true;
+}
+
 std::string AutoPlayReport::ToJson() const {
     Json out;
     out["seeds"] = seeds;

@@ -34,6 +34,9 @@ public:
     void AddBatch(uint32_t seed, const std::vector<AutoPlayResultData>& records);
     // Adds another report's figures (stage by stage) and seeds.
     void Merge(const AutoPlayReport& other);
+    // True while every count stays within the bound FromJson reads (2^48): a merge past it would be written as a
+    // report that no reader takes.
+    bool WithinBounds() const;
 
     // The report as JSON text; the same figures always give the same bytes.
     std::string ToJson() const;

@@ -167,6 +167,9 @@ void Popup_Manager::Popup_Pop(int _pop_index) {
         const int popped = popup_stack.back();
         popup_stack.pop_back();
         HideSlot(_pop_index != NoSlot ? _pop_index : popped);
+        // The shop is open no longer, whichever slot was requested last (a notice over the shop, say): gold
+        // granted later must not be counted into a closed shop.
+        if (popped == SlotShop) shoppopchk = false;
         if (popup_stack.empty()) {
             ShowDimmer(false);
         } else {

@@ -112,6 +112,20 @@ TEST_F(PopupFixture, BackKeyClosesTheTopPopupByItsKind) {
     EXPECT_EQ(pm->popup_stack, std::vector<int>{1});
 }
 
+// The shop's flag routes granted gold into the shop's count-up; once the shop is closed it must be down even when a
+// popup opened over the shop was requested last, or the world map's count-up never runs and its input stays locked.
+TEST_F(PopupFixture, TheShopClosedUnderANoticeNoLongerCountsItsGold) {
+    gm->SetGameState(GAMESTATE::WorldMap);
+    pm->shoppopchk = true;
+    Open(Popup_Manager::SlotShop);
+    Open(Popup_Manager::SlotNotice);
+    pm->Popup_Pop(-1);
+    EXPECT_TRUE(pm->shoppopchk) << "the shop is still open under the closed notice";
+    pm->Popup_Pop(-1);
+    EXPECT_EQ(pm->popup_index, Popup_Manager::SlotNotice) << "the notice was the last slot requested";
+    EXPECT_FALSE(pm->shoppopchk);
+}
+
 TEST_F(PopupFixture, EndOfAnimationEventsCloseTheRightSlot) {
     gm->SetGameState(GAMESTATE::WorldMap);
     Open(1);
