@@ -59,9 +59,8 @@ constexpr int SideDx[] = {0, 0, 0, -1, 1, 1, -1, -1, 1};
 constexpr int SideDy[] = {0, -1, 1, 0, 0, -1, -1, 1, 1};
 }  // namespace
 
-Board* Board::Near(SQR_DIR dir) const {
+Board* Board::NearFromDriver(SQR_DIR dir) const {
     const auto d = static_cast<size_t>(dir);
-    if (m_NearKept) return m_Near[d];
     return CellAt(X + SideDx[d], Y + SideDy[d]);
 }
 
@@ -73,21 +72,6 @@ void Board::KeepNeighbours() {
     m_NearKept = true;
 }
 
-Board* Board::Top() const { return Near(SQR_DIR::TOP); }
-Board* Board::Bottom() const { return Near(SQR_DIR::BOTTOM); }
-Board* Board::Left() const { return Near(SQR_DIR::LEFT); }
-Board* Board::Right() const { return Near(SQR_DIR::RIGHT); }
-Board* Board::TopLeft() const { return Near(SQR_DIR::TOPLEFT); }
-Board* Board::TopRight() const { return Near(SQR_DIR::TOPRIGHT); }
-Board* Board::BottomLeft() const { return Near(SQR_DIR::BOTTOMLEFT); }
-Board* Board::BottomRight() const { return Near(SQR_DIR::BOTTOMRIGHT); }
-
-Board* Board::operator[](SQR_DIR dir) const {
-    const auto d = static_cast<size_t>(dir);
-    if (dir == SQR_DIR::NONE || d >= std::size(SideDx)) return nullptr;
-    return Near(dir);
-}
-
 Board* Board::operator[](DROP_DIR dir) const {
     switch (dir) {
         case DROP_DIR::U: return Top();
@@ -96,12 +80,6 @@ Board* Board::operator[](DROP_DIR dir) const {
         case DROP_DIR::R: return Right();
         default: return nullptr;
     }
-}
-
-Board* Board::operator[](int i) const {
-    static constexpr SQR_DIR side[] = {SQR_DIR::TOP, SQR_DIR::BOTTOM, SQR_DIR::RIGHT, SQR_DIR::LEFT};
-    if (i < 0 || i >= 4) return nullptr;
-    return Near(side[i]);
 }
 
 std::vector<Board*> Board::Drops() const {

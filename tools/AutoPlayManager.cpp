@@ -5,6 +5,7 @@
 
 #include "board/Board.h"
 #include "board/items/Item.h"
+#include "core/sound/SoundManager.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
 
@@ -12,11 +13,14 @@
 
 void AutoPlayManager::ResetStatics() {
     Instance = nullptr;
+    SoundManager::Silent = false;
     LoopCount = PlayStage = TimeBombLimit = MinMissionCount = JellyMonMove = -1;
 }
 
 void AutoPlayManager::Awake() {
     Instance = this;
+    // The cells and pieces the tester plays on are the live ones; their effect sounds would play to nobody.
+    SoundManager::Silent = true;
     m_MinMissionCount = MinMissionCount;
     m_PriorityActionList = {&AutoPlayManager::MoveFood,         &AutoPlayManager::RainbowMaching,
                             &AutoPlayManager::PriorityMaching,  &AutoPlayManager::NextCombin,
@@ -36,7 +40,10 @@ void AutoPlayManager::Awake() {
 
 void AutoPlayManager::OnDestroy() {
     // Temporary pieces never outlive one candidate's look-ahead, so nothing is lent at this point.
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this) {
+        Instance = nullptr;
+        SoundManager::Silent = false;
+    }
 }
 
 const std::vector<Board*>& AutoPlayManager::Cells() const {
