@@ -38,6 +38,22 @@ bool PieceFlag(const platform::Ref<Item>& piece, bool Item::*flag) {
     return p && p->*flag;
 }
 
+// Every live layer of the list passes the test (templates, so that the tests inline: the state queries run for
+// every cell many times a frame).
+template <class Test>
+bool AllLayers(const std::vector<platform::Ref<Panel>>& layers, Test test) {
+    for (const auto& p : layers)
+        if (const Panel* panel = p.Get(); panel && !test(*panel)) return false;
+    return true;
+}
+
+template <class Test>
+bool SomeLayer(const std::vector<platform::Ref<Panel>>& layers, Test test) {
+    for (const auto& p : layers)
+        if (const Panel* panel = p.Get(); panel && test(*panel)) return true;
+    return false;
+}
+
 void ReturnToPool(platform::GameObject* object) {
     if (!object) return;
     if (ObjectPool* pool = ObjectPool::Instance) pool->Restore(object);
@@ -177,17 +193,6 @@ std::vector<Board*> Board::GetBoardAround2X2(int range, bool onlyboundary) const
 
 // ---- state queries ----------------------------------------------------------------------------------------------
 
-bool Board::AllPanels(bool (*flag)(const Panel&)) const {
-    for (const auto& p : m_ListPanel)
-        if (const Panel* panel = p.Get(); panel && !flag(*panel)) return false;
-    return true;
-}
-
-bool Board::SomePanel(bool (*flag)(const Panel&)) const {
-    for (const auto& p : m_ListPanel)
-        if (const Panel* panel = p.Get(); panel && flag(*panel)) return true;
-    return false;
-}
 
 bool Board::IsItemExist() const {
     const Item* item = m_Item.Get();
@@ -202,19 +207,41 @@ bool Board::IsItemBrust() const { return PieceFlag(m_Item, &Item::m_Brust); }
 bool Board::IsItemArountBrust() const { return PieceFlag(m_Item, &Item::ArountBrust); }
 bool Board::IsItemHaveNextItem() const { return PieceFlag(m_Item, &Item::HaveNextItem); }
 
-bool Board::IsPanelItemExist() const { return AllPanels([](const Panel& p) { return p.ItemExist; }); }
-bool Board::IsPanelItemDrop() const { return AllPanels([](const Panel& p) { return p.ItemDrop; }); }
-bool Board::IsPanelItemMatch() const { return AllPanels([](const Panel& p) { return p.ItemMatch; }); }
-bool Board::IsPanelItemSwitch() const { return AllPanels([](const Panel& p) { return p.ItemSwitch; }); }
-bool Board::IsPanelItemBrust() const { return AllPanels([](const Panel& p) { return p.ItemBrust; }); }
-bool Board::IsPanelAllBrust() const { return AllPanels([](const Panel& p) { return p.PanelBrust; }); }
-bool Board::IsPanelDestory() const { return AllPanels([](const Panel& p) { return p.PanelDestroy; }); }
-bool Board::IsPanelArountBrust() const { return SomePanel([](const Panel& p) { return p.ArountBrust; }); }
-bool Board::IsPanelTogetherMission() const { return SomePanel([](const Panel& p) { return p.TogetherMission; }); }
-bool Board::IsPanelCage() const { return SomePanel([](const Panel& p) { return p.ItemExist && !p.ItemDrop; }); }
-bool Board::IsPanelFixed() const { return SomePanel([](const Panel& p) { return !p.ItemExist && !p.PanelDestroy; }); }
+bool Board::IsPanelItemExist() const {
+    return AllLayers(m_ListPanel, [](const Panel& p) { return p.ItemExist; });
+}
+bool Board::IsPanelItemDrop() const {
+    return AllLayers(m_ListPanel, [](const Panel& p) { return p.ItemDrop; });
+}
+bool Board::IsPanelItemMatch() const {
+    return AllLayers(m_ListPanel, [](const Panel& p) { return p.ItemMatch; });
+}
+bool Board::IsPanelItemSwitch() const {
+    return AllLayers(m_ListPanel, [](const Panel& p) { return p.ItemSwitch; });
+}
+bool Board::IsPanelItemBrust() const {
+    return AllLayers(m_ListPanel, [](const Panel& p) { return p.ItemBrust; });
+}
+bool Board::IsPanelAllBrust() const {
+    return AllLayers(m_ListPanel, [](const Panel& p) { return p.PanelBrust; });
+}
+bool Board::IsPanelDestory() const {
+    return AllLayers(m_ListPanel, [](const Panel& p) { return p.PanelDestroy; });
+}
+bool Board::IsPanelArountBrust() const {
+    return SomeLayer(m_ListPanel, [](const Panel& p) { return p.ArountBrust; });
+}
+bool Board::IsPanelTogetherMission() const {
+    return SomeLayer(m_ListPanel, [](const Panel& p) { return p.TogetherMission; });
+}
+bool Board::IsPanelCage() const {
+    return SomeLayer(m_ListPanel, [](const Panel& p) { return p.ItemExist && !p.ItemDrop; });
+}
+bool Board::IsPanelFixed() const {
+    return SomeLayer(m_ListPanel, [](const Panel& p) { return !p.ItemExist && !p.PanelDestroy; });
+}
 bool Board::IsPanelNeverMission() const {
-    return SomePanel([](const Panel& p) { return !p.TogetherMission && !p.PanelDestroy; });
+    return SomeLayer(m_ListPanel, [](const Panel& p) { return !p.TogetherMission && !p.PanelDestroy; });
 }
 
 bool Board::IsPanelBrustDestroy() const {

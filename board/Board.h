@@ -367,8 +367,6 @@ private:
     void JamPanelCreateNow();
     void BackToMatching();
 
-    bool AllPanels(bool (*flag)(const Panel&)) const;
-    bool SomePanel(bool (*flag)(const Panel&)) const;
     Panel* PlaceLayer(PanelType type, int def, int val, const std::string& addInfo, platform::Vector3 localPos);
     bool WarpBlocked() const;
     void PlaceItem(Item* item, bool falling);

@@ -218,6 +218,9 @@ void AutoPlayManager::FindMachData(Board* bd, const std::function<void(AutoMatch
 std::optional<AutoMatchData> AutoPlayManager::GetPossibleMatch(Board* target, ColorType color, SQR_DIR exception,
                                                                bool isVirtual) {
     if (!target || !target->IsNowItemSwitch() || exception == SQR_DIR::NONE) return std::nullopt;
+    // Every match, the butterfly included, starts with a neighbour of the colour; most moves have none, and then
+    // no run needs walking.
+    if (!AnyNeighbourOfColor(target, color, exception, isVirtual)) return std::nullopt;
     std::array<int, 5> counts{};
     std::array<std::vector<Board*>, 5>& runs = m_Runs;
     for (auto& run : runs) run.clear();
@@ -249,6 +252,18 @@ std::optional<AutoMatchData> AutoPlayManager::GetPossibleMatch(Board* target, Co
     }
     data.BurstBoards.push_back(target);
     return data;
+}
+
+bool AutoPlayManager::AnyNeighbourOfColor(Board* target, ColorType color, SQR_DIR exception, bool isVirtual) const {
+    for (SQR_DIR dir : {SQR_DIR::TOP, SQR_DIR::BOTTOM, SQR_DIR::LEFT, SQR_DIR::RIGHT}) {
+        if (dir == exception) continue;
+        Board* n = (*target)[dir];
+        if (!n) continue;
+        const Item* real = n->m_Item.Get();
+        const Item* piece = isVirtual ? m_Virtual.VirtualItem(n) : real;
+        if (piece && real && real->Match && piece->m_Color == color) return true;
+    }
+    return false;
 }
 
 ItemType AutoPlayManager::GetMachingType(const std::array<int, 5>& counts, SQR_DIR checkdir, Board* bd,

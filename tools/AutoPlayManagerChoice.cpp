@@ -43,8 +43,12 @@ void AutoPlayManager::FindDetailMachDatas() {
 
 void AutoPlayManager::VirtualReset(bool touchedOnly) {
     const std::vector<Board*>& cells = Cells();
-    for (auto it = cells.rbegin(); it != cells.rend(); ++it)
-        if (!touchedOnly || m_Virtual.Touched(*it)) m_Virtual.VirtualItemReset(*it);
+    if (touchedOnly) {
+        // Candidates touch cells of this board only.
+        if (!cells.empty()) m_Virtual.ResetTouched();
+        return;
+    }
+    for (auto it = cells.rbegin(); it != cells.rend(); ++it) m_Virtual.VirtualItemReset(*it);
 }
 
 void AutoPlayManager::VirtualItemDestroy(AutoMatchData& c) {
