@@ -8,19 +8,23 @@
 #include "core/sound/SoundManager.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
+#include "platform/widgets/UIRoot.h"
 
 // ---- lifecycle --------------------------------------------------------------------------------------------------
 
 void AutoPlayManager::ResetStatics() {
     Instance = nullptr;
     SoundManager::Silent = false;
+    platform::UIRoot::layoutUnseen = true;
     LoopCount = PlayStage = TimeBombLimit = MinMissionCount = JellyMonMove = -1;
 }
 
 void AutoPlayManager::Awake() {
     Instance = this;
-    // The cells and pieces the tester plays on are the live ones; their effect sounds would play to nobody.
+    // The cells and pieces the tester plays on are the live ones; their effect sounds would play to nobody, and
+    // without a window nobody sees the interface's layout.
     SoundManager::Silent = true;
+    platform::UIRoot::layoutUnseen = false;
     m_MinMissionCount = MinMissionCount;
     m_PriorityActionList = {&AutoPlayManager::MoveFood,         &AutoPlayManager::RainbowMaching,
                             &AutoPlayManager::PriorityMaching,  &AutoPlayManager::NextCombin,
@@ -43,6 +47,7 @@ void AutoPlayManager::OnDestroy() {
     if (Instance == this) {
         Instance = nullptr;
         SoundManager::Silent = false;
+        platform::UIRoot::layoutUnseen = true;
     }
 }
 
@@ -185,9 +190,11 @@ void AutoPlayManager::FindMachDatas() {
     m_TreeInMission = itemTypeIncludedMission();
     FindBoardWeightDatas();
     const std::vector<Board*>& cells = Cells();
+    KeepMatchColors();
     for (auto it = cells.rbegin(); it != cells.rend(); ++it)
         if ((*it)->IsNowItemSwitch())
             FindMachData(*it, [this](AutoMatchData d) { AddMatchData(std::move(d)); }, false);
+    m_MatchColorsKept = false;
     FindDetailMachDatas();
 }
 
@@ -254,11 +261,28 @@ std::optional<AutoMatchData> AutoPlayManager::GetPossibleMatch(Board* target, Co
     return data;
 }
 
+void AutoPlayManager::KeepMatchColors() {
+    m_MatchColors.fill(-1);
+    for (Board* bd : Cells()) {
+        const int i = bd->Index();
+        if (i < 0 || i >= MatchDefine::CellCount) continue;
+        const Item* piece = bd->m_Item.Get();
+        if (piece && piece->Match) m_MatchColors[static_cast<size_t>(i)] = static_cast<int8_t>(piece->m_Color);
+    }
+    m_MatchColorsKept = true;
+}
+
 bool AutoPlayManager::AnyNeighbourOfColor(Board* target, ColorType color, SQR_DIR exception, bool isVirtual) const {
     for (SQR_DIR dir : {SQR_DIR::TOP, SQR_DIR::BOTTOM, SQR_DIR::LEFT, SQR_DIR::RIGHT}) {
         if (dir == exception) continue;
         Board* n = (*target)[dir];
         if (!n) continue;
+        if (!isVirtual && m_MatchColorsKept) {
+            const int i = n->Index();
+            const bool inGrid = i >= 0 && i < MatchDefine::CellCount;
+            if (inGrid && m_MatchColors[static_cast<size_t>(i)] == static_cast<int8_t>(color)) return true;
+            continue;
+        }
         const Item* real = n->m_Item.Get();
         const Item* piece = isVirtual ? m_Virtual.VirtualItem(n) : real;
         if (piece && real && real->Match && piece->m_Color == color) return true;
@@ -305,6 +329,7 @@ bool AutoPlayManager::IsPossibleCombin(Board* a, Board* b) const {
     const Item* pa = a->m_Item.Get();
     const Item* pb = b->m_Item.Get();
     if (!pa || !pb || !pa->Switch || !pb->Switch) return false;
+    if (pa->IsPlainPiece() && pb->IsPlainPiece()) return false;  // two plain pieces never combine
     if (!pa->CheckCombine(pb->m_ItemType) && !pb->CheckCombine(pa->m_ItemType)) return false;
     return a->IsPanelItemSwitch() && b->IsPanelItemSwitch();
 }

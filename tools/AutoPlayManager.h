@@ -194,6 +194,12 @@ private:
     void DropFullJellyMon(int index);
     int BestBy(int32_t AutoMatchData::*field) const;
 
+    // While the candidates of the real board are listed (the board does not change meanwhile): each cell's
+    // matchable colour, -1 for a cell without a matchable piece.
+    std::array<int8_t, MatchDefine::CellCount> m_MatchColors{};
+    bool m_MatchColorsKept = false;
+    void KeepMatchColors();
+
     VirtualBoard m_Virtual;
     std::vector<std::pair<const Item*, const Item*>> m_Refused;
     AutoMatchData m_Played;

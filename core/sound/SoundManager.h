@@ -41,7 +41,8 @@ public:
     SoundManager();
     ~SoundManager() override;
 
-    // While effects are on (and not Silent), plays the registered clip of that name; an unregistered name plays nothing.
+    // While effects are on (and not Silent), plays the registered clip of that name; an unregistered name plays
+    // nothing.
     void PlayEffect(std::string_view clip, bool loop = false, float volume = 1.f);
     // Switches the music to the named clip (nothing while music is off or when it already plays); with useFade
     // the old music fades out over 0.5 s and the new one fades in. An unregistered name stops the music (error).
