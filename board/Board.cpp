@@ -33,9 +33,11 @@ Board* CellAt(int x, int y) {
 }
 
 // A flag of the cell's piece, the piece looked up once; false without a piece.
-bool PieceFlag(const platform::Ref<Item>& piece, bool Item::*flag) {
+// (The flag is a template argument, so that each query compiles to one handle check and one load.)
+template <bool Item::*Flag>
+inline bool PieceFlag(const platform::Ref<Item>& piece) {
     const Item* p = piece.Get();
-    return p && p->*flag;
+    return p && p->*Flag;
 }
 
 // Every live layer of the list passes the test (templates, so that the tests inline: the state queries run for
@@ -200,12 +202,12 @@ bool Board::IsItemExist() const {
 }
 // A piece without a colour (collectibles, rainbows, bonus pieces) takes part in no colour line: three of them side by
 // side would otherwise pass for a match in the move search, the swap and the matching pass.
-bool Board::IsItemMatch() const { return PieceFlag(m_Item, &Item::Match); }
-bool Board::IsItemSwitch() const { return PieceFlag(m_Item, &Item::Switch); }
-bool Board::IsItemDrop() const { return PieceFlag(m_Item, &Item::Drop); }
-bool Board::IsItemBrust() const { return PieceFlag(m_Item, &Item::m_Brust); }
-bool Board::IsItemArountBrust() const { return PieceFlag(m_Item, &Item::ArountBrust); }
-bool Board::IsItemHaveNextItem() const { return PieceFlag(m_Item, &Item::HaveNextItem); }
+bool Board::IsItemMatch() const { return PieceFlag<&Item::Match>(m_Item); }
+bool Board::IsItemSwitch() const { return PieceFlag<&Item::Switch>(m_Item); }
+bool Board::IsItemDrop() const { return PieceFlag<&Item::Drop>(m_Item); }
+bool Board::IsItemBrust() const { return PieceFlag<&Item::m_Brust>(m_Item); }
+bool Board::IsItemArountBrust() const { return PieceFlag<&Item::ArountBrust>(m_Item); }
+bool Board::IsItemHaveNextItem() const { return PieceFlag<&Item::HaveNextItem>(m_Item); }
 
 bool Board::IsPanelItemExist() const {
     return AllLayers(m_ListPanel, [](const Panel& p) { return p.ItemExist; });

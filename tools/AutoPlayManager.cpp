@@ -8,23 +8,32 @@
 #include "core/sound/SoundManager.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
+#include "platform/object/StaticResets.h"
 #include "platform/widgets/UIRoot.h"
 
 // ---- lifecycle --------------------------------------------------------------------------------------------------
 
+namespace {
+// The cells and pieces the tester plays on are the live ones: while a player exists their effect sounds would
+// play to nobody, and without a window nobody sees the interface's layout. Follows the player's existence, also
+// when the static resets run (a test may have dropped the player without destroying it).
+void FollowPlayer() {
+    SoundManager::Silent = AutoPlayManager::Instance != nullptr;
+    platform::UIRoot::layoutUnseen = AutoPlayManager::Instance == nullptr;
+}
+}  // namespace
+
 void AutoPlayManager::ResetStatics() {
     Instance = nullptr;
-    SoundManager::Silent = false;
-    platform::UIRoot::layoutUnseen = true;
+    FollowPlayer();
     LoopCount = PlayStage = TimeBombLimit = MinMissionCount = JellyMonMove = -1;
 }
 
 void AutoPlayManager::Awake() {
+    static const int followed = platform::StaticResets::Register(&FollowPlayer);
+    (void)followed;
     Instance = this;
-    // The cells and pieces the tester plays on are the live ones; their effect sounds would play to nobody, and
-    // without a window nobody sees the interface's layout.
-    SoundManager::Silent = true;
-    platform::UIRoot::layoutUnseen = false;
+    FollowPlayer();
     m_MinMissionCount = MinMissionCount;
     m_PriorityActionList = {&AutoPlayManager::MoveFood,         &AutoPlayManager::RainbowMaching,
                             &AutoPlayManager::PriorityMaching,  &AutoPlayManager::NextCombin,
@@ -46,8 +55,7 @@ void AutoPlayManager::OnDestroy() {
     // Temporary pieces never outlive one candidate's look-ahead, so nothing is lent at this point.
     if (Instance == this) {
         Instance = nullptr;
-        SoundManager::Silent = false;
-        platform::UIRoot::layoutUnseen = true;
+        FollowPlayer();
     }
 }
 
