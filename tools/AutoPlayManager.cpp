@@ -247,9 +247,16 @@ std::optional<AutoMatchData> AutoPlayManager::GetPossibleMatch(Board* target, Co
                               : VirtualBoard::FindMatches_Dir_Recursive(target, color, dir, jam, runs[i], 0);
     }
     const SQR_DIR forward = GetReverseSQR(exception);
-    const ItemType kind = GetMachingType(counts, forward, target, color);
     const int h = counts[static_cast<size_t>(SQR_DIR::LEFT)] + counts[static_cast<size_t>(SQR_DIR::RIGHT)];
     const int v = counts[static_cast<size_t>(SQR_DIR::TOP)] + counts[static_cast<size_t>(SQR_DIR::BOTTOM)];
+    if (h < 2 && v < 2) {
+        // Without a line of three only a butterfly is a match, and it needs one piece ahead and one to a side.
+        const bool oneAhead = counts[static_cast<size_t>(forward)] == 1;
+        const bool oneBeside = counts[static_cast<size_t>(GetRightSQR(forward))] == 1 ||
+                               counts[static_cast<size_t>(GetLeftSQR(forward))] == 1;
+        if (!oneAhead || !oneBeside) return std::nullopt;
+    }
+    const ItemType kind = GetMachingType(counts, forward, target, color);
     if (kind != ItemType::Butterfly && h < 2 && v < 2) return std::nullopt;
     Board* origin = (*target)[exception];
     if (!origin) return std::nullopt;
