@@ -344,7 +344,6 @@ bool AutoPlayManager::IsPossibleCombin(Board* a, Board* b) const {
     const Item* pa = a->m_Item.Get();
     const Item* pb = b->m_Item.Get();
     if (!pa || !pb || !pa->Switch || !pb->Switch) return false;
-    if (pa->IsPlainPiece() && pb->IsPlainPiece()) return false;  // two plain pieces never combine
     if (!pa->CheckCombine(pb->m_ItemType) && !pb->CheckCombine(pa->m_ItemType)) return false;
     return a->IsPanelItemSwitch() && b->IsPanelItemSwitch();
 }

@@ -13,8 +13,7 @@ public:
     void Brust(Complete complete) override;
     // Stores the partner kind and reports completion from a routine that ends a frame later.
     void CombineBrust(ItemType combinetype, Complete complete) override;
-    // Final: a plain piece (IsPlainPiece) combines with nothing, whatever derives from it.
-    bool CheckCombine(ItemType /*combinetype*/) const final { return false; }
+    bool CheckCombine(ItemType /*combinetype*/) const override { return false; }
     // Counts the piece for the colour goal of its colour (nothing when it has none).
     void MissionApply() override;
 
