@@ -33,9 +33,27 @@ Board* CellAt(int x, int y) {
 }
 
 // A flag of the cell's piece, the piece looked up once; false without a piece.
-bool PieceFlag(const platform::Ref<Item>& piece, bool Item::*flag) {
+// (The flag is a template argument, so that each query compiles to one handle check and one load.)
+template <bool Item::*Flag>
+inline bool PieceFlag(const platform::Ref<Item>& piece) {
     const Item* p = piece.Get();
-    return p && p->*flag;
+    return p && p->*Flag;
+}
+
+// Every live layer of the list passes the test (templates, so that the tests inline: the state queries run for
+// every cell many times a frame).
+template <class Test>
+bool AllLayers(const std::vector<platform::Ref<Panel>>& layers, Test test) {
+    for (const auto& p : layers)
+        if (const Panel* panel = p.Get(); panel && !test(*panel)) return false;
+    return true;
+}
+
+template <class Test>
+bool SomeLayer(const std::vector<platform::Ref<Panel>>& layers, Test test) {
+    for (const auto& p : layers)
+        if (const Panel* panel = p.Get(); panel && test(*panel)) return true;
+    return false;
 }
 
 void ReturnToPool(platform::GameObject* object) {
@@ -59,9 +77,8 @@ constexpr int SideDx[] = {0, 0, 0, -1, 1, 1, -1, -1, 1};
 constexpr int SideDy[] = {0, -1, 1, 0, 0, -1, -1, 1, 1};
 }  // namespace
 
-Board* Board::Near(SQR_DIR dir) const {
+Board* Board::NearFromDriver(SQR_DIR dir) const {
     const auto d = static_cast<size_t>(dir);
-    if (m_NearKept) return m_Near[d];
     return CellAt(X + SideDx[d], Y + SideDy[d]);
 }
 
@@ -73,21 +90,6 @@ void Board::KeepNeighbours() {
     m_NearKept = true;
 }
 
-Board* Board::Top() const { return Near(SQR_DIR::TOP); }
-Board* Board::Bottom() const { return Near(SQR_DIR::BOTTOM); }
-Board* Board::Left() const { return Near(SQR_DIR::LEFT); }
-Board* Board::Right() const { return Near(SQR_DIR::RIGHT); }
-Board* Board::TopLeft() const { return Near(SQR_DIR::TOPLEFT); }
-Board* Board::TopRight() const { return Near(SQR_DIR::TOPRIGHT); }
-Board* Board::BottomLeft() const { return Near(SQR_DIR::BOTTOMLEFT); }
-Board* Board::BottomRight() const { return Near(SQR_DIR::BOTTOMRIGHT); }
-
-Board* Board::operator[](SQR_DIR dir) const {
-    const auto d = static_cast<size_t>(dir);
-    if (dir == SQR_DIR::NONE || d >= std::size(SideDx)) return nullptr;
-    return Near(dir);
-}
-
 Board* Board::operator[](DROP_DIR dir) const {
     switch (dir) {
         case DROP_DIR::U: return Top();
@@ -96,12 +98,6 @@ Board* Board::operator[](DROP_DIR dir) const {
         case DROP_DIR::R: return Right();
         default: return nullptr;
     }
-}
-
-Board* Board::operator[](int i) const {
-    static constexpr SQR_DIR side[] = {SQR_DIR::TOP, SQR_DIR::BOTTOM, SQR_DIR::RIGHT, SQR_DIR::LEFT};
-    if (i < 0 || i >= 4) return nullptr;
-    return Near(side[i]);
 }
 
 std::vector<Board*> Board::Drops() const {
@@ -199,17 +195,6 @@ std::vector<Board*> Board::GetBoardAround2X2(int range, bool onlyboundary) const
 
 // ---- state queries ----------------------------------------------------------------------------------------------
 
-bool Board::AllPanels(bool (*flag)(const Panel&)) const {
-    for (const auto& p : m_ListPanel)
-        if (const Panel* panel = p.Get(); panel && !flag(*panel)) return false;
-    return true;
-}
-
-bool Board::SomePanel(bool (*flag)(const Panel&)) const {
-    for (const auto& p : m_ListPanel)
-        if (const Panel* panel = p.Get(); panel && flag(*panel)) return true;
-    return false;
-}
 
 bool Board::IsItemExist() const {
     const Item* item = m_Item.Get();
@@ -217,26 +202,48 @@ bool Board::IsItemExist() const {
 }
 // A piece without a colour (collectibles, rainbows, bonus pieces) takes part in no colour line: three of them side by
 // side would otherwise pass for a match in the move search, the swap and the matching pass.
-bool Board::IsItemMatch() const { return PieceFlag(m_Item, &Item::Match); }
-bool Board::IsItemSwitch() const { return PieceFlag(m_Item, &Item::Switch); }
-bool Board::IsItemDrop() const { return PieceFlag(m_Item, &Item::Drop); }
-bool Board::IsItemBrust() const { return PieceFlag(m_Item, &Item::m_Brust); }
-bool Board::IsItemArountBrust() const { return PieceFlag(m_Item, &Item::ArountBrust); }
-bool Board::IsItemHaveNextItem() const { return PieceFlag(m_Item, &Item::HaveNextItem); }
+bool Board::IsItemMatch() const { return PieceFlag<&Item::Match>(m_Item); }
+bool Board::IsItemSwitch() const { return PieceFlag<&Item::Switch>(m_Item); }
+bool Board::IsItemDrop() const { return PieceFlag<&Item::Drop>(m_Item); }
+bool Board::IsItemBrust() const { return PieceFlag<&Item::m_Brust>(m_Item); }
+bool Board::IsItemArountBrust() const { return PieceFlag<&Item::ArountBrust>(m_Item); }
+bool Board::IsItemHaveNextItem() const { return PieceFlag<&Item::HaveNextItem>(m_Item); }
 
-bool Board::IsPanelItemExist() const { return AllPanels([](const Panel& p) { return p.ItemExist; }); }
-bool Board::IsPanelItemDrop() const { return AllPanels([](const Panel& p) { return p.ItemDrop; }); }
-bool Board::IsPanelItemMatch() const { return AllPanels([](const Panel& p) { return p.ItemMatch; }); }
-bool Board::IsPanelItemSwitch() const { return AllPanels([](const Panel& p) { return p.ItemSwitch; }); }
-bool Board::IsPanelItemBrust() const { return AllPanels([](const Panel& p) { return p.ItemBrust; }); }
-bool Board::IsPanelAllBrust() const { return AllPanels([](const Panel& p) { return p.PanelBrust; }); }
-bool Board::IsPanelDestory() const { return AllPanels([](const Panel& p) { return p.PanelDestroy; }); }
-bool Board::IsPanelArountBrust() const { return SomePanel([](const Panel& p) { return p.ArountBrust; }); }
-bool Board::IsPanelTogetherMission() const { return SomePanel([](const Panel& p) { return p.TogetherMission; }); }
-bool Board::IsPanelCage() const { return SomePanel([](const Panel& p) { return p.ItemExist && !p.ItemDrop; }); }
-bool Board::IsPanelFixed() const { return SomePanel([](const Panel& p) { return !p.ItemExist && !p.PanelDestroy; }); }
+bool Board::IsPanelItemExist() const {
+    return AllLayers(m_ListPanel, [](const Panel& p) { return p.ItemExist; });
+}
+bool Board::IsPanelItemDrop() const {
+    return AllLayers(m_ListPanel, [](const Panel& p) { return p.ItemDrop; });
+}
+bool Board::IsPanelItemMatch() const {
+    return AllLayers(m_ListPanel, [](const Panel& p) { return p.ItemMatch; });
+}
+bool Board::IsPanelItemSwitch() const {
+    return AllLayers(m_ListPanel, [](const Panel& p) { return p.ItemSwitch; });
+}
+bool Board::IsPanelItemBrust() const {
+    return AllLayers(m_ListPanel, [](const Panel& p) { return p.ItemBrust; });
+}
+bool Board::IsPanelAllBrust() const {
+    return AllLayers(m_ListPanel, [](const Panel& p) { return p.PanelBrust; });
+}
+bool Board::IsPanelDestory() const {
+    return AllLayers(m_ListPanel, [](const Panel& p) { return p.PanelDestroy; });
+}
+bool Board::IsPanelArountBrust() const {
+    return SomeLayer(m_ListPanel, [](const Panel& p) { return p.ArountBrust; });
+}
+bool Board::IsPanelTogetherMission() const {
+    return SomeLayer(m_ListPanel, [](const Panel& p) { return p.TogetherMission; });
+}
+bool Board::IsPanelCage() const {
+    return SomeLayer(m_ListPanel, [](const Panel& p) { return p.ItemExist && !p.ItemDrop; });
+}
+bool Board::IsPanelFixed() const {
+    return SomeLayer(m_ListPanel, [](const Panel& p) { return !p.ItemExist && !p.PanelDestroy; });
+}
 bool Board::IsPanelNeverMission() const {
-    return SomePanel([](const Panel& p) { return !p.TogetherMission && !p.PanelDestroy; });
+    return SomeLayer(m_ListPanel, [](const Panel& p) { return !p.TogetherMission && !p.PanelDestroy; });
 }
 
 bool Board::IsPanelBrustDestroy() const {

@@ -113,20 +113,26 @@ public:
     static inline std::vector<ColorType>& List_Seed = StageState::Current().List_Seed;
 
     // Neighbours; null outside the grid.
-    Board* Top() const;
-    Board* Bottom() const;
-    Board* Left() const;
-    Board* Right() const;
-    Board* TopLeft() const;
-    Board* TopRight() const;
-    Board* BottomLeft() const;
-    Board* BottomRight() const;
+    Board* Top() const { return Near(SQR_DIR::TOP); }
+    Board* Bottom() const { return Near(SQR_DIR::BOTTOM); }
+    Board* Left() const { return Near(SQR_DIR::LEFT); }
+    Board* Right() const { return Near(SQR_DIR::RIGHT); }
+    Board* TopLeft() const { return Near(SQR_DIR::TOPLEFT); }
+    Board* TopRight() const { return Near(SQR_DIR::TOPRIGHT); }
+    Board* BottomLeft() const { return Near(SQR_DIR::BOTTOMLEFT); }
+    Board* BottomRight() const { return Near(SQR_DIR::BOTTOMRIGHT); }
     // By direction; NONE gives null.
-    Board* operator[](SQR_DIR dir) const;
+    Board* operator[](SQR_DIR dir) const {
+        const auto d = static_cast<unsigned>(dir);
+        return dir == SQR_DIR::NONE || d >= kSides ? nullptr : Near(dir);
+    }
     // The neighbour on that side (U top, D bottom, L left, R right); List gives null.
     Board* operator[](DROP_DIR dir) const;
     // 0 top, 1 bottom, 2 right, 3 left; any other value gives null.
-    Board* operator[](int i) const;
+    Board* operator[](int i) const {
+        constexpr SQR_DIR side[] = {SQR_DIR::TOP, SQR_DIR::BOTTOM, SQR_DIR::RIGHT, SQR_DIR::LEFT};
+        return i < 0 || i >= 4 ? nullptr : Near(side[i]);
+    }
     // Takes the eight neighbours from the driver once, when a stage starts; until then (and after Init) every
     // neighbour is asked of the driver.
     void KeepNeighbours();
@@ -363,15 +369,18 @@ private:
     void JamPanelCreateNow();
     void BackToMatching();
 
-    bool AllPanels(bool (*flag)(const Panel&)) const;
-    bool SomePanel(bool (*flag)(const Panel&)) const;
     Panel* PlaceLayer(PanelType type, int def, int val, const std::string& addInfo, platform::Vector3 localPos);
     bool WarpBlocked() const;
     void PlaceItem(Item* item, bool falling);
     // The neighbour on that side: from the kept table when there is one, else from the driver.
-    Board* Near(SQR_DIR dir) const;
+    Board* Near(SQR_DIR dir) const {
+        return m_NearKept ? m_Near[static_cast<unsigned>(dir)] : NearFromDriver(dir);
+    }
+    Board* NearFromDriver(SQR_DIR dir) const;
 
+    // The SQR_DIR values with an offset (NONE and the eight sides).
+    static constexpr unsigned kSides = 9;
     // Indexed by SQR_DIR; valid while m_NearKept holds.
-    Board* m_Near[9] = {};
+    Board* m_Near[kSides] = {};
     bool m_NearKept = false;
 };

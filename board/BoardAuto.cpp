@@ -16,7 +16,11 @@ namespace {
 // One step upstream: a warp exit is fed by its entry, any other cell by the neighbour of its selected direction.
 Board* Upstream(const Board* cell) { return cell->m_IsWarpOutBoard ? cell->m_WarpInBoard : cell->Drop(); }
 
-bool HoldsFood(const Board* cell) { return cell->IsItemExist() && dynamic_cast<FoodItem*>(cell->m_Item.Get()); }
+bool HoldsFood(const Board* cell) {
+    if (!cell->IsItemExist()) return false;
+    const Item* piece = cell->m_Item.Get();
+    return !piece->IsPlainPiece() && dynamic_cast<const FoodItem*>(piece);
+}
 
 }  // namespace
 

@@ -352,7 +352,8 @@ int Board::PanelSameKind(MissionKind kind) const {
 }
 
 bool Board::ItemAroundSameKind(MissionKind kind) const {
-    return IsItemArountBrust() && m_Item->GetMissionKind() == kind;
+    const Item* piece = m_Item.Get();
+    return piece && piece->ArountBrust && piece->GetMissionKind() == kind;
 }
 
 int Board::PanelAroundSameKind(MissionKind kind, ColorType color) const {

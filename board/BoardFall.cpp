@@ -21,15 +21,20 @@ void Board::ItemDropAnim(bool create, bool side) {
     Item* piece = m_Item.Get();
     if (!piece) return;
     m_DropAnim = true;
-    if (StageTester::Instant()) piece->transform()->SetPosition(GetBoardPos());
-    StartCoroutine(piece->DropAnim(
-        GetBoardPos(), create, side, this,
-        [this] {
-            ChangeDropDir(nullptr);
-            m_MatchingCheck = true;
-            m_DropAnim = false;
-        },
-        Drop_Dir()));
+    auto landed = [this] {
+        ChangeDropDir(nullptr);
+        m_MatchingCheck = true;
+        m_DropAnim = false;
+    };
+    if (StageTester::Instant()) {
+        piece->transform()->SetPosition(GetBoardPos());
+        // Nothing to wait for: the motion starts (and, on the spot, ends) within this call.
+        if (!piece->m_CreateAnim) {
+            piece->StartDrop(GetBoardPos(), create, side, this, landed, Drop_Dir());
+            return;
+        }
+    }
+    StartCoroutine(piece->DropAnim(GetBoardPos(), create, side, this, landed, Drop_Dir()));
 }
 
 void Board::WarpOutItemCreate(Board* top) {

@@ -5,20 +5,37 @@
 
 #include "board/Board.h"
 #include "board/items/Item.h"
+#include "core/sound/SoundManager.h"
 #include "engine/MatchManager.h"
 #include "engine/MissionManager.h"
+#include "platform/object/StaticResets.h"
+#include "platform/widgets/UIRoot.h"
 
 // ---- lifecycle --------------------------------------------------------------------------------------------------
+
+namespace {
+// The cells and pieces the tester plays on are the live ones: while a player exists their effect sounds would
+// play to nobody, and without a window nobody sees the interface's layout. Follows the player's existence, also
+// when the static resets run (a test may have dropped the player without destroying it).
+void FollowPlayer() {
+    SoundManager::Silent = AutoPlayManager::Instance != nullptr;
+    platform::UIRoot::layoutUnseen = AutoPlayManager::Instance == nullptr;
+}
+}  // namespace
 
 void AutoPlayManager::ResetStatics() {
     Instance = nullptr;
     StageTester::Instance = nullptr;
+    FollowPlayer();
     LoopCount = PlayStage = TimeBombLimit = MinMissionCount = JellyMonMove = -1;
 }
 
 void AutoPlayManager::Awake() {
+    static const int followed = platform::StaticResets::Register(&FollowPlayer);
+    (void)followed;
     Instance = this;
     StageTester::Instance = this;
+    FollowPlayer();
     m_MinMissionCount = MinMissionCount;
     m_PriorityActionList = {&AutoPlayManager::MoveFood,         &AutoPlayManager::RainbowMaching,
                             &AutoPlayManager::PriorityMaching,  &AutoPlayManager::NextCombin,
@@ -38,8 +55,11 @@ void AutoPlayManager::Awake() {
 
 void AutoPlayManager::OnDestroy() {
     // Temporary pieces never outlive one candidate's look-ahead, so nothing is lent at this point.
-    if (Instance == this) Instance = nullptr;
     if (StageTester::Instance == this) StageTester::Instance = nullptr;
+    if (Instance == this) {
+        Instance = nullptr;
+        FollowPlayer();
+    }
 }
 
 const std::vector<Board*>& AutoPlayManager::Cells() const {
@@ -181,9 +201,11 @@ void AutoPlayManager::FindMachDatas() {
     m_TreeInMission = itemTypeIncludedMission();
     FindBoardWeightDatas();
     const std::vector<Board*>& cells = Cells();
+    KeepMatchColors();
     for (auto it = cells.rbegin(); it != cells.rend(); ++it)
         if ((*it)->IsNowItemSwitch())
             FindMachData(*it, [this](AutoMatchData d) { AddMatchData(std::move(d)); }, false);
+    m_MatchColorsKept = false;
     FindDetailMachDatas();
 }
 
@@ -221,6 +243,9 @@ void AutoPlayManager::FindMachData(Board* bd, const std::function<void(AutoMatch
 std::optional<AutoMatchData> AutoPlayManager::GetPossibleMatch(Board* target, ColorType color, SQR_DIR exception,
                                                                bool isVirtual) {
     if (!target || !target->IsNowItemSwitch() || exception == SQR_DIR::NONE) return std::nullopt;
+    // Every match, the butterfly included, starts with a neighbour of the colour; most moves have none, and then
+    // no run needs walking.
+    if (!AnyNeighbourOfColor(target, color, exception, isVirtual)) return std::nullopt;
     std::array<int, 5> counts{};
     std::array<std::vector<Board*>, 5>& runs = m_Runs;
     for (auto& run : runs) run.clear();
@@ -232,9 +257,16 @@ std::optional<AutoMatchData> AutoPlayManager::GetPossibleMatch(Board* target, Co
                               : VirtualBoard::FindMatches_Dir_Recursive(target, color, dir, jam, runs[i], 0);
     }
     const SQR_DIR forward = GetReverseSQR(exception);
-    const ItemType kind = GetMachingType(counts, forward, target, color);
     const int h = counts[static_cast<size_t>(SQR_DIR::LEFT)] + counts[static_cast<size_t>(SQR_DIR::RIGHT)];
     const int v = counts[static_cast<size_t>(SQR_DIR::TOP)] + counts[static_cast<size_t>(SQR_DIR::BOTTOM)];
+    if (h < 2 && v < 2) {
+        // Without a line of three only a butterfly is a match, and it needs one piece ahead and one to a side.
+        const bool oneAhead = counts[static_cast<size_t>(forward)] == 1;
+        const bool oneBeside = counts[static_cast<size_t>(GetRightSQR(forward))] == 1 ||
+                               counts[static_cast<size_t>(GetLeftSQR(forward))] == 1;
+        if (!oneAhead || !oneBeside) return std::nullopt;
+    }
+    const ItemType kind = GetMachingType(counts, forward, target, color);
     if (kind != ItemType::Butterfly && h < 2 && v < 2) return std::nullopt;
     Board* origin = (*target)[exception];
     if (!origin) return std::nullopt;
@@ -252,6 +284,35 @@ std::optional<AutoMatchData> AutoPlayManager::GetPossibleMatch(Board* target, Co
     }
     data.BurstBoards.push_back(target);
     return data;
+}
+
+void AutoPlayManager::KeepMatchColors() {
+    m_MatchColors.fill(-1);
+    for (Board* bd : Cells()) {
+        const int i = bd->Index();
+        if (i < 0 || i >= MatchDefine::CellCount) continue;
+        const Item* piece = bd->m_Item.Get();
+        if (piece && piece->Match) m_MatchColors[static_cast<size_t>(i)] = static_cast<int8_t>(piece->m_Color);
+    }
+    m_MatchColorsKept = true;
+}
+
+bool AutoPlayManager::AnyNeighbourOfColor(Board* target, ColorType color, SQR_DIR exception, bool isVirtual) const {
+    for (SQR_DIR dir : {SQR_DIR::TOP, SQR_DIR::BOTTOM, SQR_DIR::LEFT, SQR_DIR::RIGHT}) {
+        if (dir == exception) continue;
+        Board* n = (*target)[dir];
+        if (!n) continue;
+        if (!isVirtual && m_MatchColorsKept) {
+            const int i = n->Index();
+            const bool inGrid = i >= 0 && i < MatchDefine::CellCount;
+            if (inGrid && m_MatchColors[static_cast<size_t>(i)] == static_cast<int8_t>(color)) return true;
+            continue;
+        }
+        const Item* real = n->m_Item.Get();
+        const Item* piece = isVirtual ? m_Virtual.VirtualItem(n) : real;
+        if (piece && real && real->Match && piece->m_Color == color) return true;
+    }
+    return false;
 }
 
 ItemType AutoPlayManager::GetMachingType(const std::array<int, 5>& counts, SQR_DIR checkdir, Board* bd,

@@ -90,6 +90,9 @@ public:
     void FindMachData(Board* bd, const std::function<void(AutoMatchData)>& addMatchData, bool isVirtual);
     // The plain match of a piece of `color` moving into bd from its neighbour on side `exception`.
     std::optional<AutoMatchData> GetPossibleMatch(Board* bd, ColorType color, SQR_DIR exception, bool isVirtual);
+    // A side neighbour of bd other than `exception` holds a matchable piece of `color` (on the look-ahead board
+    // with isVirtual): the first cell of every run the match needs.
+    bool AnyNeighbourOfColor(Board* bd, ColorType color, SQR_DIR exception, bool isVirtual) const;
     // The goal weight of a plain goal kind seen from a cell: none.
     static int GetNormalMissionWeight(MissionKind, SQR_DIR, Board*, int) { return 0; }
     // True for a row or column line piece.
@@ -193,6 +196,12 @@ private:
     // Drops the full jelly monster onto the cell at board-list `index` with the instant landing.
     void DropFullJellyMon(int index);
     int BestBy(int32_t AutoMatchData::*field) const;
+
+    // While the candidates of the real board are listed (the board does not change meanwhile): each cell's
+    // matchable colour, -1 for a cell without a matchable piece.
+    std::array<int8_t, MatchDefine::CellCount> m_MatchColors{};
+    bool m_MatchColorsKept = false;
+    void KeepMatchColors();
 
     VirtualBoard m_Virtual;
     std::vector<std::pair<const Item*, const Item*>> m_Refused;

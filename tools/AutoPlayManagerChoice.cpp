@@ -43,8 +43,12 @@ void AutoPlayManager::FindDetailMachDatas() {
 
 void AutoPlayManager::VirtualReset(bool touchedOnly) {
     const std::vector<Board*>& cells = Cells();
-    for (auto it = cells.rbegin(); it != cells.rend(); ++it)
-        if (!touchedOnly || m_Virtual.Touched(*it)) m_Virtual.VirtualItemReset(*it);
+    if (touchedOnly) {
+        // Candidates touch cells of this board only.
+        if (!cells.empty()) m_Virtual.ResetTouched();
+        return;
+    }
+    for (auto it = cells.rbegin(); it != cells.rend(); ++it) m_Virtual.VirtualItemReset(*it);
 }
 
 void AutoPlayManager::VirtualItemDestroy(AutoMatchData& c) {
@@ -77,9 +81,27 @@ AutoMatchData& AutoPlayManager::VirtualMatchCheck(AutoMatchData& c) {
     return c;
 }
 
+namespace {
+// Some pair of piece kinds gives a combination of the kind that marks a following combination.
+bool SomeCombinationMarks() {
+    static const bool marks = [] {
+        for (const EnumEntry& a : EnumInfo<ItemType>::Entries) {
+            for (const EnumEntry& b : EnumInfo<ItemType>::Entries) {
+                const ItemType kind =
+                    AutoPlayManager::CombinMatchingType(static_cast<ItemType>(a.value), static_cast<ItemType>(b.value));
+                if (kind == ItemType::CondItem_Last) return true;
+            }
+        }
+        return false;
+    }();
+    return marks;
+}
+}  // namespace
+
 AutoMatchData& AutoPlayManager::VirtualCombinCheck(AutoMatchData& c) {
     // Only the kind a combination next to a burst cell would carry decides the mark, so its scores are not
-    // worked out.
+    // worked out; while no pair of kinds gives the marking kind, no neighbour needs to be looked at.
+    if (!SomeCombinationMarks()) return c;
     for (Board* x : c.BurstBoards) {
         if (!x) continue;
         for (SQR_DIR dir : {SQR_DIR::TOP, SQR_DIR::BOTTOM, SQR_DIR::LEFT, SQR_DIR::RIGHT}) {

@@ -8,7 +8,6 @@
 #include "board/items/Item.h"
 #include "board/items/JellyMon.h"
 #include "board/items/KeyItem.h"
-#include "board/items/NormalItem.h"
 #include "board/items/TimeBombItem.h"
 #include "board/panels/ConveyerBeltPanel.h"
 #include "board/panels/JewelTreePanel.h"
@@ -79,8 +78,8 @@ int AutoPlayManager::GetBoardMissionWeight(Board* bd, bool isJam) {
     if (!bd || !bd->IsNowBoardBrust() || !m_MissionInfos) return 0;
     const bool scored = InList(m_CheckBrustBoards, bd);
     const Item* piece = bd->m_Item.Get();
-    const bool plain = dynamic_cast<const NormalItem*>(piece) != nullptr;
-    const bool key = !plain && dynamic_cast<const KeyItem*>(piece) != nullptr;
+    const bool plain = piece && piece->IsPlainPiece();
+    const bool key = piece && !plain && dynamic_cast<const KeyItem*>(piece) != nullptr;
     int w = 0;
     for (const MissionInfo& goal : *m_MissionInfos) {
         const MissionKind k = goal.kind;
@@ -163,7 +162,7 @@ int AutoPlayManager::GetBoardBrustCount(Board* bd) {
     int plain = -1;
     for (const MissionInfo& goal : *m_MissionInfos) {
         if (goal.type != MissionType::OrderS) continue;
-        if (plain < 0) plain = dynamic_cast<const NormalItem*>(piece) ? 1 : 0;
+        if (plain < 0) plain = piece->IsPlainPiece() ? 1 : 0;
         if (plain == 1 && piece->GetMissionKind() == goal.kind) ++n;
     }
     return n;
@@ -310,7 +309,7 @@ BoardWeightData AutoPlayManager::GatBoardWeightData(Board* bd) {
     const int movesLeft = mm && mm->m_CSD ? mm->m_CSD->limit_Move : 0;
     // A plain piece, the most common by far, is neither a time bomb nor a jelly monster.
     Item* piece = bd->m_Item.Get();
-    if (!piece || dynamic_cast<const NormalItem*>(piece)) return w;
+    if (!piece || piece->IsPlainPiece()) return w;
     if (const auto* bomb = dynamic_cast<const TimeBombItem*>(piece))
         w.Priority = bomb->m_Value <= TimeBombLimit && movesLeft < bomb->m_Value ? 1 : 0;
     if (auto* jelly = dynamic_cast<JellyMon*>(piece)) {

@@ -65,6 +65,10 @@ public:
     bool IsDropAnimCheck = false;
     int permissibleFrame = 2;
 
+    // The piece is a NormalItem (or made from one): the same answer as a cast, for the searches that ask it of
+    // every cell.
+    bool IsPlainPiece() const { return plainPiece; }
+
     // The two pieces of the current swap and the touch flags, shared by all pieces.
     static inline Item*& Swap_A = StageState::Current().Swap_A;
     static inline Item*& Swap_B = StageState::Current().Swap_B;
@@ -126,6 +130,10 @@ public:
     // end; a piece whose object is hidden completes at once.
     platform::Routine DropAnim(platform::Vector3 des, bool Create, bool side, Board* bd,
                                std::function<void()> onComplete, DROP_DIR drop_Dir);
+    // DropAnim once the piece has scaled in: counts side drops, then moves it (a piece already on `des` lands
+    // within this call) and calls onComplete at the end; a piece whose object is hidden completes at once.
+    void StartDrop(platform::Vector3 des, bool Create, bool side, Board* bd, std::function<void()> onComplete,
+                   DROP_DIR drop_Dir);
     // Counts one more side drop in a row and (re)arms the drop watchdog for 2 idle frames; true when it started it.
     bool StartDropAnimCheck();
     // Ends the drop watchdog (its routine stops and the side-drop chain count returns to 0).
@@ -135,6 +143,9 @@ public:
     platform::Routine Co_DropAnimCheck();
 
 protected:
+    // Set by NormalItem's constructor.
+    bool plainPiece = false;
+
     // Finds the sprite renderer.
     void Awake() override;
     // Returned to the pool: the drop watchdog stops.

@@ -64,8 +64,7 @@ bool ItemDrop::Arrived(DROP_DIR drop_Dir, platform::Vector3 p, platform::Vector3
 
 platform::Routine ItemDrop::Co_ItemDrop(Item* item, platform::Vector3 des, bool Create, bool side, Board* bd,
                                         std::function<void()> onComplete, DROP_DIR drop_Dir) {
-    if (Create) CreateDrop = true;
-    if (side) E_Speed = static_cast<float>(consecutively) + SideSpeedBase;
+    Begin(Create, side);
     platform::Transform* t = item->transform();
     platform::Vector3 direction = des - t->position();
     const float length = direction.Magnitude();
@@ -85,7 +84,30 @@ platform::Routine ItemDrop::Co_ItemDrop(Item* item, platform::Vector3 des, bool 
         co_await platform::WaitFrame();
     }
     t->SetPosition(des);
+    Land(bd, side);
+    if (onComplete) onComplete();
+}
 
+bool ItemDrop::LandInPlace(Item* item, platform::Vector3 des, bool Create, bool side, Board* bd,
+                           const std::function<void()>& onComplete) {
+    platform::Transform* t = item->transform();
+    const platform::Vector3 p = t->position();
+    if (p.x != des.x || p.y != des.y || p.z != des.z) return false;
+    // The one frame of motion Co_ItemDrop takes from the spot itself: the speed advances, the piece stays.
+    Begin(Create, side);
+    NextSpeed();
+    t->SetPosition(des);
+    Land(bd, side);
+    if (onComplete) onComplete();
+    return true;
+}
+
+void ItemDrop::Begin(bool Create, bool side) {
+    if (Create) CreateDrop = true;
+    if (side) E_Speed = static_cast<float>(consecutively) + SideSpeedBase;
+}
+
+void ItemDrop::Land(Board* bd, bool side) {
     if (!bd) {
         Reset();
     } else if (bd->CheckLastDrop()) {
@@ -95,8 +117,6 @@ platform::Routine ItemDrop::Co_ItemDrop(Item* item, platform::Vector3 des, bool 
         Accel = 0;
         CreateDrop = false;
         FirstBoardDrop = false;
-        if (onComplete) onComplete();
-        co_return;
     } else {
         FirstBoardDrop = false;
         if (CreateDrop) {
@@ -108,5 +128,4 @@ platform::Routine ItemDrop::Co_ItemDrop(Item* item, platform::Vector3 des, bool 
             }
         }
     }
-    if (onComplete) onComplete();
 }

@@ -42,9 +42,17 @@ public:
     // calls onComplete. Runs on the piece.
     platform::Routine Co_ItemDrop(Item* item, platform::Vector3 des, bool Create, bool side, Board* bd,
                                   std::function<void()> onComplete, DROP_DIR drop_Dir);
+    // Co_ItemDrop for a piece that already stands on `des`: the same landing within this call. Refused (false,
+    // nothing done) when the piece stands anywhere else.
+    bool LandInPlace(Item* item, platform::Vector3 des, bool Create, bool side, Board* bd,
+                     const std::function<void()>& onComplete);
     // The piece has reached or passed `des` along the flow of `drop_Dir` (any other value: true).
     static bool Arrive(DROP_DIR drop_Dir, const Item* item, platform::Vector3 des);
 
 private:
+    // The start of a move: a spawn takes the spawn curve, a side drop its start speed.
+    void Begin(bool Create, bool side);
+    // The end of a move at `bd` (see Co_ItemDrop): the landing, or the speed kept for the next cell.
+    void Land(Board* bd, bool side);
     static bool Arrived(DROP_DIR drop_Dir, platform::Vector3 p, platform::Vector3 des);
 };

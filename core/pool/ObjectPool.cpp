@@ -1,5 +1,6 @@
 #include "core/pool/ObjectPool.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/pool/StandingCopy.h"
@@ -68,25 +69,54 @@ bool ObjectPool::CreatePool(std::string_view templateName, int initialPoolSize) 
         copy->SetActive(false);
         copies.emplace_back(copy);
     }
+    NoteSlots(copies);
     objectPools.emplace(std::string(templateName), std::move(copies));
     return true;
 }
 
+size_t& ObjectPool::SearchFrom(const std::string& templateName) {
+    if (GameObject::SwitchOffs() != seenSwitchOffs) {
+        // Something was hidden behind the pool's back: any copy may be free again.
+        for (auto& [name, from] : searchFrom) from = 0;
+        seenSwitchOffs = GameObject::SwitchOffs();
+    }
+    auto it = searchFrom.find(templateName);
+    if (it == searchFrom.end()) it = searchFrom.emplace(templateName, 0).first;
+    return it->second;
+}
+
+void ObjectPool::NoteSlots(std::vector<Ref<GameObject>>& copies) {
+    for (size_t i = 0; i < copies.size(); ++i)
+        if (GameObject* copy = copies[i].Get()) copy->keeperSlot = static_cast<int>(i);
+}
+
 GameObject* ObjectPool::GetObject(std::string_view templateName, Transform* parent) {
-    if (objectPools.find(templateName) == objectPools.end() && !CreatePool(templateName, 1)) return nullptr;
-    auto& copies = objectPools.find(templateName)->second;
-    for (const Ref<GameObject>& ref : copies) {
-        GameObject* copy = ref.Get();
+    auto pool = objectPools.find(templateName);
+    if (pool == objectPools.end()) {
+        if (!CreatePool(templateName, 1)) return nullptr;
+        pool = objectPools.find(templateName);
+    }
+    auto& copies = pool->second;
+    // The first free copy in creation order, as a walk from the front would find it.
+    size_t& from = SearchFrom(pool->first);
+    if (from > copies.size()) from = 0;
+    for (size_t i = from; i < copies.size(); ++i) {
+        GameObject* copy = copies[i].Get();
         if (!copy || copy->activeSelf() || copy->IsDestroying()) continue;
+        from = i + 1;
+        copy->keeperSlot = static_cast<int>(i);
         copy->transform()->SetParent(parent, true);
         copy->SetActive(true);
         return copy;
     }
+    from = copies.size();
     GameObject* copy = MakeCopy(templateName, parent);
     if (!copy) return nullptr;
     copy->SetActive(true);
     // The copy's own hooks may have made more copies of this template; look the list up again.
-    objectPools.find(templateName)->second.emplace_back(copy);
+    auto& list = objectPools.find(templateName)->second;
+    copy->keeperSlot = static_cast<int>(list.size());
+    list.emplace_back(copy);
     return copy;
 }
 
@@ -96,7 +126,21 @@ void ObjectPool::GiveBack(GameObject* object) {
     std::vector<GameObject*> riders;
     CollectLentCopies(*object, riders);
     for (GameObject* rider : riders) GiveBack(rider);
+    const bool inStep = GameObject::SwitchOffs() == seenSwitchOffs;
     object->SetActive(false);
+    if (inStep && GameObject::SwitchOffs() == seenSwitchOffs + 1) {
+        // Only this object was hidden. When it is a copy found at its noted place, its template's search starts
+        // at it at the latest and every other search stays valid; otherwise the next search starts all over.
+        const auto pool = objectPools.find(object->name());
+        const int slot = object->keeperSlot;
+        const bool noted = pool != objectPools.end() && slot >= 0 && static_cast<size_t>(slot) < pool->second.size() &&
+                           pool->second[static_cast<size_t>(slot)].Get() == object;
+        if (noted) {
+            seenSwitchOffs = GameObject::SwitchOffs();
+            if (auto from = searchFrom.find(pool->first); from != searchFrom.end())
+                from->second = std::min(from->second, static_cast<size_t>(slot));
+        }
+    }
     StopActivity(*object);
     object->transform()->SetParent(transform(), true);
 }
@@ -137,6 +181,8 @@ void ObjectPool::Restore_All() {
     for (auto& [name, copies] : objectPools) {
         if (!copies.empty() && copies.front().Get() && CarriesCell(*copies.front().Get())) continue;
         std::erase_if(copies, [](const Ref<GameObject>& ref) { return !ref.Get() || ref->IsDestroying(); });
+        NoteSlots(copies);
+        if (auto from = searchFrom.find(name); from != searchFrom.end()) from->second = 0;
         const std::vector<Ref<GameObject>> live = copies;
         for (const Ref<GameObject>& ref : live) {
             GameObject* copy = ref.Get();
@@ -147,10 +193,15 @@ void ObjectPool::Restore_All() {
     }
 }
 
-void ObjectPool::Register(GameObject* object) { objectPools[object->name()].emplace_back(object); }
+void ObjectPool::Register(GameObject* object) {
+    auto& copies = objectPools[object->name()];
+    object->keeperSlot = static_cast<int>(copies.size());
+    copies.emplace_back(object);
+}
 
 void ObjectPool::ObjectPoolClear() {
     objectPools.clear();
+    searchFrom.clear();
     const std::vector<Transform*> children = transform()->Children();
     for (Transform* child : children) platform::Destroy(child->gameObject());
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -53,6 +54,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Where each template's search for a free copy starts: every copy before it is lent, gone or going, and no
+    // object has been hidden since the pool last looked (GameObject::SwitchOffs() == seenSwitchOffs), except
+    // by the pool itself, which lowers the start to the copy it hid.
+    std::map<std::string, size_t, std::less<>> searchFrom;
+    uint64_t seenSwitchOffs = 0;
+    // The search start of the template; every start goes back to 0 when an object was hidden elsewhere.
+    size_t& SearchFrom(const std::string& templateName);
+    // The copies of the template note their index (keeperSlot) again.
+    static void NoteSlots(std::vector<platform::Ref<platform::GameObject>>& copies);
+
     platform::GameObject* MakeCopy(std::string_view templateName, platform::Transform* parent);
     void GiveBack(platform::GameObject* object);
     // A shown copy of one of the pool's templates.

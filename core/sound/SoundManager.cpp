@@ -78,7 +78,7 @@ void SoundManager::CollectClips() {
 }
 
 void SoundManager::PlayEffect(std::string_view clip, bool loop, float volume) {
-    if (!isEffect) return;
+    if (!isEffect || Silent) return;
     auto it = Dic_Sound.find(clip);
     if (it != Dic_Sound.end()) it->second->Play(loop, volume);
     else NoteUnknown(clip);

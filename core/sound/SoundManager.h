@@ -21,6 +21,10 @@ public:
     static constexpr int MaxSound = 30;
     static constexpr float BGMFadeTime = 0.5f;
 
+    // While set, no effect plays whatever the switch says: the auto-play tester plays thousands of stages with
+    // nobody listening (not stored; the tester's player sets and clears it).
+    static inline bool Silent = false;
+
     bool isBGM = true;
     bool isEffect = true;
     bool isBGMPlaying = false;
@@ -37,7 +41,8 @@ public:
     SoundManager();
     ~SoundManager() override;
 
-    // While effects are on, plays the registered clip of that name; an unregistered name plays nothing.
+    // While effects are on (and not Silent), plays the registered clip of that name; an unregistered name plays
+    // nothing.
     void PlayEffect(std::string_view clip, bool loop = false, float volume = 1.f);
     // Switches the music to the named clip (nothing while music is off or when it already plays); with useFade
     // the old music fades out over 0.5 s and the new one fades in. An unregistered name stops the music (error).

@@ -21,6 +21,7 @@ GameObject::~GameObject() = default;
 void GameObject::SetActive(bool value) {
     if (selfActive == value) return;
     selfActive = value;
+    if (!value) ++switchOffs;
     owningScene->PropagateActive(this);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -33,6 +34,11 @@ public:
     bool activeInHierarchy() const { return hierActive; }
     // Shows or hides the object and its subtree; hooks (Awake, OnEnable, OnDisable) run at once.
     void SetActive(bool value);
+    // How many times any object's own switch has gone from on to off in this process: a keeper of objects that
+    // sees it unchanged knows that none of them was hidden meanwhile.
+    static uint64_t SwitchOffs() { return switchOffs; }
+    // A number the keeper of the object (the object pool) may note on it; -1 until one does.
+    int keeperSlot = -1;
 
     Transform* transform() { return &xf; }
     const Transform* transform() const { return &xf; }
@@ -95,6 +101,7 @@ public:
     std::string Path() const;
 
 private:
+    static inline uint64_t switchOffs = 0;
     friend class Scene;
     GameObject(Scene* scene, std::string name);
     void Attach(std::unique_ptr<Component> component);

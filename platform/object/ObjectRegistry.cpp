@@ -12,6 +12,12 @@ int& Live() {
 }
 }  // namespace
 
+std::vector<ObjectRegistry::Entry>& ObjectRegistry::Slots() {
+    // Never destroyed: handles may still be read while other statics are torn down at exit.
+    static auto* slots = new std::vector<Entry>(1);
+    return *slots;
+}
+
 ObjectId ObjectRegistry::Acquire(GameObject* object) {
     auto& slots = Slots();
     auto& free = FreeSlots();
@@ -22,6 +28,7 @@ ObjectId ObjectRegistry::Acquire(GameObject* object) {
     } else {
         slot = static_cast<uint32_t>(slots.size());
         slots.emplace_back();
+        view = {slots.data(), static_cast<uint32_t>(slots.size())};
     }
     slots[slot].object = object;
     ++Live();

@@ -23,9 +23,8 @@ public:
     static void Release(ObjectId id);
     // The object when the identity is still alive, else null.
     static GameObject* Get(ObjectId id) {
-        const auto& s = Slots();
-        if (id.slot == 0 || id.slot >= s.size()) return nullptr;
-        const Entry& e = s[id.slot];
+        if (id.slot == 0 || id.slot >= view.count) return nullptr;
+        const Entry& e = view.data[id.slot];
         return e.generation == id.generation ? e.object : nullptr;
     }
     static bool Alive(ObjectId id) { return Get(id) != nullptr; }
@@ -37,11 +36,14 @@ private:
         GameObject* object = nullptr;
         uint32_t generation = 1;
     };
-    // Defined here so that the liveness check of every handle read inlines.
-    static std::vector<Entry>& Slots() {
-        static std::vector<Entry> slots(1);
-        return slots;
-    }
+    // Every handle read checks liveness here: a plain view of the slot table (constant-initialised, so it reads
+    // as empty before the first object and needs no guard), kept up to date as the table grows.
+    struct View {
+        const Entry* data;
+        uint32_t count;
+    };
+    static inline View view{nullptr, 0};
+    static std::vector<Entry>& Slots();
 };
 
 }  // namespace platform

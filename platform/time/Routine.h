@@ -1,8 +1,11 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "platform/time/RoutineFrames.h"
 
 namespace platform {
 
@@ -33,6 +36,9 @@ public:
         Handle child;  // the routine being awaited (owned)
         bool done = false;
         int endFrame = 0;
+
+        static void* operator new(std::size_t bytes) { return RoutineFrames::Allocate(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { RoutineFrames::Release(frame, bytes); }
 
         Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

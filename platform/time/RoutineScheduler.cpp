@@ -184,7 +184,14 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 void RoutineScheduler::StopAll(Component* owner) {
     if (!owner || detail::SchedulerAccess::Routines(owner) <= 0) return;
     State& s = S();
-    for (size_t i = 0; i < s.entries.size() && detail::SchedulerAccess::Routines(owner) > 0; ++i) {
+    // An owner's routines are most often among the latest started: find where the first of them stands from the
+    // back, then stop them in the order they were started, as a walk from the front would.
+    size_t first = s.entries.size();
+    for (int seen = 0, left = detail::SchedulerAccess::Routines(owner); first > 0 && seen < left;) {
+        const Entry& e = s.entries[--first];
+        if (e.owner == owner && e.root && !e.stopRequested) ++seen;
+    }
+    for (size_t i = first; i < s.entries.size() && detail::SchedulerAccess::Routines(owner) > 0; ++i) {
         if (s.entries[i].owner == owner) StopEntry(i);
     }
 }

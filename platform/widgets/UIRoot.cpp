@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/object/GameObject.h"
+#include "platform/object/World.h"
+#include "platform/render/Backend.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/widgets/UIPanel.h"
@@ -82,6 +84,12 @@ void UIRoot::Awake() {
     Layout();
 }
 
-void UIRoot::Update() { Layout(); }
+void UIRoot::Update() {
+    if (!layoutUnseen) {
+        const Backend* backend = World::GetBackend();
+        if (backend && !backend->Shows()) return;
+    }
+    Layout();
+}
 
 }  // namespace platform

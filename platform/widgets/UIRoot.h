@@ -24,6 +24,10 @@ public:
     bool fitWidth = false;
     bool fitHeight = true;
 
+    // Off: while the backend shows nothing, roots keep the layout they have instead of redoing it every frame
+    // (the auto-play tester's headless batches, in which nothing is drawn or touched). On by default.
+    inline static bool layoutUnseen = true;
+
     // Safe-area insets in screen pixels (a notch, a status bar); SafeArea anchors keep inside them.
     static void SetSafeArea(float left, float bottom, float right, float top);
 
@@ -32,7 +36,7 @@ public:
     // The screen's (or the safe area's) rectangle in world units.
     void WorldRect(bool safeArea, Vector2& min, Vector2& max) const;
 
-    // Rescales and lays out the interface now (also done every frame).
+    // Rescales and lays out the interface now (also done every frame, see layoutUnseen).
     void Layout();
 
     // The camera that shows the interface (on the root's object), or null.

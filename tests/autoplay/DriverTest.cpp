@@ -196,9 +196,17 @@ TEST_F(Driver, StopLeavesForTheEditorAndTheReportKeepsTheFinishedRuns) {
     std::remove(path.c_str());
 }
 
-// The report of a fixed batch must not change with the tester's speed: stages 16 to 25 (food, bears, ice cream,
-// jam, steles and a belt among them), three runs each with seed 7, byte for byte as the game writes it with
-// `--report`.
+// The report of a fixed batch must not change with the tester's speed: byte for byte as the game writes it with
+// `--report` (the kept files were written before the tester was made faster).
+void ExpectKeptReport(const std::string& fixture) {
+    std::ifstream in(std::string(TL_TEST_FIXTURES) + "/" + fixture, std::ios::binary);
+    std::stringstream kept;
+    kept << in.rdbuf();
+    ASSERT_FALSE(kept.str().empty()) << fixture;
+    EXPECT_EQ(AutoPlayBatch::Report().ToJson(), kept.str()) << fixture;
+}
+
+// Stages 16 to 25 (food, bears, ice cream, jam, steles and a belt among them), three runs each with seed 7.
 TEST_F(Driver, AFixedSeedWritesTheKeptReportByteForByte) {
     AutoPlayBatchConfig config;
     config.stage = 16;
@@ -206,11 +214,18 @@ TEST_F(Driver, AFixedSeedWritesTheKeptReportByteForByte) {
     config.runs = 3;
     config.seeds = {7};
     ASSERT_TRUE(Play(config, 2000000));
-    std::ifstream in(std::string(TL_TEST_FIXTURES) + "/report_stages16to25_seed7.json", std::ios::binary);
-    std::stringstream kept;
-    kept << in.rdbuf();
-    ASSERT_FALSE(kept.str().empty());
-    EXPECT_EQ(AutoPlayBatch::Report().ToJson(), kept.str());
+    ExpectKeptReport("report_stages16to25_seed7.json");
+}
+
+// The stage the tester's speed is judged on, in a long series: sixty runs of stage 25 (a conveyer belt) with
+// seed 11, so that many boards of one stage pass through the move search, the look-ahead and the refills.
+TEST_F(Driver, ALongSeriesOfTheBeltStageWritesTheKeptReportByteForByte) {
+    AutoPlayBatchConfig config;
+    config.stage = 25;
+    config.runs = 60;
+    config.seeds = {11};
+    ASSERT_TRUE(Play(config, 2000000));
+    ExpectKeptReport("report_stage25_60runs_seed11.json");
 }
 
 TEST_F(Driver, ARunCountBelowOneStartsNothing) {

@@ -1,5 +1,7 @@
 #include "tools/autoplay/VirtualBoard.h"
 
+#include <algorithm>
+
 #include "board/Board.h"
 #include "board/items/FoodItem.h"
 #include "board/items/Item.h"
@@ -26,15 +28,35 @@ Item* VirtualBoard::VirtualItem(const Board* bd) const { return Valid(bd) ? m_It
 void VirtualBoard::SetVirtualItem(const Board* bd, Item* item) {
     if (!Valid(bd)) return;
     m_Items[Slot(bd)] = item;
+    Touch(bd);
+}
+
+void VirtualBoard::Touch(const Board* bd) {
+    if (m_Touched[Slot(bd)]) return;
     m_Touched[Slot(bd)] = true;
+    m_TouchedCells.push_back(bd);
 }
 
 bool VirtualBoard::Touched(const Board* bd) const { return Valid(bd) && m_Touched[Slot(bd)]; }
 
+void VirtualBoard::ResetTouched() {
+    // The same order as a reset walking the board from its last cell: temporary pieces go back in that order.
+    std::sort(m_TouchedCells.begin(), m_TouchedCells.end(),
+              [](const Board* a, const Board* b) { return a->Index() > b->Index(); });
+    std::vector<const Board*> cells;
+    cells.swap(m_TouchedCells);
+    for (const Board* bd : cells) VirtualItemReset(bd);
+    cells.clear();
+    if (m_TouchedCells.empty()) m_TouchedCells.swap(cells);  // keeps the list's storage
+}
+
 void VirtualBoard::VirtualItemReset(const Board* bd) {
     if (!Valid(bd)) return;
     m_Items[Slot(bd)] = bd->m_Item.Get();
-    m_Touched[Slot(bd)] = false;
+    if (m_Touched[Slot(bd)]) {
+        m_Touched[Slot(bd)] = false;
+        std::erase(m_TouchedCells, bd);
+    }
     std::vector<Item*>& made = m_Created[Slot(bd)];
     if (ObjectPool* pool = ObjectPool::Instance)
         for (Item* piece : made) pool->Restore(piece->gameObject());
@@ -47,7 +69,7 @@ Item* VirtualBoard::VirtualCreateItem(Board* bd, ItemType type, ColorType color)
     if (!piece) return nullptr;
     piece->Init(bd, type, color, 0, false);
     m_Created[Slot(bd)].push_back(piece);
-    m_Touched[Slot(bd)] = true;
+    Touch(bd);
     return piece;
 }
 

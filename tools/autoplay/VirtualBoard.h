@@ -28,6 +28,8 @@ public:
     void VirtualItemReset(const Board* bd);
     // The cell's look-ahead piece was set or a temporary piece made for it since its last reset.
     bool Touched(const Board* bd) const;
+    // VirtualItemReset of every touched cell, from the highest cell index down.
+    void ResetTouched();
     // A temporary piece of that kind and colour initialised for bd, kept until bd's next reset.
     Item* VirtualCreateItem(Board* bd, ItemType type, ColorType color);
     // The neighbour on side dir (U top, D bottom, L left, R right), else null.
@@ -61,4 +63,7 @@ private:
     std::array<Item*, MatchDefine::CellCount> m_Items{};
     std::array<std::vector<Item*>, MatchDefine::CellCount> m_Created{};
     std::array<bool, MatchDefine::CellCount> m_Touched{};
+    // The touched cells, in the order they were first touched since their reset.
+    std::vector<const Board*> m_TouchedCells;
+    void Touch(const Board* bd);
 };

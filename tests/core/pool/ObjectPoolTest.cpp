@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "PoolFixture.h"
 #include "platform/object/Scene.h"
 #include "platform/object/Transform.h"
@@ -224,4 +226,47 @@ TEST_F(PoolFixture, GivingBackACopyBringsBackTheCopiesLentUnderIt) {
     EXPECT_EQ(marker->transform()->parent(), poolObject->transform());
     EXPECT_EQ(own->transform()->parent(), piece->transform());
     EXPECT_EQ(pool->GetObject("Cell", field->transform()), marker) << "the marker is free to lend again";
+}
+
+// The pool remembers which copies it has lent, so it must still hand out the first free copy in creation order
+// when copies are hidden in other ways than by giving them back: directly, by another copy's hook, or after a
+// rename; and after the restore of a whole stage.
+TEST_F(PoolFixture, LendingTakesTheFirstFreeCopyHoweverCopiesWereHidden) {
+    struct Case {
+        const char* what;
+        void (*hide)(ObjectPool& pool, std::vector<GameObject*>& lent);
+        std::vector<int> expected;  // the copies lent next, by creation index
+    };
+    const Case cases[] = {
+        {"given back in turn", [](ObjectPool& p, std::vector<GameObject*>& l) { p.Restore(l[3]); p.Restore(l[1]); },
+         {1, 3, 4}},
+        {"hidden directly", [](ObjectPool&, std::vector<GameObject*>& l) { l[2]->SetActive(false); }, {2, 4}},
+        {"given back, then one before it hidden directly",
+         [](ObjectPool& p, std::vector<GameObject*>& l) {
+             p.Restore(l[3]);
+             l[0]->SetActive(false);
+         },
+         {0, 3, 4}},
+        {"renamed, then given back",
+         [](ObjectPool& p, std::vector<GameObject*>& l) {
+             l[1]->SetName("Elsewhere");
+             p.Restore(l[1]);
+             l[1]->SetName("Piece");
+         },
+         {1, 4}},
+        {"all restored at a stage start", [](ObjectPool& p, std::vector<GameObject*>&) { p.Restore_All(); },
+         {0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pool->objectPools.erase("Piece");
+        std::vector<GameObject*> lent;
+        for (int i = 0; i < 4; ++i) lent.push_back(pool->GetObject("Piece", nullptr));
+        c.hide(*pool, lent);
+        for (int index : c.expected) {
+            GameObject* next = pool->GetObject("Piece", nullptr);
+            ASSERT_LT(static_cast<size_t>(index), pool->objectPools["Piece"].size());
+            EXPECT_EQ(next, pool->objectPools["Piece"][static_cast<size_t>(index)].Get()) << "copy " << index;
+        }
+    }
 }
