@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/object/GameObject.h"
-#include "platform/store/TextAssets.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/widgets/UIPanel.h"
@@ -167,19 +166,6 @@ bool PopupMotionPlan::Read(std::string_view layoutText, PopupMotionPlan& out, st
         if (error) *error = e.what();
         return false;
     }
-}
-
-bool PopupMotionPlan::ReadLayout(std::string_view layout, PopupMotionPlan& out, std::string* error) {
-    const std::string file = "UI/" + std::string(layout) + ".json";
-    const auto text = platform::TextAssets::Load(file);
-    if (!text) {
-        out = Default();
-        return true;
-    }
-    std::string why;
-    if (Read(*text, out, &why)) return true;
-    if (error) *error = file + ": " + why;
-    return false;
 }
 
 void PopupMotion::Awake() {
