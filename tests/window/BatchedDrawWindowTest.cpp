@@ -56,7 +56,8 @@ protected:
         if (TTF_WasInit()) TTF_Quit();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-    std::vector<uint8_t> Draw(const std::vector<DrawItem>& items) {
+    std::vector<uint8_t> Draw(const std::vector<DrawItem>& items) { return Draw(*drawer, items); }
+    std::vector<uint8_t> Draw(SdlDrawer& with, const std::vector<DrawItem>& items) {
         DrawList list;
         list.width = kWidth;
         list.height = kHeight;
@@ -67,7 +68,7 @@ protected:
         pass.background = Color::FromRgb(0x204060);
         pass.items = items;
         [[maybe_unused]] LeakCheckPause pause;  // the graphics driver's own, made on first drawing
-        drawer->Draw(list);
+        with.Draw(list);
         std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
         EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kWidth * 4), 0);
         return pixels;
@@ -181,6 +182,27 @@ TEST_F(BatchedDraw, BatchesAndCombinedOutlinesDrawTheFrameOfItemsDrawnOneByOne) 
     EXPECT_EQ(rgb(2, 236), 0x204060u);
     EXPECT_NE(rgb(14, 16), 0x204060u);
     EXPECT_EQ(rgb(95, 125), 0x204060u) << "outside the third clip";
+}
+
+// Texts that change between frames, move to another place in the order or come and go draw as a drawer that never
+// saw the earlier frames draws them.
+TEST_F(BatchedDraw, ChangedAndReorderedTextsDrawAsFresh) {
+    auto frame = [&](const std::vector<std::string>& texts) {
+        std::vector<DrawItem> items;
+        for (size_t i = 0; i < texts.size(); ++i)
+            items.push_back(Label(texts[i], At(20, 20.f + 30 * i), Color::white(), Color::black(), i % 2 ? 2.f : 0.f));
+        return items;
+    };
+    const std::vector<std::vector<std::string>> frames = {{"Gold 4033", "Stage 12", "Moves 25"},
+                                                          {"Gold 4034", "Stage 12", "Moves 25"},
+                                                          {"Moves 25", "Gold 4034", "Stage 12"},
+                                                          {"Stage 12"},
+                                                          {"Stage 12", "Score 7", "Gold 4034", "Moves 24"}};
+    for (size_t f = 0; f < frames.size(); ++f) {
+        const std::vector<uint8_t> seen = Draw(frame(frames[f]));
+        SdlDrawer fresh(renderer);
+        EXPECT_EQ(Draw(fresh, frame(frames[f])), seen) << "frame " << f;
+    }
 }
 
 }  // namespace

@@ -328,10 +328,7 @@ void SdlDrawer::DrawText(const DrawList& list, const DrawPass& pass, const DrawI
     const Vector2 c = list.ToScreen(pass, item.center);
     const float stretch = item.size.y != 0 ? std::fabs(item.size.x / item.size.y) : 1.f;
     const float wrapLines = item.wrapWidth > 0 && item.fontSize != 0 ? item.wrapWidth / std::fabs(item.fontSize) : 0.f;
-    const SdlFonts::Layout& layout = fonts->LayOut(item.name, item.font, wrapLines);
-    const SdlFonts::Face face = layout.face;
     const int outline = item.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(item.outlineWidth))) : 0;
-    const float top = c.y - layout.lines.size() * lineHeight * 0.5f;
     const float a = item.rotation * kPi / 180.f;
     const SDL_Color glyphTint = ToSdl(item.color);
     const Color outlineColor = item.outlineColor.WithAlpha(item.outlineColor.a * item.color.a);
@@ -343,12 +340,12 @@ void SdlDrawer::DrawText(const DrawList& list, const DrawPass& pass, const DrawI
                          ((baked.r == 0 && baked.g == 0 && baked.b == 0) ||
                           (glyphTint.r == 255 && glyphTint.g == 255 && glyphTint.b == 255));
     const uint32_t bakedRgba = uint32_t(baked.r) << 24 | uint32_t(baked.g) << 16 | uint32_t(baked.b) << 8 | baked.a;
-    for (size_t i = 0; i < layout.lines.size(); ++i) {
-        const std::string& line = layout.lines[i];
-        if (line.empty()) continue;
-        const SdlTextTextures::Entry& e = combine ? texts->GetCombined(line, face, lineHeight, outline, bakedRgba)
-                                                  : texts->Get(line, face, lineHeight, outline);
-        if (!e.texture) continue;
+    const std::vector<const SdlTextTextures::Entry*>& lines =
+        texts->GetLines(item.name, item.font, wrapLines, lineHeight, outline, combine, bakedRgba).lines;
+    const float top = c.y - lines.size() * lineHeight * 0.5f;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i]) continue;
+        const SdlTextTextures::Entry& e = *lines[i];
         const float w = e.width * stretch;
         float x = c.x - w * 0.5f;
         if (item.align == TextAlign::Left) x = c.x;

@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 
 constexpr unsigned long long kKeepFrames = 120;
+constexpr size_t kMaxTexts = 4096;
 
 // One line in white, as 32-bit ARGB pixels (null when the font is missing or cannot render it).
 SDL_Surface* RenderSurface(TTF_Font* font, const std::string& line) {
@@ -74,16 +75,6 @@ SdlTextTextures::~SdlTextTextures() {
     for (auto& [key, e] : entries) Destroy(e);
 }
 
-const SdlTextTextures::Entry& SdlTextTextures::Get(const std::string& line, SdlFonts::Face face, int linePixels,
-                                                   int outlinePixels) {
-    return Find(line, face, linePixels, outlinePixels, 0, false);
-}
-
-const SdlTextTextures::Entry& SdlTextTextures::GetCombined(const std::string& line, SdlFonts::Face face,
-                                                           int linePixels, int outlinePixels, uint32_t outlineRgba) {
-    return Find(line, face, linePixels, outlinePixels, outlineRgba, outlinePixels > 0);
-}
-
 const SdlTextTextures::Entry& SdlTextTextures::Find(const std::string& line, SdlFonts::Face face, int linePixels,
                                                     int outlinePixels, uint32_t outlineRgba, bool combined) {
     probe.linePixels = linePixels;
@@ -121,13 +112,57 @@ const SdlTextTextures::Entry& SdlTextTextures::Find(const std::string& line, Sdl
     return entries.emplace(probe, e).first->second;
 }
 
+const SdlTextTextures::Lines& SdlTextTextures::GetLines(std::string_view text, std::string_view font, float wrapLines,
+                                                        int linePixels, int outlinePixels, bool combine,
+                                                        uint32_t outlineRgba) {
+    // The sizes' bytes, the font, a zero byte and the text.
+    combine = combine && outlinePixels > 0;
+    const uint32_t rgba = combine ? outlineRgba : 0;
+    textProbe.assign(reinterpret_cast<const char*>(&wrapLines), sizeof wrapLines);
+    textProbe.append(reinterpret_cast<const char*>(&linePixels), sizeof linePixels);
+    textProbe.append(reinterpret_cast<const char*>(&outlinePixels), sizeof outlinePixels);
+    textProbe.append(reinterpret_cast<const char*>(&rgba), sizeof rgba);
+    textProbe += combine ? '1' : '0';
+    textProbe += font;
+    textProbe += '\0';
+    textProbe += text;
+    const size_t at = recentAt++;
+    if (at < recent.size() && recent[at].key == textProbe) return Used(*recent[at].lines);
+    const Lines* lines = nullptr;
+    if (auto it = texts.find(textProbe); it != texts.end()) {
+        lines = &Used(it->second);
+    } else {
+        if (texts.size() >= kMaxTexts) texts.clear(), recent.clear();
+        const SdlFonts::Layout& layout = fonts.LayOut(text, font, wrapLines);
+        Lines made;
+        for (const std::string& line : layout.lines) {
+            const Entry* e = nullptr;
+            if (!line.empty()) e = &Find(line, layout.face, linePixels, outlinePixels, outlineRgba, combine);
+            made.lines.push_back(e && e->texture ? e : nullptr);
+        }
+        lines = &texts.emplace(textProbe, std::move(made)).first->second;
+    }
+    if (at < recent.size()) recent[at] = {textProbe, lines};
+    else if (at == recent.size()) recent.push_back({textProbe, lines});
+    return *lines;
+}
+
+const SdlTextTextures::Lines& SdlTextTextures::Used(const Lines& lines) const {
+    for (const Entry* e : lines.lines)
+        if (e) e->lastUsed = frame;
+    return lines;
+}
+
 void SdlTextTextures::EndFrame() {
     ++frame;
+    recentAt = 0;
     if (frame % 60 != 0) return;
     for (auto it = entries.begin(); it != entries.end();) {
         if (frame - it->second.lastUsed > kKeepFrames) {
             Destroy(it->second);
             it = entries.erase(it);
+            texts.clear();  // they may name it
+            recent.clear();
         } else {
             ++it;
         }

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/sdl/SdlFonts.h"
 
@@ -26,15 +28,18 @@ public:
         int width = 0, height = 0;       // of the glyphs
         int outlineWidth = 0, outlineHeight = 0, outlinePixels = 0;
         bool combined = false;
-        unsigned long long lastUsed = 0;
+        mutable unsigned long long lastUsed = 0;
     };
-    // One line at a line height; texture null when no font could render it.
-    const Entry& Get(const std::string& line, SdlFonts::Face face, int linePixels, int outlinePixels);
-    // The same line with an outline of `outlinePixels` (> 0) in the colour 0xRRGGBBAA under white glyphs, in one
-    // texture; `combined` is false (and the glyphs and outline are apart) when it could not be made.
-    const Entry& GetCombined(const std::string& line, SdlFonts::Face face, int linePixels, int outlinePixels,
-                             uint32_t outlineRgba);
-    // Ends a frame: drops textures not used for many frames.
+    // The lines of a text laid out (SdlFonts::LayOut) at a line height with an outline of `outlinePixels`, each
+    // line's textures, or null for an empty line or one no font could render. With `combine` (and an outline) a
+    // line's outline, in the colour 0xRRGGBBAA, and its white glyphs are one texture (`combined`; false where that
+    // could not be made). Found with one lookup of the whole text, not one for the layout and one per line.
+    struct Lines {
+        std::vector<const Entry*> lines;
+    };
+    const Lines& GetLines(std::string_view text, std::string_view font, float wrapLines, int linePixels,
+                          int outlinePixels, bool combine, uint32_t outlineRgba);
+    // Ends a frame: drops textures not used for many frames (and the laid-out texts that used them).
     void EndFrame();
 
 private:
@@ -52,6 +57,9 @@ private:
                    (k.combined ? static_cast<size_t>(k.outlineRgba) * 0xff51afd7ed558ccdull : 0);
         }
     };
+    // Marks the lines' textures used this frame.
+    const Lines& Used(const Lines& lines) const;
+    // One line's textures, made on first use.
     const Entry& Find(const std::string& line, SdlFonts::Face face, int linePixels, int outlinePixels,
                       uint32_t outlineRgba, bool combined);
     SDL_Renderer* ren;
@@ -59,6 +67,16 @@ private:
     // Looked up for every line drawn each frame: a plain key, not a string built per lookup.
     Key probe;
     std::unordered_map<Key, Entry, KeyHash> entries;
+    std::string textProbe;  // the key of GetLines being looked up (kept to reuse its storage)
+    std::unordered_map<std::string, Lines> texts;
+    // The texts of the last frame in the order they were asked for: a frame mostly draws what the last one did,
+    // in the same order, so the n-th text is first compared with the last frame's n-th.
+    struct Recent {
+        std::string key;
+        const Lines* lines;
+    };
+    std::vector<Recent> recent;
+    size_t recentAt = 0;
     unsigned long long frame = 0;
 };
 
