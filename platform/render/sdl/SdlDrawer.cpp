@@ -16,7 +16,15 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+// std::lround of a float (halves away from zero), without the library call: a float plus one half is exact in
+// double precision, so this rounds every float as lround does.
+long Round(float v) {
+    const double d = v;
+    if (!(std::fabs(d) < 1e15)) return std::lround(v);  // far out of range, or not a number
+    return d >= 0 ? static_cast<long>(d + 0.5) : -static_cast<long>(0.5 - d);
+}
+
+Uint8 Byte(float v) { return static_cast<Uint8>(Round(std::clamp(v, 0.f, 1.f) * 255.f)); }
 SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 // A texture's tint for one copy; the texture is left untinted after it (batched triangles carry their
@@ -156,8 +164,8 @@ void SdlDrawer::Clip(const DrawList& list, const DrawPass& pass, const DrawItem&
         return;
     }
     const Vector2 a = list.ToScreen(pass, item.clipMin), b = list.ToScreen(pass, item.clipMax);
-    const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x))), x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
-    const int y0 = static_cast<int>(std::lround(std::min(a.y, b.y))), y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
+    const int x0 = static_cast<int>(Round(std::min(a.x, b.x))), x1 = static_cast<int>(Round(std::max(a.x, b.x)));
+    const int y0 = static_cast<int>(Round(std::min(a.y, b.y))), y1 = static_cast<int>(Round(std::max(a.y, b.y)));
     const int want[4] = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     if (clipOn && std::equal(want, want + 4, clip)) return;
     Flush();
@@ -178,18 +186,18 @@ void SdlDrawer::EmitQuads(SDL_Texture* tex, int tw, int th, const std::vector<Qu
         if (parts.size() == 1) {
             // Whole source texels, the destination where the item puts it.
             const Quad& q = parts[0];
-            const SDL_Rect src{static_cast<int>(std::lround(q.sx0)), static_cast<int>(std::lround(q.sy0)),
-                               static_cast<int>(std::lround(q.sx1 - q.sx0)), static_cast<int>(std::lround(q.sy1 - q.sy0))};
+            const SDL_Rect src{static_cast<int>(Round(q.sx0)), static_cast<int>(Round(q.sy0)),
+                               static_cast<int>(Round(q.sx1 - q.sx0)), static_cast<int>(Round(q.sy1 - q.sy0))};
             const SDL_FRect dst{x0 + q.dx0, y0 + q.dy0, q.dx1 - q.dx0, q.dy1 - q.dy0};
             if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) Copy(tex, tw, th, src, dst, item.color);
             return;
         }
         // Slices meet on whole pixels, so no seam opens or doubles between them.
         for (const Quad& q : parts) {
-            const long su0 = std::lround(q.sx0), sv0 = std::lround(q.sy0);
-            const long su1 = su0 + std::lround(q.sx1 - q.sx0), sv1 = sv0 + std::lround(q.sy1 - q.sy0);
-            const long l = std::lround(x0 + q.dx0), r = std::lround(x0 + q.dx1);
-            const long t = std::lround(y0 + q.dy0), b = std::lround(y0 + q.dy1);
+            const long su0 = Round(q.sx0), sv0 = Round(q.sy0);
+            const long su1 = su0 + Round(q.sx1 - q.sx0), sv1 = sv0 + Round(q.sy1 - q.sy0);
+            const long l = Round(x0 + q.dx0), r = Round(x0 + q.dx1);
+            const long t = Round(y0 + q.dy0), b = Round(y0 + q.dy1);
             if (su1 <= su0 || sv1 <= sv0 || r <= l || b <= t) continue;
             AddQuad(tex, float(l), float(t), float(r), float(b), su0 * iw, sv0 * ih, su1 * iw, sv1 * ih, tint);
         }
@@ -323,12 +331,12 @@ void SdlDrawer::DrawRadial(SDL_Texture* tex, int tw, int th, float w, float h, c
 void SdlDrawer::DrawText(const DrawList& list, const DrawPass& pass, const DrawItem& item) {
     const float upp = list.UnitsPerPixel(pass);
     if (upp <= 0 || item.name.empty()) return;
-    const int lineHeight = static_cast<int>(std::lround(std::fabs(item.fontSize) / upp));
+    const int lineHeight = static_cast<int>(Round(std::fabs(item.fontSize) / upp));
     if (lineHeight < 4 || lineHeight > 1024) return;
     const Vector2 c = list.ToScreen(pass, item.center);
     const float stretch = item.size.y != 0 ? std::fabs(item.size.x / item.size.y) : 1.f;
     const float wrapLines = item.wrapWidth > 0 && item.fontSize != 0 ? item.wrapWidth / std::fabs(item.fontSize) : 0.f;
-    const int outline = item.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(item.outlineWidth))) : 0;
+    const int outline = item.outlineWidth > 0 ? std::max(1, static_cast<int>(Round(item.outlineWidth))) : 0;
     const float a = item.rotation * kPi / 180.f;
     const SDL_Color glyphTint = ToSdl(item.color);
     const Color outlineColor = item.outlineColor.WithAlpha(item.outlineColor.a * item.color.a);
