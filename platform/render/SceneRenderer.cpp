@@ -1,6 +1,7 @@
 #include "platform/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
 
 #include "platform/object/Scene.h"
@@ -14,6 +15,18 @@ namespace platform {
 namespace {
 
 using TypeKind = SceneRenderer::TypeKind;
+
+// Signed order as unsigned order.
+uint64_t Ordered(int v) { return static_cast<uint32_t>(v) ^ 0x80000000u; }
+
+// Farther z (greater) first: the float's bits turned so that unsigned order is descending z (-0 counts as 0).
+uint64_t Farther(float z) {
+    z += 0.f;
+    uint32_t u;
+    std::memcpy(&u, &z, sizeof u);
+    u = (u & 0x80000000u) ? ~u : (u | 0x80000000u);  // ascending z
+    return ~u;
+}
 
 TypeKind Classify(const Component* c) {
     if (dynamic_cast<const ClipRect*>(c)) return {TypeKind::Clip, 0};
@@ -161,13 +174,11 @@ void SceneRenderer::Build(DrawList& out) {
         for (size_t i = 0; i < scratch.size(); ++i) {
             if (!(cam->cullingMask() & groups[i])) continue;
             const DrawItem& d = scratch[i];
-            keys.push_back({d.sortingLayer, d.sortingOrder, d.z, d.sceneIndex, static_cast<uint32_t>(i)});
+            keys.push_back({Ordered(d.sortingLayer) << 32 | Ordered(d.sortingOrder),
+                            Farther(d.z) << 32 | Ordered(d.sceneIndex), static_cast<uint32_t>(i)});
         }
         std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
-            if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
-            if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-            if (a.z != b.z) return a.z > b.z;
-            return a.sceneIndex < b.sceneIndex;
+            return a.layerOrder != b.layerOrder ? a.layerOrder < b.layerOrder : a.depthIndex < b.depthIndex;
         });
         pass.items.clear();
         pass.items.reserve(keys.size());

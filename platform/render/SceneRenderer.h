@@ -25,11 +25,10 @@ public:
     };
 
 private:
-    // Where one item of the walk goes in a pass's order.
+    // Where one item of the walk goes in a pass's order: layer and order, then z (farther first) and scene
+    // order, packed so that two keys compare as two unsigned numbers.
     struct SortKey {
-        int sortingLayer, sortingOrder;
-        float z;
-        int sceneIndex;
+        uint64_t layerOrder, depthIndex;
         uint32_t item;
     };
     std::vector<DrawItem> scratch;

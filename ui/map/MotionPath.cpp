@@ -58,15 +58,14 @@ const platform::CatmullRomPath& MotionPath::Spline() const {
 
 float MotionPath::length() const { return controlPoints.size() < 2 ? 0.f : Spline().Length(); }
 
-void MotionPath::BuildArcTable(const std::vector<Vector3>& points, int samples, KeyedCurve& uv, KeyedCurve* x,
-                               KeyedCurve* y, KeyedCurve* z, bool* looping) {
+void MotionPath::BuildArcTable(const platform::CatmullRomPath& spline, const std::vector<Vector3>& points, int samples,
+                               KeyedCurve& uv, KeyedCurve* x, KeyedCurve* y, KeyedCurve* z, bool* looping) {
     uv.Clear();
     if (x) x->Clear(), y->Clear(), z->Clear();
     uv.AddKey(0, 0);
     uv.AddKey(1, 1);
     const size_t n = points.size();
     if (n < 2) return;
-    const platform::CatmullRomPath spline = MakeSpline(points);
     const float total = spline.Length();
     const float step = 1.f / static_cast<float>(n - 1) / static_cast<float>(std::clamp(samples, 2, MaxSamples));
     auto at = [&spline](float t) { return PointOf(spline, t); };
@@ -102,7 +101,11 @@ void MotionPath::BuildArcTable(const std::vector<Vector3>& points, int samples, 
 void MotionPath::Rebuild() {
     m_IsRebuild = true;
     samples = std::clamp(samples, 2, MaxSamples);
-    BuildArcTable(controlPoints, samples, uvLUT, &xLUT, &yLUT, &zLUT, &looping);
+    if (controlPoints.size() < 2) {
+        BuildArcTable({}, controlPoints, samples, uvLUT, &xLUT, &yLUT, &zLUT, &looping);
+        return;
+    }
+    BuildArcTable(Spline(), controlPoints, samples, uvLUT, &xLUT, &yLUT, &zLUT, &looping);
 }
 
 Vector3 MotionPath::ToWorld(const Vector3& local) const { return transform()->TransformPoint(local); }
@@ -122,9 +125,10 @@ void MotionPath::Init() {
     truckPoints.clear();
     for (const Vector3& p : controlPoints)
         truckPoints.push_back(p + Vector3{p.x > TruckSideX ? -TruckOffsetX : TruckOffsetX, TruckOffsetY, 0});
-    truckpointlength = SplineLength(truckPoints);
+    const platform::CatmullRomPath truck = MakeSpline(truckPoints);
+    truckpointlength = truck.Length();
     Rebuild();
-    BuildArcTable(truckPoints, samples, uvLUT_Truck, nullptr, nullptr, nullptr, nullptr);
+    BuildArcTable(truck, truckPoints, samples, uvLUT_Truck, nullptr, nullptr, nullptr, nullptr);
 }
 
 Vector3 MotionPath::PointOnNormalizedPathTruck(float uv) const {

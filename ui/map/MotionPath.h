@@ -50,6 +50,8 @@ public:
     // The world point and tangent at spline parameter uv, without the arc-length table.
     platform::Vector3 PointOnPath(float uv) const;
     platform::Vector3 NormalOnPath(float uv) const;
+    // The spline of controlPoints, built again only when they have changed since it was last built.
+    const platform::CatmullRomPath& Spline() const;
 
     // The spline through `points` (n ≥ 2): its point at parameter t and its sampled length. Each call builds
     // the spline afresh; to read many points of one road, build it once with MakeSpline.
@@ -59,12 +61,10 @@ public:
     static platform::Vector3 PointOf(const platform::CatmullRomPath& spline, float t);
 
 private:
-    static void BuildArcTable(const std::vector<platform::Vector3>& points, int samples, KeyedCurve& uv,
-                              KeyedCurve* x, KeyedCurve* y, KeyedCurve* z, bool* looping);
+    static void BuildArcTable(const platform::CatmullRomPath& spline, const std::vector<platform::Vector3>& points,
+                              int samples, KeyedCurve& uv, KeyedCurve* x, KeyedCurve* y, KeyedCurve* z, bool* looping);
     platform::Vector3 ToWorld(const platform::Vector3& local) const;
     platform::Vector3 DirectionToWorld(const platform::Vector3& local) const;
-    // The spline of controlPoints, built again when they have changed since the last call.
-    const platform::CatmullRomPath& Spline() const;
     bool m_IsRebuild = false;
     mutable platform::CatmullRomPath spline;
     mutable std::vector<platform::Vector3> splinePoints;

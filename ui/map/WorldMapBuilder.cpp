@@ -52,7 +52,8 @@ GameObject* At(const std::string& name, platform::Transform* parent, float x, fl
     return o;
 }
 
-void BuildSection(GameObject* section, const MapPartData& data, int index) {
+// The section's scenery; answers the (empty) holder of its road dots, laid once its road is built.
+GameObject* BuildSection(GameObject* section, const MapPartData& data, int index) {
     platform::Transform* t = section->transform();
     Sprite(At("Backdrop", t, 0, data.height / 2), "UI_Background_" + std::to_string(data.background), SceneryWidth,
            data.height, MapLook::Backdrop);
@@ -70,8 +71,6 @@ void BuildSection(GameObject* section, const MapPartData& data, int index) {
                 ->SetAlpha(GroundAlpha);
         }
     GameObject* dots = At("RoadDots", t, 0, 0);
-    for (const Vector3& p : WorldMapBuilder::RoadDots(data.road))
-        Sprite(At("Dot", dots->transform(), p.x, p.y), "Map_Road", 30, 24, MapLook::Road);
     GameObject* decorations = At("Decorations", t, 0, 0);
     for (const MapPartData::Decoration& d : data.decorations) {
         // Lower things stand in front of higher ones.
@@ -80,14 +79,19 @@ void BuildSection(GameObject* section, const MapPartData& data, int index) {
         s->SetFlipX(d.flip);
     }
     (void)index;
+    return dots;
 }
 
 }  // namespace
 
 std::vector<Vector3> WorldMapBuilder::RoadDots(const std::vector<Vector3>& road) {
+    if (road.size() < 2) return {};
+    return RoadDots(MotionPath::MakeSpline(road), road);
+}
+
+std::vector<Vector3> WorldMapBuilder::RoadDots(const platform::CatmullRomPath& spline, const std::vector<Vector3>& road) {
     std::vector<Vector3> dots;
     if (road.size() < 2) return dots;
-    const platform::CatmullRomPath spline = MotionPath::MakeSpline(road);
     const float total = spline.Length();
     if (total <= 0.f) return dots;
     std::vector<Vector3> stops;
@@ -137,12 +141,15 @@ WorldMapBuilder::Result WorldMapBuilder::Build(const std::vector<MapPartData>& p
         const MapPartData& data = parts[i];
         GameObject* section = At("Part_" + std::to_string(i + 1), root->transform(), 0, y);
         section->transform()->SetLocalScale({Unit, Unit, 1});
-        BuildSection(section, data, static_cast<int>(i));
+        GameObject* dots = BuildSection(section, data, static_cast<int>(i));
         GameObject* road = At("Road", section->transform(), 0, 0);
         auto* path = road->AddComponent<MotionPath>();
         path->controlPoints = data.road;
         path->samples = data.samples;
         path->Rebuild();
+        // The road's spline, built once, serves its tables and its dots.
+        for (const Vector3& p : RoadDots(path->Spline(), data.road))
+            Sprite(At("Dot", dots->transform(), p.x, p.y), "Map_Road", 30, 24, MapLook::Road);
         paths.emplace_back(path);
         GameObject* cover = At("Clouds", section->transform(), 0, 0);
         for (const platform::Vector2& c : data.clouds) {

@@ -5,6 +5,7 @@
 
 namespace platform {
 class Camera;
+class CatmullRomPath;
 class GameObject;
 }  // namespace platform
 class GameManager;
@@ -34,4 +35,7 @@ public:
     static void RegisterTemplates();
     // Road-dot positions along a road (map units), evenly spaced by arc length, clear of its stage points.
     static std::vector<platform::Vector3> RoadDots(const std::vector<platform::Vector3>& road);
+    // The same along the road's spline, already built.
+    static std::vector<platform::Vector3> RoadDots(const platform::CatmullRomPath& spline,
+                                                   const std::vector<platform::Vector3>& road);
 };

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/object/GameObject.h"
-#include "platform/store/TextAssets.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/widgets/UIPanel.h"
@@ -61,6 +60,69 @@ void ReadMove(const nlohmann::json& n, Move& m, const std::string& where) {
         }
     }
 }
+// Where the value of the top-level member "motion" lies in a layout's text, found without building the whole
+// document (a layout is mostly its widget tree): Absent when the object has no such member, Unsure when the text
+// is not the plain object this reads (it is then parsed whole).
+struct MotionSpan {
+    enum { Found, Absent, Unsure } state = Unsure;
+    std::string_view value;
+};
+
+MotionSpan FindMotion(std::string_view t) {
+    size_t i = 0;
+    auto blank = [&] {
+        while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r')) ++i;
+    };
+    // Past a string starting at t[i] (a quote); false when it does not end.
+    auto string = [&] {
+        for (++i; i < t.size(); ++i) {
+            if (t[i] == '\\') ++i;
+            else if (t[i] == '"') return ++i, true;
+        }
+        return false;
+    };
+    // Past one value starting at t[i]; false when it does not end where a member would.
+    auto value = [&] {
+        int depth = 0;
+        while (i < t.size()) {
+            const char c = t[i];
+            if (c == '"') {
+                if (!string()) return false;
+            } else if (c == '{' || c == '[') {
+                ++depth, ++i;
+            } else if (c == '}' || c == ']') {
+                if (depth == 0) return true;
+                --depth, ++i;
+            } else if (c == ',' && depth == 0) {
+                return true;
+            } else {
+                ++i;
+            }
+        }
+        return false;
+    };
+    blank();
+    if (i >= t.size() || t[i] != '{') return {};
+    ++i;
+    for (;;) {
+        blank();
+        if (i < t.size() && t[i] == '}') return {MotionSpan::Absent, {}};
+        if (i >= t.size() || t[i] != '"') return {};
+        const size_t keyStart = i;
+        if (!string()) return {};
+        const std::string_view key = t.substr(keyStart, i - keyStart);
+        blank();
+        if (i >= t.size() || t[i] != ':') return {};
+        ++i;
+        blank();
+        const size_t valueStart = i;
+        if (!value()) return {};
+        if (key == "\"motion\"") return {MotionSpan::Found, t.substr(valueStart, i - valueStart)};
+        if (t[i] == ',') ++i;
+        else if (t[i] != '}') return {};
+    }
+}
+
 }  // namespace
 
 PopupMotionPlan PopupMotionPlan::Default() {
@@ -76,8 +138,15 @@ PopupMotionPlan PopupMotionPlan::Default() {
 bool PopupMotionPlan::Read(std::string_view layoutText, PopupMotionPlan& out, std::string* error) {
     out = Default();
     try {
-        const nlohmann::json doc = nlohmann::json::parse(layoutText);
-        if (!doc.is_object() || !doc.contains("motion")) return true;
+        const MotionSpan span = FindMotion(layoutText);
+        if (span.state == MotionSpan::Absent) return true;
+        nlohmann::json doc;
+        if (span.state == MotionSpan::Found) {
+            doc["motion"] = nlohmann::json::parse(span.value);
+        } else {
+            doc = nlohmann::json::parse(layoutText);
+            if (!doc.is_object() || !doc.contains("motion")) return true;
+        }
         const nlohmann::json& motion = doc["motion"];
         if (!motion.is_object()) throw MotionError("motion is not an object");
         for (const auto& [key, v] : motion.items()) {
@@ -97,19 +166,6 @@ bool PopupMotionPlan::Read(std::string_view layoutText, PopupMotionPlan& out, st
         if (error) *error = e.what();
         return false;
     }
-}
-
-bool PopupMotionPlan::ReadLayout(std::string_view layout, PopupMotionPlan& out, std::string* error) {
-    const std::string file = "UI/" + std::string(layout) + ".json";
-    const auto text = platform::TextAssets::Load(file);
-    if (!text) {
-        out = Default();
-        return true;
-    }
-    std::string why;
-    if (Read(*text, out, &why)) return true;
-    if (error) *error = file + ": " + why;
-    return false;
 }
 
 void PopupMotion::Awake() {

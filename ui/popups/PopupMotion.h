@@ -30,8 +30,6 @@ struct PopupMotionPlan {
     // The "motion" object of a layout's text over the defaults; false with `error` when it is malformed (an unknown
     // key, animation or ease, a bad number).
     static bool Read(std::string_view layoutText, PopupMotionPlan& out, std::string* error = nullptr);
-    // The same from the shipped layout "UI/<layout>.json"; a missing file gives the defaults.
-    static bool ReadLayout(std::string_view layout, PopupMotionPlan& out, std::string* error = nullptr);
 };
 
 // Plays a popup's motion: the opening move whenever the popup is shown, a closing move when its closing animation

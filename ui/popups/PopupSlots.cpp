@@ -1,6 +1,8 @@
 #include "ui/popups/PopupSlots.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "economy/collection/CollectionPop.h"
 #include "economy/purchase/AD_Free.h"
@@ -21,6 +23,7 @@
 #include "economy/trucks/TruckAlbumPop.h"
 #include "economy/trucks/TruckInfoPop.h"
 #include "platform/object/GameObject.h"
+#include "platform/store/TextAssets.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILayout.h"
 #include "ui/menu/GameinfoPop.h"
@@ -169,7 +172,11 @@ bool PopupSlots::Build(Popup_Manager* manager, platform::Transform* parent, std:
     manager->popup_list.clear();
     for (int slot = 0; slot < Popup_Manager::SlotCount; ++slot) {
         const Entry entry = EntryOf(slot);
-        const platform::UILayout::Result r = platform::UILayout::Load(entry.layout, parent);
+        // The layout's text, read once for its widgets and its motion.
+        const std::string file = std::string("UI/") + entry.layout + ".json";
+        const std::optional<std::string> text = platform::TextAssets::Load(file);
+        const platform::UILayout::Result r = text ? platform::UILayout::LoadText(*text, file, parent)
+                                                  : platform::UILayout::Load(entry.layout, parent);
         if (!r) {
             if (error) *error = r.error;
             return false;
@@ -178,8 +185,8 @@ bool PopupSlots::Build(Popup_Manager* manager, platform::Transform* parent, std:
         popup->SetName("Popup_" + std::to_string(slot));
         PopupMotionPlan motion;
         std::string why;
-        if (!PopupMotionPlan::ReadLayout(entry.layout, motion, &why)) {
-            if (error) *error = why;
+        if (!PopupMotionPlan::Read(*text, motion, &why)) {
+            if (error) *error = file + ": " + why;
             return false;
         }
         PopupAnimations::Install(popup, slot == Popup_Manager::SlotMission, &motion);

@@ -16,8 +16,32 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+// std::lround of a float (halves away from zero), without the library call: a float plus one half is exact in
+// double precision, so this rounds every float as lround does.
+long Round(float v) {
+    const double d = v;
+    if (!(std::fabs(d) < 1e15)) return std::lround(v);  // far out of range, or not a number
+    return d >= 0 ? static_cast<long>(d + 0.5) : -static_cast<long>(0.5 - d);
+}
+
+Uint8 Byte(float v) { return static_cast<Uint8>(Round(std::clamp(v, 0.f, 1.f) * 255.f)); }
 SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+// A texture's tint for one copy; the texture is left untinted after it (batched triangles carry their
+// colours in their vertices).
+struct Tinted {
+    SDL_Texture* texture;
+    Tinted(SDL_Texture* t, const Color& c) : texture(t) {
+        SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+        SDL_SetTextureAlphaMod(t, Byte(c.a));
+    }
+    ~Tinted() {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    Tinted(const Tinted&) = delete;
+    Tinted& operator=(const Tinted&) = delete;
+};
 
 bool OnScreen(float cx, float cy, float radius, int w, int h) {
     return cx + radius >= 0 && cy + radius >= 0 && cx - radius <= w && cy - radius <= h;
@@ -49,6 +73,8 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer)
       fonts(std::make_unique<SdlFonts>()),
       sprites(std::make_unique<SdlSpriteTextures>(renderer)),
       texts(std::make_unique<SdlTextTextures>(renderer, *fonts)) {
+    SDL_RendererInfo info{};
+    software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     Live().push_back(this);
     Measure(fonts.get());
 }
@@ -63,6 +89,9 @@ SdlDrawer::~SdlDrawer() {
 }
 
 void SdlDrawer::Draw(const DrawList& list) {
+    batchTexture = nullptr;
+    vertices.clear();
+    indices.clear();
     SDL_RenderSetClipRect(ren, nullptr);
     clipOn = false;
     SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
@@ -71,6 +100,7 @@ void SdlDrawer::Draw(const DrawList& list) {
     const SDL_Rect all{0, 0, list.width, list.height};
     for (const DrawPass& pass : list.passes) {
         if (pass.clears) {
+            Flush();
             if (clipOn) SDL_RenderSetClipRect(ren, nullptr), clipOn = false;
             const Color& c = pass.background;
             SDL_SetRenderDrawColor(ren, Byte(c.r), Byte(c.g), Byte(c.b), 255);
@@ -84,22 +114,61 @@ void SdlDrawer::Draw(const DrawList& list) {
                 case DrawItem::Kind::Rect: DrawRect(list, pass, item); break;
                 case DrawItem::Kind::Mesh: DrawMesh(list, pass, item); break;
             }
+            if (!batching) Flush();
         }
     }
+    Flush();
     if (clipOn) SDL_RenderSetClipRect(ren, nullptr), clipOn = false;
     texts->EndFrame();
 }
 
+void SdlDrawer::Use(SDL_Texture* tex) {
+    if (tex != batchTexture) Flush();
+    batchTexture = tex;
+}
+
+void SdlDrawer::Flush() {
+    if (!indices.empty())
+        SDL_RenderGeometry(ren, batchTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    vertices.clear();
+    indices.clear();
+}
+
+void SdlDrawer::AddQuad(SDL_Texture* tex, float l, float t, float r, float b, float u0, float v0, float u1, float v1,
+                        const SDL_Color& tint) {
+    Use(tex);
+    const int base = static_cast<int>(vertices.size());
+    vertices.push_back({{l, t}, tint, {u0, v0}});
+    vertices.push_back({{r, t}, tint, {u1, v0}});
+    vertices.push_back({{r, b}, tint, {u1, v1}});
+    vertices.push_back({{l, b}, tint, {u0, v1}});
+    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+}
+
+void SdlDrawer::Copy(SDL_Texture* tex, int tw, int th, const SDL_Rect& src, const SDL_FRect& dst, const Color& tint) {
+    if (software) {
+        Flush();
+        Tinted tinted(tex, tint);
+        SDL_RenderCopyF(ren, tex, &src, &dst);
+        return;
+    }
+    const float iw = 1.f / static_cast<float>(tw), ih = 1.f / static_cast<float>(th);
+    AddQuad(tex, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, src.x * iw, src.y * ih, (src.x + src.w) * iw,
+            (src.y + src.h) * ih, ToSdl(tint));
+}
+
 void SdlDrawer::Clip(const DrawList& list, const DrawPass& pass, const DrawItem& item) {
     if (!item.clipped) {
-        if (clipOn) SDL_RenderSetClipRect(ren, nullptr), clipOn = false;
+        if (clipOn) Flush(), SDL_RenderSetClipRect(ren, nullptr), clipOn = false;
         return;
     }
     const Vector2 a = list.ToScreen(pass, item.clipMin), b = list.ToScreen(pass, item.clipMax);
-    const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x))), x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
-    const int y0 = static_cast<int>(std::lround(std::min(a.y, b.y))), y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
+    const int x0 = static_cast<int>(Round(std::min(a.x, b.x))), x1 = static_cast<int>(Round(std::max(a.x, b.x)));
+    const int y0 = static_cast<int>(Round(std::min(a.y, b.y))), y1 = static_cast<int>(Round(std::max(a.y, b.y)));
     const int want[4] = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     if (clipOn && std::equal(want, want + 4, clip)) return;
+    Flush();
     std::copy(want, want + 4, clip);
     // An empty rectangle would turn clipping off; one pixel off screen clips everything instead.
     const SDL_Rect r = want[2] > 0 && want[3] > 0 ? SDL_Rect{want[0], want[1], want[2], want[3]} : SDL_Rect{-2, -2, 1, 1};
@@ -110,56 +179,41 @@ void SdlDrawer::Clip(const DrawList& list, const DrawPass& pass, const DrawItem&
 void SdlDrawer::EmitQuads(SDL_Texture* tex, int tw, int th, const std::vector<Quad>& parts, float w, float h,
                           const DrawItem& item, const Vector2& c) {
     const bool flipX = item.size.x < 0, flipY = item.size.y < 0;
+    const SDL_Color tint = ToSdl(item.color);
+    const float iw = 1.f / static_cast<float>(tw), ih = 1.f / static_cast<float>(th);
     if (item.rotation == 0 && !flipX && !flipY) {
         const float x0 = c.x - w * 0.5f, y0 = c.y - h * 0.5f;
         if (parts.size() == 1) {
+            // Whole source texels, the destination where the item puts it.
             const Quad& q = parts[0];
-            const SDL_Rect src{static_cast<int>(std::lround(q.sx0)), static_cast<int>(std::lround(q.sy0)),
-                               static_cast<int>(std::lround(q.sx1 - q.sx0)), static_cast<int>(std::lround(q.sy1 - q.sy0))};
+            const SDL_Rect src{static_cast<int>(Round(q.sx0)), static_cast<int>(Round(q.sy0)),
+                               static_cast<int>(Round(q.sx1 - q.sx0)), static_cast<int>(Round(q.sy1 - q.sy0))};
             const SDL_FRect dst{x0 + q.dx0, y0 + q.dy0, q.dx1 - q.dx0, q.dy1 - q.dy0};
-            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopyF(ren, tex, &src, &dst);
+            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) Copy(tex, tw, th, src, dst, item.color);
             return;
         }
-        // Slices meet on whole pixels, so no seam opens or doubles between them. All of them go to the
-        // renderer as one batch of triangles: one draw call for the sprite, not one per slice.
-        const SDL_Color tint = ToSdl(item.color);
-        const float iw = 1.f / static_cast<float>(tw), ih = 1.f / static_cast<float>(th);
-        vertices.clear();
-        indices.clear();
+        // Slices meet on whole pixels, so no seam opens or doubles between them.
         for (const Quad& q : parts) {
-            const long su0 = std::lround(q.sx0), sv0 = std::lround(q.sy0);
-            const long su1 = su0 + std::lround(q.sx1 - q.sx0), sv1 = sv0 + std::lround(q.sy1 - q.sy0);
-            const long l = std::lround(x0 + q.dx0), r = std::lround(x0 + q.dx1);
-            const long t = std::lround(y0 + q.dy0), b = std::lround(y0 + q.dy1);
+            const long su0 = Round(q.sx0), sv0 = Round(q.sy0);
+            const long su1 = su0 + Round(q.sx1 - q.sx0), sv1 = sv0 + Round(q.sy1 - q.sy0);
+            const long l = Round(x0 + q.dx0), r = Round(x0 + q.dx1);
+            const long t = Round(y0 + q.dy0), b = Round(y0 + q.dy1);
             if (su1 <= su0 || sv1 <= sv0 || r <= l || b <= t) continue;
-            const int base = static_cast<int>(vertices.size());
-            const float u0 = su0 * iw, u1 = su1 * iw, v0 = sv0 * ih, v1 = sv1 * ih;
-            vertices.push_back({{float(l), float(t)}, tint, {u0, v0}});
-            vertices.push_back({{float(r), float(t)}, tint, {u1, v0}});
-            vertices.push_back({{float(r), float(b)}, tint, {u1, v1}});
-            vertices.push_back({{float(l), float(b)}, tint, {u0, v1}});
-            for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+            AddQuad(tex, float(l), float(t), float(r), float(b), su0 * iw, sv0 * ih, su1 * iw, sv1 * ih, tint);
         }
-        if (indices.empty()) return;
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
-        SDL_RenderGeometry(ren, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
         return;
     }
     // Turned or flipped: the quads as triangles, corners placed around the centre.
     const float a = item.rotation * kPi / 180.f;
     const float cs = std::cos(a), sn = std::sin(a);
-    const SDL_Color tint = ToSdl(item.color);
-    vertices.clear();
-    indices.clear();
+    Use(tex);
     auto corner = [&](float lx, float ly, float u, float v) {
         float x = lx - w * 0.5f, y = ly - h * 0.5f;  // from the centre, y down
         if (flipX) x = -x;
         if (flipY) y = -y;
         // Counter-clockwise on screen (y down) for a positive angle.
         const float rx = x * cs + y * sn, ry = -x * sn + y * cs;
-        vertices.push_back({{c.x + rx, c.y + ry}, tint, {u / tw, v / th}});
+        vertices.push_back({{c.x + rx, c.y + ry}, tint, {u * iw, v * ih}});
     };
     for (const Quad& q : parts) {
         const int base = static_cast<int>(vertices.size());
@@ -169,10 +223,6 @@ void SdlDrawer::EmitQuads(SDL_Texture* tex, int tw, int th, const std::vector<Qu
         corner(q.dx0, q.dy1, q.sx0, q.sy1);
         for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
     }
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    SDL_RenderGeometry(ren, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
 }
 
 void SdlDrawer::DrawSprite(const DrawList& list, const DrawPass& pass, const DrawItem& item) {
@@ -185,8 +235,6 @@ void SdlDrawer::DrawSprite(const DrawList& list, const DrawPass& pass, const Dra
     if (item.fill != FillMethod::None && amount <= 0) return;
     const SdlSpriteTextures::Entry& e = sprites->Get(item.name, item.gray);
     if (!e.texture) return;
-    SDL_SetTextureColorMod(e.texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
-    SDL_SetTextureAlphaMod(e.texture, Byte(item.color.a));
     if (item.fill == FillMethod::Radial360 && amount < 1) {
         DrawRadial(e.texture, e.width, e.height, w, h, item, c);
         return;
@@ -234,6 +282,8 @@ void SdlDrawer::DrawSprite(const DrawList& list, const DrawPass& pass, const Dra
         // Cropped source edges fall between texels: those go through the triangle path, which keeps fractions.
         if (item.rotation == 0 && item.size.x > 0 && item.size.y > 0) {
             const float x0 = c.x - w * 0.5f, y0 = c.y - h * 0.5f;
+            Flush();
+            Tinted tinted(e.texture, item.color);
             for (const Quad& q : quads) {
                 const SDL_FRect dst{x0 + q.dx0, y0 + q.dy0, q.dx1 - q.dx0, q.dy1 - q.dy0};
                 const SDL_Rect src{static_cast<int>(std::floor(q.sx0)), static_cast<int>(std::floor(q.sy0)),
@@ -255,8 +305,8 @@ void SdlDrawer::DrawRadial(SDL_Texture* tex, int tw, int th, float w, float h, c
     const float cs = std::cos(a), sn = std::sin(a);
     const SDL_Color tint = ToSdl(item.color);
     const float fx = item.size.x < 0 ? -1.f : 1.f, fy = item.size.y < 0 ? -1.f : 1.f;
-    vertices.clear();
-    indices.clear();
+    Use(tex);
+    const int base = static_cast<int>(vertices.size());
     auto point = [&](float ux, float uy) {  // ux, uy in [-1, 1] across the sprite, y down
         const float x = ux * w * 0.5f * fx, y = uy * h * 0.5f * fy;
         const float rx = x * cs + y * sn, ry = -x * sn + y * cs;
@@ -270,56 +320,64 @@ void SdlDrawer::DrawRadial(SDL_Texture* tex, int tw, int th, float w, float h, c
         const float k = 1.f / std::max(std::fabs(dx), std::fabs(dy));
         point(dx * k, dy * k);
         if (i > 0) {
-            indices.push_back(0);
-            indices.push_back(i);
-            indices.push_back(i + 1);
+            indices.push_back(base);
+            indices.push_back(base + i);
+            indices.push_back(base + i + 1);
         }
     }
     (void)tw, (void)th;
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    SDL_RenderGeometry(ren, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
 }
 
 void SdlDrawer::DrawText(const DrawList& list, const DrawPass& pass, const DrawItem& item) {
     const float upp = list.UnitsPerPixel(pass);
     if (upp <= 0 || item.name.empty()) return;
-    const int lineHeight = static_cast<int>(std::lround(std::fabs(item.fontSize) / upp));
+    const int lineHeight = static_cast<int>(Round(std::fabs(item.fontSize) / upp));
     if (lineHeight < 4 || lineHeight > 1024) return;
     const Vector2 c = list.ToScreen(pass, item.center);
     const float stretch = item.size.y != 0 ? std::fabs(item.size.x / item.size.y) : 1.f;
     const float wrapLines = item.wrapWidth > 0 && item.fontSize != 0 ? item.wrapWidth / std::fabs(item.fontSize) : 0.f;
-    const SdlFonts::Layout& layout = fonts->LayOut(item.name, item.font, wrapLines);
-    const SdlFonts::Face face = SdlFonts::Pick(item.font, item.name);
-    const int outline = item.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(item.outlineWidth))) : 0;
-    const float top = c.y - layout.lines.size() * lineHeight * 0.5f;
+    const int outline = item.outlineWidth > 0 ? std::max(1, static_cast<int>(Round(item.outlineWidth))) : 0;
     const float a = item.rotation * kPi / 180.f;
-    for (size_t i = 0; i < layout.lines.size(); ++i) {
-        const std::string& line = layout.lines[i];
-        if (line.empty()) continue;
-        const SdlTextTextures::Entry& e = texts->Get(line, face, lineHeight, outline);
-        if (!e.texture) continue;
+    const SDL_Color glyphTint = ToSdl(item.color);
+    const Color outlineColor = item.outlineColor.WithAlpha(item.outlineColor.a * item.color.a);
+    // Outline and glyphs in one texture where the glyphs' tint leaves the outline's colour as it is (a black
+    // outline, or white glyphs) and the glyphs are opaque, so nothing of the outline shows through them. The
+    // software renderer keeps the two copies, which it draws exactly as before.
+    const SDL_Color baked = ToSdl(item.outlineColor);
+    const bool combine = batching && !software && outline > 0 && a == 0 && glyphTint.a == 255 &&
+                         ((baked.r == 0 && baked.g == 0 && baked.b == 0) ||
+                          (glyphTint.r == 255 && glyphTint.g == 255 && glyphTint.b == 255));
+    const uint32_t bakedRgba = uint32_t(baked.r) << 24 | uint32_t(baked.g) << 16 | uint32_t(baked.b) << 8 | baked.a;
+    const std::vector<const SdlTextTextures::Entry*>& lines =
+        texts->GetLines(item.name, item.font, wrapLines, lineHeight, outline, combine, bakedRgba).lines;
+    const float top = c.y - lines.size() * lineHeight * 0.5f;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i]) continue;
+        const SdlTextTextures::Entry& e = *lines[i];
         const float w = e.width * stretch;
         float x = c.x - w * 0.5f;
         if (item.align == TextAlign::Left) x = c.x;
         if (item.align == TextAlign::Right) x = c.x - w;
         const SDL_FRect dst{x, top + i * lineHeight + (lineHeight - e.height) * 0.5f, w, float(e.height)};
+        const float o = static_cast<float>(e.outlinePixels);
+        const SDL_FRect od{dst.x - o * stretch, dst.y - o, e.outlineWidth * stretch, float(e.outlineHeight)};
+        if (e.combined) {
+            AddQuad(e.texture, od.x, od.y, od.x + od.w, od.y + od.h, 0, 0, 1, 1, glyphTint);
+            continue;
+        }
+        if (a == 0) {
+            if (e.outline) Copy(e.outline, e.outlineWidth, e.outlineHeight, {0, 0, e.outlineWidth, e.outlineHeight}, od, outlineColor);
+            Copy(e.texture, e.width, e.height, {0, 0, e.width, e.height}, dst, item.color);
+            continue;
+        }
+        // Turned text: each texture copied around the item's centre.
+        Flush();
         auto copy = [&](SDL_Texture* t, const SDL_FRect& d, const Color& col) {
-            SDL_SetTextureColorMod(t, Byte(col.r), Byte(col.g), Byte(col.b));
-            SDL_SetTextureAlphaMod(t, Byte(col.a));
-            if (a == 0) {
-                SDL_RenderCopyF(ren, t, nullptr, &d);
-                return;
-            }
+            Tinted tinted(t, col);
             const SDL_FPoint pivot{c.x - d.x, c.y - d.y};
             SDL_RenderCopyExF(ren, t, nullptr, &d, -item.rotation, &pivot, SDL_FLIP_NONE);
         };
-        if (e.outline) {
-            const float o = static_cast<float>(e.outlinePixels);
-            const SDL_FRect od{dst.x - o * stretch, dst.y - o, e.outlineWidth * stretch, float(e.outlineHeight)};
-            copy(e.outline, od, item.outlineColor.WithAlpha(item.outlineColor.a * item.color.a));
-        }
+        if (e.outline) copy(e.outline, od, outlineColor);
         copy(e.texture, dst, item.color);
     }
 }
@@ -331,6 +389,7 @@ void SdlDrawer::DrawRect(const DrawList& list, const DrawPass& pass, const DrawI
     const float w = std::fabs(item.size.x) / upp, h = std::fabs(item.size.y) / upp;
     if (w <= 0 || h <= 0) return;
     if (item.rotation == 0) {
+        Flush();
         SDL_SetRenderDrawColor(ren, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a));
         const SDL_FRect r{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
         SDL_RenderFillRectF(ren, &r);
@@ -339,13 +398,13 @@ void SdlDrawer::DrawRect(const DrawList& list, const DrawPass& pass, const DrawI
     const float a = item.rotation * kPi / 180.f;
     const float cs = std::cos(a), sn = std::sin(a);
     const SDL_Color tint = ToSdl(item.color);
-    vertices.clear();
+    Use(nullptr);
+    const int base = static_cast<int>(vertices.size());
     for (const auto& [x, y] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {1.f, 1.f}, {-1.f, 1.f}}) {
         const float px = x * w * 0.5f, py = y * h * 0.5f;
         vertices.push_back({{c.x + px * cs + py * sn, c.y - px * sn + py * cs}, tint, {0, 0}});
     }
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(ren, nullptr, vertices.data(), 4, idx, 6);
+    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
 }
 
 void SdlDrawer::DrawMesh(const DrawList& list, const DrawPass& pass, const DrawItem& item) {
@@ -353,10 +412,7 @@ void SdlDrawer::DrawMesh(const DrawList& list, const DrawPass& pass, const DrawI
     if (!m || m->positions.empty()) return;
     SDL_Texture* tex = nullptr;
     const bool textured = !m->texture.empty() && m->uvs.size() == m->positions.size();
-    if (textured) {
-        tex = sprites->Get(m->texture, item.gray).texture;
-        if (tex) SDL_SetTextureColorMod(tex, 255, 255, 255), SDL_SetTextureAlphaMod(tex, 255);
-    }
+    if (textured) tex = sprites->Get(m->texture, item.gray).texture;
     const int count = static_cast<int>(m->positions.size());
     for (int k : m->indices)
         if (k < 0 || k >= count) return;  // a broken mesh draws nothing rather than reading past its vertices
@@ -366,11 +422,13 @@ void SdlDrawer::DrawMesh(const DrawList& list, const DrawPass& pass, const DrawI
         return SDL_Vertex{{p.x, p.y}, ToSdl(col), {uv.x, 1 - uv.y}};
     };
     auto inRange = [](Vector2 uv) { return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1; };
-    vertices.clear();
-    indices.clear();
+    Use(tex);
+    const int base = static_cast<int>(vertices.size());
     if (!textured || std::all_of(m->uvs.begin(), m->uvs.end(), inRange)) {
         for (int i = 0; i < count; ++i) vertices.push_back(vertex(i, textured ? m->uvs[static_cast<size_t>(i)] : Vector2{}));
-        indices.assign(m->indices.begin(), m->indices.end());
+        if (m->indices.empty())
+            for (int i = 0; i + 2 < count; i += 3) indices.insert(indices.end(), {base + i, base + i + 1, base + i + 2});
+        for (int k : m->indices) indices.push_back(base + k);
     } else {
         // The renderer refuses texture coordinates outside 0..1 and cannot repeat a texture: each triangle gets
         // its own corners, moved by whole repeats to start in the first one; what still reaches past the texture's
@@ -383,12 +441,12 @@ void SdlDrawer::DrawMesh(const DrawList& list, const DrawPass& pass, const DrawI
             for (int c = 0; c < 3; ++c) uv[c] = m->uvs[static_cast<size_t>(order[t + c])];
             const float du = std::floor(std::min({uv[0].x, uv[1].x, uv[2].x}));
             const float dv = std::floor(std::min({uv[0].y, uv[1].y, uv[2].y}));
-            for (int c = 0; c < 3; ++c)
+            for (int c = 0; c < 3; ++c) {
+                indices.push_back(static_cast<int>(vertices.size()));
                 vertices.push_back(vertex(order[t + c], {std::clamp(uv[c].x - du, 0.f, 1.f), std::clamp(uv[c].y - dv, 0.f, 1.f)}));
+            }
         }
     }
-    SDL_RenderGeometry(ren, tex, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
 
 }  // namespace platform

@@ -147,8 +147,9 @@ const SdlFonts::Layout& SdlFonts::LayOut(std::string_view text, std::string_view
     if (auto it = layouts.find(probe); it != layouts.end()) return it->second;
     std::string key = probe;
     if (layouts.size() >= kMaxLayouts) layouts.clear();
-    TTF_Font* f = Get(Pick(font, text), kReferencePixels);
     Layout layout;
+    layout.face = Pick(font, text);
+    TTF_Font* f = Get(layout.face, kReferencePixels);
     for (std::string_view rest = text;;) {
         const size_t nl = rest.find('\n');
         WrapParagraph(f, rest.substr(0, nl), wrapLines * kReferencePixels, layout.lines);

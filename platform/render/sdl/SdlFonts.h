@@ -21,6 +21,7 @@ public:
     struct Layout {
         std::vector<std::string> lines;
         float widest = 0;  // pixels at the reference line height
+        Face face = Face::Sans;  // the face the text is drawn in (Pick)
     };
 
     SdlFonts() = default;

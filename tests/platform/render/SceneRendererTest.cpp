@@ -61,11 +61,14 @@ TEST_F(SceneRendererTest, ItemsSortByLayerThenOrderThenFartherZThenSceneOrder) {
     MakeSprite("far", 1, 1, 2.f);
     MakeSprite("tieFirst", 1, 1, 0.f);
     MakeSprite("tieSecond", 1, 1, 0.f);
+    MakeSprite("tieThird", 1, 1, -0.f);  // minus zero is zero: still a tie
+    MakeSprite("nearest", 1, 1, -2.5f);
+    MakeSprite("orderBelow", 1, -3, -7.f);
     MakeSprite("bottom", -1, 100);
     const DrawList list = Build();
     ASSERT_EQ(list.passes.size(), 1u);
-    EXPECT_THAT(Names(list.passes[0]),
-                ElementsAre("bottom", "far", "tieFirst", "tieSecond", "near", "orderHigh", "top"));
+    EXPECT_THAT(Names(list.passes[0]), ElementsAre("bottom", "orderBelow", "far", "tieFirst", "tieSecond", "tieThird",
+                                                   "near", "nearest", "orderHigh", "top"));
 }
 
 TEST_F(SceneRendererTest, HiddenDisabledEmptyAndTransparentRenderersAreLeftOut) {

@@ -50,6 +50,27 @@ TEST(PopupMotionPlanRead, ALayoutsMotionOverridesTheDefaultsAndFaultsAreNamed) {
     EXPECT_EQ(s.close[PopupMotionPlan::ToTop].offset, PopupMotionPlan::Default().close[PopupMotionPlan::ToTop].offset);
 }
 
+// Only the layout's own top-level "motion" counts, wherever it stands among the widget tree's members: a child or
+// a text that holds the word, braces or quotes leaves it as it is.
+TEST(PopupMotionPlanRead, OnlyTheTopLevelMotionCounts) {
+    struct Case {
+        const char* text;
+        float openSeconds;  // 0: the default
+    };
+    for (const Case& c : {Case{R"({"name": "P", "children": [{"name": "motion", "motion": {"open": {"speed": 2}}}]})", 0},
+                          Case{R"({"label": "a \"}\" {[ b", "motion": {"open": {"seconds": 0.7}}, "children": []})", 0.7f},
+                          Case{R"( { "children": [{"motion": 1}], "motion" :
+                                   {"open": {"seconds": 0.3, "offset": [0, 5]}} } )", 0.3f},
+                          Case{R"({"name": "P", "text": "motion"})", 0}}) {
+        PopupMotionPlan s;
+        std::string error;
+        ASSERT_TRUE(PopupMotionPlan::Read(c.text, s, &error)) << c.text << ": " << error;
+        EXPECT_FLOAT_EQ(s.open.seconds, c.openSeconds > 0 ? c.openSeconds : PopupMotionPlan::Default().open.seconds) << c.text;
+    }
+    PopupMotionPlan s;
+    EXPECT_FALSE(PopupMotionPlan::Read(R"({"motion": {"open": {"seconds": }}})", s)) << "a malformed motion still fails";
+}
+
 // A popup comes in from its opening pose to where its layout puts it, and each closing animation moves it the way
 // its name says while the slot stays open; the slot closes when the move ends.
 TEST_F(PopupMotionTest, PopupsMoveInAndOutAsTheirAnimationsSay) {

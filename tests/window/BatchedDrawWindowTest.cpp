@@ -1,0 +1,208 @@
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "XServer.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/sdl/SdlDrawer.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kWidth = 320, kHeight = 240;
+
+// The system's graphics and desktop-bus libraries keep allocations for the life of the process while a window
+// opens and closes; they are not ours to free.
+struct LeakCheckPause {
+#if defined(__SANITIZE_ADDRESS__)
+    LeakCheckPause() { __lsan_disable(); }
+    ~LeakCheckPause() { __lsan_enable(); }
+#endif
+};
+
+// The window's renderer under an X server, with the game's drawer on it; each Draw returns the pixels the frame
+// left, read back before any present.
+class BatchedDraw : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (!XServer::Ensure(&why)) GTEST_SKIP() << "no X server: " << why;
+        [[maybe_unused]] LeakCheckPause pause;
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        window = SDL_CreateWindow("batched draw", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        drawer = std::make_unique<SdlDrawer>(renderer);
+    }
+    void TearDown() override {
+        [[maybe_unused]] LeakCheckPause pause;
+        drawer.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (TTF_WasInit()) TTF_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    std::vector<uint8_t> Draw(const std::vector<DrawItem>& items) { return Draw(*drawer, items); }
+    std::vector<uint8_t> Draw(SdlDrawer& with, const std::vector<DrawItem>& items) {
+        DrawList list;
+        list.width = kWidth;
+        list.height = kHeight;
+        DrawPass& pass = list.passes.emplace_back();
+        pass.orthographicSize = kHeight * 0.5f;
+        pass.center = {kWidth * 0.5f, kHeight * 0.5f};
+        pass.clears = true;
+        pass.background = Color::FromRgb(0x204060);
+        pass.items = items;
+        [[maybe_unused]] LeakCheckPause pause;  // the graphics driver's own, made on first drawing
+        with.Draw(list);
+        std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kWidth * 4), 0);
+        return pixels;
+    }
+    // World point of a pixel (x right, y down from the top left).
+    static Vector2 At(float x, float y) { return {x, kHeight - y}; }
+    static DrawItem Sprite(const std::string& name, Vector2 center, Vector2 size, Color color = Color::white()) {
+        DrawItem d;
+        d.name = name;
+        d.center = center;
+        d.size = size;
+        d.color = color;
+        return d;
+    }
+    static DrawItem Label(const std::string& text, Vector2 center, Color color, Color outline, float outlineWidth) {
+        DrawItem d;
+        d.kind = DrawItem::Kind::Text;
+        d.name = text;
+        d.center = center;
+        d.size = {1, 1};
+        d.fontSize = 22;
+        d.align = TextAlign::Left;
+        d.color = color;
+        d.outlineColor = outline;
+        d.outlineWidth = outlineWidth;
+        return d;
+    }
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlDrawer> drawer;
+};
+
+// Runs of sprites sharing a texture go as one batch, outlined labels as one texture: the frame is the one the
+// items drawn one by one (outlines as their own texture) leave, through tints, clips, turns, fills, meshes,
+// rectangles and fading or coloured text, to within the rounding of blending.
+TEST_F(BatchedDraw, BatchesAndCombinedOutlinesDrawTheFrameOfItemsDrawnOneByOne) {
+    std::vector<DrawItem> items;
+    for (int i = 0; i < 12; ++i) {  // alternating and repeating textures, some tinted and half transparent
+        const char* name = i % 4 < 2 ? "UI_Icon_Gold" : (i % 4 == 2 ? "UI_Button_Green" : "square");
+        items.push_back(Sprite(name, At(14.f + i * 25, 16), {24, 24}, i % 3 ? Color::white() : Color(1, 0.5f, 0.5f, 0.6f)));
+    }
+    DrawItem sliced = Sprite("UI_Panel_Light", At(60, 60), {110, 44});
+    items.push_back(sliced);
+    sliced.center = At(180, 60);
+    items.push_back(sliced);
+    DrawItem turned = Sprite("UI_Icon_Gold", At(270, 60), {-30, 30});
+    turned.rotation = 30;
+    items.push_back(turned);
+    DrawItem clipped = Sprite("UI_Icon_Gold", At(40, 110), {50, 50});
+    clipped.clipped = true;
+    clipped.clipMin = At(20, 130);
+    clipped.clipMax = At(60, 95);
+    items.push_back(clipped);
+    clipped.center = At(70, 110);
+    items.push_back(clipped);  // same clip, same texture: one batch
+    clipped.clipMax = At(90, 100);
+    clipped.center = At(100, 110);
+    items.push_back(clipped);  // another clip
+    DrawItem radial = Sprite("UI_Button_Green", At(150, 110), {40, 40});
+    radial.fill = FillMethod::Radial360;
+    radial.fillAmount = 0.6f;
+    items.push_back(radial);
+    DrawItem bar = Sprite("UI_Button_Green", At(210, 110), {60, 20});
+    bar.fill = FillMethod::Horizontal;
+    bar.fillAmount = 0.55f;
+    items.push_back(bar);
+    DrawItem rect = Sprite("", At(270, 110), {30, 20}, Color(0.9f, 0.2f, 0.2f, 0.7f));
+    rect.kind = DrawItem::Kind::Rect;
+    items.push_back(rect);
+    rect.rotation = 20;
+    rect.center = At(300, 110);
+    items.push_back(rect);
+    MeshData mesh;
+    mesh.positions = {At(10, 140), At(60, 140), At(35, 180)};
+    mesh.colors = {Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 0.5f)};
+    mesh.uvs = {{0, 1}, {1, 1}, {0.5f, 0}};
+    mesh.texture = "UI_Icon_Gold";
+    DrawItem m;
+    m.kind = DrawItem::Kind::Mesh;
+    m.mesh = &mesh;
+    items.push_back(m);
+    items.push_back(Label("Gold 4033", At(70, 150), Color::white(), Color::black(), 2));
+    items.push_back(Label("Stage 12", At(180, 150), Color(1, 0.8f, 0.2f, 1), Color(0, 0, 0, 0.53f), 2));
+    items.push_back(Label("Moves 25", At(70, 180), Color::white(), Color(0.2f, 0.4f, 0.1f, 0.8f), 3));
+    items.push_back(Label("Score 120", At(180, 180), Color(0.5f, 0.8f, 1, 1), Color(0.4f, 0.1f, 0.1f, 1), 2));
+    items.push_back(Label("Fading", At(70, 210), Color(1, 1, 1, 0.5f), Color::black(), 2));
+    DrawItem turnedText = Label("Turned", At(180, 215), Color::white(), Color::black(), 2);
+    turnedText.rotation = 15;
+    items.push_back(turnedText);
+
+    const std::vector<uint8_t> batched = Draw(items);
+    drawer->SetBatching(false);
+    const std::vector<uint8_t> oneByOne = Draw(items);
+    drawer->SetBatching(true);
+    EXPECT_EQ(Draw(items), batched) << "the same frame drawn again";
+
+    int differing = 0, worst = 0, unlike = 0;
+    for (size_t i = 0; i < batched.size(); i += 4) {
+        int d = 0;
+        for (size_t c = 0; c < 3; ++c) d = std::max(d, std::abs(int(batched[i + c]) - int(oneByOne[i + c])));
+        differing += d > 0;
+        unlike += d > 2;
+        worst = std::max(worst, d);
+    }
+    EXPECT_EQ(unlike, 0) << differing << " pixels differ, by up to " << worst;
+    // The frame has what the items draw: the background shows only where nothing is.
+    auto rgb = [&](int x, int y) {
+        const uint8_t* p = &batched[(static_cast<size_t>(y) * kWidth + x) * 4];
+        return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    };
+    EXPECT_EQ(rgb(2, 236), 0x204060u);
+    EXPECT_NE(rgb(14, 16), 0x204060u);
+    EXPECT_EQ(rgb(95, 125), 0x204060u) << "outside the third clip";
+}
+
+// Texts that change between frames, move to another place in the order or come and go draw as a drawer that never
+// saw the earlier frames draws them.
+TEST_F(BatchedDraw, ChangedAndReorderedTextsDrawAsFresh) {
+    auto frame = [&](const std::vector<std::string>& texts) {
+        std::vector<DrawItem> items;
+        for (size_t i = 0; i < texts.size(); ++i)
+            items.push_back(Label(texts[i], At(20, 20.f + 30 * i), Color::white(), Color::black(), i % 2 ? 2.f : 0.f));
+        return items;
+    };
+    const std::vector<std::vector<std::string>> frames = {{"Gold 4033", "Stage 12", "Moves 25"},
+                                                          {"Gold 4034", "Stage 12", "Moves 25"},
+                                                          {"Moves 25", "Gold 4034", "Stage 12"},
+                                                          {"Stage 12"},
+                                                          {"Stage 12", "Score 7", "Gold 4034", "Moves 24"}};
+    for (size_t f = 0; f < frames.size(); ++f) {
+        const std::vector<uint8_t> seen = Draw(frame(frames[f]));
+        SdlDrawer fresh(renderer);
+        EXPECT_EQ(Draw(fresh, frame(frames[f])), seen) << "frame " << f;
+    }
+}
+
+}  // namespace
