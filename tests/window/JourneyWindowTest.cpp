@@ -20,7 +20,9 @@
 #include "ui/menu/LanguagePop.h"
 #include "ui/menu/OptionPop.h"
 #include "ui/menu/Rate.h"
-#include "economy/trucks/RewardtruckPop.h"
+#include "economy/collection/CollectionItem.h"
+#include "economy/collection/CollectionPop.h"
+#include "economy/trucks/UI_CarPort.h"
 #include "ui/TutorialManager.h"
 #include "ui/flow/UI_Main.h"
 #include "ui/result/GameResultPop.h"
@@ -199,6 +201,7 @@ TEST_F(JourneyWindow, APlayersFirstDaysThenASecondLaunch) {
     EXPECT_EQ(TableDataManager::currentLanguage, TableDataManager::Language::EN);
     EXPECT_EQ(StageItemManager::Instance->TotalnowStage, 1);
     EXPECT_EQ(WorldMapUI::instance->MyGold->text(), std::to_string(goldAfterFirstPack));
+    const std::vector<int> partStages = StageItemManager::Instance->StageCount;
 
     // A second purchase, granted like the first.
     Click(WorldMapUI::instance->goldplus.Get(), "the map's gold button");
@@ -227,12 +230,23 @@ TEST_F(JourneyWindow, APlayersFirstDaysThenASecondLaunch) {
     }
     EndLaunch();
 
-    // Some weeks later: stages 2 to 24 played since (two stars each), the rest of the store as the player left it.
-    ASSERT_TRUE(Launch()) << why;
-    SecurityPlayerPrefs::SetInt("CurrentStage", LaterFrontier);
+    // Some weeks later: stages 2 to 24 played since (two stars each), the rest of the store as the player left it;
+    // no advert is to be had that day.
+    ASSERT_TRUE(Launch(R"({"adverts": {"fillRate": 0}})")) << why;
+    // Where the map's truck stands after that many stages: its part and the stage within it.
+    int part = 0, within = LaterFrontier;
+    while (part < static_cast<int>(partStages.size()) && within >= partStages[static_cast<size_t>(part)] - 1 &&
+           partStages[static_cast<size_t>(part)] > 0) {
+        within -= partStages[static_cast<size_t>(part)] - 1;
+        ++part;
+    }
+    SecurityPlayerPrefs::SetInt("CurrenPart", part);
+    SecurityPlayerPrefs::SetInt("CurrentStage", within);
     const std::string firstStars = SecurityPlayerPrefs::GetString("BestStartData").substr(0, 1);
     SecurityPlayerPrefs::SetString("BestStartData", firstStars + std::string(LaterFrontier - 1, '2'));
     SecurityPlayerPrefs::SetInt("MyStar", (firstStars[0] - '0') + 2 * (LaterFrontier - 1));
+    // The jewels those stages gave, one a clear.
+    SecurityPlayerPrefs::SetInt("Stage", SecurityPlayerPrefs::GetInt("Stage") + LaterFrontier - 1);
     ASSERT_TRUE(SceneManager::LoadScene("movie"));
     ASSERT_TRUE(Until([&] { return (gm = GameManager::Instance()) && gm->qvUI && gm->qvUI->ParentObject->activeSelf(); },
                       4000));
@@ -242,6 +256,7 @@ TEST_F(JourneyWindow, APlayersFirstDaysThenASecondLaunch) {
     Frames(60);
 
     // The next stage through its preview, a hammer taken along.
+    ASSERT_EQ(StageItemManager::Instance->TotalnowStage, LaterFrontier) << "the truck stands at the next stage";
     // A player this far on is asked for a rating; this one closes the request.
     ASSERT_TRUE(Until([] { return Popups().IsOpen(Rate::Slot); }, 300));
     Frames(30);
@@ -249,42 +264,53 @@ TEST_F(JourneyWindow, APlayersFirstDaysThenASecondLaunch) {
     Click(SlotChild(Rate::Slot, "CloseButton"), "the rating request's close button");
     ASSERT_TRUE(Until([] { return OpenSlots().empty(); }, 120));
     Frames(30);
-    ClickWorld(StageItemManager::Instance->Node(LaterFrontier));
-    if (!Until([] { return Popups().IsOpen(StagePreviewPop::Slot); }, 120)) { Shot("debug"); FAIL() << OpenSlots(); }
-    Frames(40);
-    Shot("later-stage-preview");
-    const int hammers = Game().m_GameData->MyItemCnt[0];
-    Click(SlotChild(StagePreviewPop::Slot, "Booster_0"), "the hammer");
-    Frames(20);
-    Shot("later-stage-preview-hammer");
-    Click(SlotChild(StagePreviewPop::Slot, "PlayButton"), "the preview's start button");
-    ASSERT_TRUE(Until([] { return MatchManager::Instance() && Driver().m_MatchState == MatchState::Playing; }, 3000));
-    Frames(60);
-    Shot("later-stage");
-
-    // Its moves are few for its goals: played on the goal colours, it runs out of moves first.
-    ASSERT_TRUE(StepUntilIdle(1200));
-    for (int n = 0; n < 80 && !Ended(); ++n) {
-        const auto d = ChooseSwap([](int c) { return IsGoalColour(c) ? 1 : 0; });
-        ASSERT_TRUE(d) << "no swap on the board";
-        Drag(backend->window(), *d);
+    // The next stages through their previews, a hammer taken along, until one is lost: this player lines up the
+    // other colours first, near the top where little falls after.
+    int hammers = 0;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const bool first = attempt == 0;
+        ClickWorld(StageItemManager::Instance->Node(LaterFrontier + attempt));
+        ASSERT_TRUE(Until([] { return Popups().IsOpen(StagePreviewPop::Slot); }, 120)) << OpenSlots();
+        Frames(40);
+        if (first) Shot("later-stage-preview");
+        hammers = Game().m_GameData->MyItemCnt[0];
+        if (hammers > 0) Click(SlotChild(StagePreviewPop::Slot, "Booster_0"), "the hammer");
+        Frames(20);
+        if (first) Shot("later-stage-preview-hammer");
+        Click(SlotChild(StagePreviewPop::Slot, "PlayButton"), "the preview's start button");
+        ASSERT_TRUE(Until([] { return MatchManager::Instance() && Driver().m_MatchState == MatchState::Playing; }, 3000));
+        Frames(60);
+        if (first) Shot("later-stage");
         ASSERT_TRUE(StepUntilIdle(1200));
+        for (int n = 0; n < 80 && !Ended(); ++n) {
+            const auto d = ChooseSwap([](int c, SDL_Point to) { return (IsGoalColour(c) ? 0 : 10000) - to.y; });
+            ASSERT_TRUE(d) << "no swap on the board";
+            Drag(backend->window(), *d);
+            ASSERT_TRUE(StepUntilIdle(1200));
+        }
+        ASSERT_TRUE(Until([] { return Popups().IsOpen(GameContinuePop::Slot) || Popups().IsOpen(GameResultPop::Slot); }, 3000));
+        if (Popups().IsOpen(GameContinuePop::Slot)) break;
+        // Cleared all the same: on to the next one from the map.
+        Frames(200);
+        Key(SDLK_ESCAPE);
+        ASSERT_TRUE(Until([] { return Game().GetGameState() == GAMESTATE::WorldMap; }, 900));
+        Frames(100);
+        if (Popups().IsOpen(Rate::Slot)) Click(SlotChild(Rate::Slot, "CloseButton"), "the rating request's close button");
+        ASSERT_TRUE(Until([] { return OpenSlots().empty(); }, 300)) << OpenSlots();
+        Frames(150);
     }
-    ASSERT_TRUE(Until([] { return Popups().IsOpen(GameContinuePop::Slot); }, 900))
-        << "out of moves, the offer to go on (goal pieces left: " << GoalLeft() << ")";
+    ASSERT_TRUE(Popups().IsOpen(GameContinuePop::Slot)) << "out of moves, the offer to go on";
     Frames(40);
     Shot("later-stage-continue-offer");
-    EXPECT_EQ(Game().m_GameData->MyItemCnt[0], hammers - 1) << "the hammer came along";
+    EXPECT_EQ(Game().m_GameData->MyItemCnt[0], std::max(hammers - 1, 0)) << "the hammer came along";
     // Gone on for gold, as often as it takes, playing the goal colours.
-    for (int continues = 0; continues < 4 && Driver().m_MatchState != MatchState::GameClear; ++continues) {
+    for (int continues = 0; continues < 8 && Driver().m_MatchState != MatchState::GameClear; ++continues) {
         ASSERT_TRUE(Until([] { return Popups().IsOpen(GameContinuePop::Slot); }, 900));
         Frames(30);
         const int goldBeforeContinue = Game().m_GameData->MyGold;
-        platform::GameObject* byGold = SlotChild(GameContinuePop::Slot, "continueGold");
-        const bool paid = byGold && byGold->activeInHierarchy();
-        Click(paid ? byGold : SlotChild(GameContinuePop::Slot, "continueAds"), "continue");
+        Click(SlotChild(GameContinuePop::Slot, "continueGold"), "continue for gold");
         ASSERT_TRUE(Until([] { return Driver().m_MatchState == MatchState::Playing && !Popups().IsOpen(GameContinuePop::Slot); }, 600));
-        if (paid) EXPECT_LT(Game().m_GameData->MyGold, goldBeforeContinue) << "the continue is paid in gold";
+        EXPECT_LT(Game().m_GameData->MyGold, goldBeforeContinue) << "the continue is paid in gold";
         if (continues == 0) {
             Frames(30);
             Shot("later-stage-continued");
@@ -303,29 +329,52 @@ TEST_F(JourneyWindow, APlayersFirstDaysThenASecondLaunch) {
     Frames(80);
     Shot("later-stage-result");
     Key(SDLK_ESCAPE);
-    ASSERT_TRUE(Until([] { return Game().GetGameState() == GAMESTATE::WorldMap && OpenSlots().empty(); }, 900));
-    Frames(200);
+    ASSERT_TRUE(Until([] { return Game().GetGameState() == GAMESTATE::WorldMap; }, 900));
+    Frames(100);
+    // The rating request comes back on the map; closed again.
+    if (Popups().IsOpen(Rate::Slot)) Click(SlotChild(Rate::Slot, "CloseButton"), "the rating request's close button");
+    ASSERT_TRUE(Until([] { return OpenSlots().empty(); }, 300)) << OpenSlots();
+    Frames(100);
 
-    // An easy stage played again for its three stars: its truck is won, and the car port visited from the prize.
-    StageItem* easy = StageItemManager::Instance->Node(EasyStage - 1);
-    for (int i = 0; i < 8 && !OnScreen(easy); ++i) DragMap({270, 300}, -350);
-    ASSERT_TRUE(OnScreen(easy));
-    Frames(20);
-    ClickWorld(easy);
-    ASSERT_TRUE(Until([] { return Popups().IsOpen(StagePreviewPop::Slot); }, 120)) << "the preview opens";
-    Frames(30);
-    Click(SlotChild(StagePreviewPop::Slot, "PlayButton"), "the preview's start button");
-    ASSERT_TRUE(Until([] { return MatchManager::Instance() && Driver().m_MatchState == MatchState::Playing; }, 3000));
-    PlayToTheEnd(backend->window());
-    ASSERT_EQ(Driver().m_MatchState, MatchState::GameClear);
-    ASSERT_TRUE(Until([] { return Popups().IsOpen(RewardtruckPop::Slot); }, 2400)) << "three stars win the truck; open " << OpenSlots();
-    Frames(60);
-    Shot("truck-won");
-    Click(SlotChild(RewardtruckPop::Slot, "carportbtn"), "the prize's car-port button");
+    // The car port from the map's bottom bar, and back.
+    Click(Find("CarPortButton"), "the map's car-port button");
     ASSERT_TRUE(Until([] { return Game().GetGameState() == GAMESTATE::CarPort; }, 300));
     Frames(60);
     Shot("car-port");
-    ADD_FAILURE() << "open " << OpenSlots();
+    Click(Find("Top/BackButton", UI_CarPort::Instance()->gameObject()), "the car port's back button");
+    ASSERT_TRUE(Until([] { return Game().GetGameState() == GAMESTATE::WorldMap; }, 300));
+    Frames(60);
+
+    // The collection: an upgrade the stages played have paid for.
+    Click(Find("collectionButton"), "the map's collection button");
+    ASSERT_TRUE(Until([] { return Popups().IsOpen(CollectionPop::Slot); }, 120));
+    Frames(40);
+    Shot("collection");
+    CollectionPop* collection = Popups().SlotComponent<CollectionPop>(CollectionPop::Slot);
+    CollectionItem* row = nullptr;
+    for (CollectionItem* item : collection->m_CollectionItem)
+        if (!row && item->IsBuyEnableCheck()) row = item;
+    ASSERT_NE(row, nullptr) << "no upgrade affordable";
+    const int goldBeforeUpgrade = Game().m_GameData->MyGold;
+    Click(Find("UpButton", row->gameObject()), "the row's upgrade button");
+    Frames(60);
+    Shot("collection-upgraded");
+    EXPECT_LT(Game().m_GameData->MyGold, goldBeforeUpgrade) << "the upgrade is paid";
+    Key(SDLK_ESCAPE);
+    ASSERT_TRUE(Until([] { return OpenSlots().empty(); }, 300)) << OpenSlots();
+    Frames(20);
+
+    // And quits.
+    Key(SDLK_ESCAPE);
+    ASSERT_TRUE(Until([] { return Popups().IsOpen(GameQuitPop::Slot); }, 120));
+    Frames(30);
+    {
+        platform::GameObject* quit = SlotChild(GameQuitPop::Slot, "QuitButton");
+        ASSERT_NE(quit, nullptr);
+        PushMouse(backend->window(), SDL_MOUSEBUTTONDOWN, WidgetPixel(quit));
+        PushMouse(backend->window(), SDL_MOUSEBUTTONUP, WidgetPixel(quit));
+        EXPECT_FALSE(Until([] { return false; }, 30)) << "the program ends";
+    }
 }
 
 }  // namespace

@@ -64,9 +64,10 @@ inline int Color(int x, int y) {
     return static_cast<int>(item->m_Color);
 }
 
-// The neighbour swap that lines up three of the colour `rank` scores highest (the first found among equals), as
+// The neighbour swap that lines up three of the colour (and at the window pixel) `rank` scores highest (the first found among equals), as
 // the pixels to drag between; none when no swap lines up three.
-inline std::optional<std::pair<SDL_Point, SDL_Point>> ChooseSwap(const std::function<int(int colour)>& rank) {
+inline std::optional<std::pair<SDL_Point, SDL_Point>> ChooseSwap(
+    const std::function<int(int colour, SDL_Point to)>& rank) {
     std::optional<std::pair<SDL_Point, SDL_Point>> best;
     int bestRank = 0;
     for (int y = 0; y < 9; ++y)
@@ -84,14 +85,19 @@ inline std::optional<std::pair<SDL_Point, SDL_Point>> ChooseSwap(const std::func
                                       (same(tx - 1, ty) && same(tx + 1, ty)) || (same(tx, ty - 1) && same(tx, ty - 2)) ||
                                       (same(tx, ty + 1) && same(tx, ty + 2)) || (same(tx, ty - 1) && same(tx, ty + 1));
                     if (!line) continue;
-                    const int r = rank(c);
+                    const SDL_Point to = CellPixel(tx, ty);
+                    const int r = rank(c, to);
                     if (!best || r > bestRank) {
-                        best = std::pair{CellPixel(fx, fy), CellPixel(tx, ty)};
+                        best = std::pair{CellPixel(fx, fy), to};
                         bestRank = r;
                     }
                 }
             }
     return best;
+}
+
+inline std::optional<std::pair<SDL_Point, SDL_Point>> ChooseSwap(const std::function<int(int colour)>& rank) {
+    return ChooseSwap([&rank](int c, SDL_Point) { return rank(c); });
 }
 
 // A neighbour swap that lines up three, one that lines up red ones first.
