@@ -28,6 +28,7 @@
 #include "platform/store/Settings.h"
 #include "platform/store/TextAssets.h"
 #include "ui/GameManager.h"
+#include "ui/popups/GameQuitPop.h"
 #include "ui/popups/Popup_Manager.h"
 #include "ui/popups/SlotHolderPop.h"
 
@@ -169,6 +170,20 @@ protected:
         e.type = SDL_KEYUP;
         SDL_PushEvent(&e);
         ASSERT_TRUE(platform::World::Step());
+    }
+
+    // On the map, the back key asks whether to quit and the quit button ends the program (a picture of the
+    // question is taken when named).
+    void QuitFromTheMap(const std::string& shot = "") {
+        Key(SDLK_ESCAPE);
+        ASSERT_TRUE(Until([] { return Popup_Manager::INSTANCE->IsOpen(GameQuitPop::Slot); }, 120));
+        Frames(30);
+        if (!shot.empty()) Shot(shot);
+        platform::GameObject* quit = Find("QuitButton", Popup_Manager::INSTANCE->SlotObject(GameQuitPop::Slot));
+        ASSERT_NE(quit, nullptr);
+        PushMouse(backend->window(), SDL_MOUSEBUTTONDOWN, WidgetPixel(quit));
+        PushMouse(backend->window(), SDL_MOUSEBUTTONUP, WidgetPixel(quit));
+        EXPECT_FALSE(Until([] { return false; }, 30)) << "the program ends";
     }
 
     // The picture of this step: it must not be the last one's, no holder popup may be up, the log stays clean.

@@ -173,15 +173,7 @@ TEST_F(JourneyWindow, APlayersFirstDaysThenASecondLaunch) {
     Shot("map-with-gold");
 
     // Quitting from the map: the back key asks, the quit button ends the program.
-    Key(SDLK_ESCAPE);
-    ASSERT_TRUE(Until([] { return Popups().IsOpen(GameQuitPop::Slot); }, 120));
-    Frames(40);
-    Shot("quit-asked");
-    platform::GameObject* quit = SlotChild(GameQuitPop::Slot, "QuitButton");
-    ASSERT_NE(quit, nullptr);
-    PushMouse(backend->window(), SDL_MOUSEBUTTONDOWN, WidgetPixel(quit));
-    PushMouse(backend->window(), SDL_MOUSEBUTTONUP, WidgetPixel(quit));
-    EXPECT_FALSE(Until([] { return false; }, 30)) << "the program ends";
+    ASSERT_NO_FATAL_FAILURE(QuitFromTheMap("quit-asked"));
     EndLaunch();
 
     // The second launch: the cross-promotion panel first, then the map as the player left it.
@@ -218,16 +210,7 @@ TEST_F(JourneyWindow, APlayersFirstDaysThenASecondLaunch) {
     Key(SDLK_ESCAPE);  // closes the shop
     ASSERT_TRUE(Until([] { return OpenSlots().empty(); }, 120));
     Frames(10);
-    Key(SDLK_ESCAPE);
-    ASSERT_TRUE(Until([] { return Popups().IsOpen(GameQuitPop::Slot); }, 120));
-    Frames(30);
-    {
-        platform::GameObject* quit = SlotChild(GameQuitPop::Slot, "QuitButton");
-        ASSERT_NE(quit, nullptr);
-        PushMouse(backend->window(), SDL_MOUSEBUTTONDOWN, WidgetPixel(quit));
-        PushMouse(backend->window(), SDL_MOUSEBUTTONUP, WidgetPixel(quit));
-        EXPECT_FALSE(Until([] { return false; }, 30)) << "the program ends";
-    }
+    ASSERT_NO_FATAL_FAILURE(QuitFromTheMap());
     EndLaunch();
 
     // Some weeks later: stages 2 to 24 played since (two stars each), the rest of the store as the player left it;
@@ -365,16 +348,7 @@ TEST_F(JourneyWindow, APlayersFirstDaysThenASecondLaunch) {
     Frames(20);
 
     // And quits.
-    Key(SDLK_ESCAPE);
-    ASSERT_TRUE(Until([] { return Popups().IsOpen(GameQuitPop::Slot); }, 120));
-    Frames(30);
-    {
-        platform::GameObject* quit = SlotChild(GameQuitPop::Slot, "QuitButton");
-        ASSERT_NE(quit, nullptr);
-        PushMouse(backend->window(), SDL_MOUSEBUTTONDOWN, WidgetPixel(quit));
-        PushMouse(backend->window(), SDL_MOUSEBUTTONUP, WidgetPixel(quit));
-        EXPECT_FALSE(Until([] { return false; }, 30)) << "the program ends";
-    }
+    ASSERT_NO_FATAL_FAILURE(QuitFromTheMap());
 }
 
 }  // namespace
