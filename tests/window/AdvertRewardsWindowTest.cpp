@@ -17,6 +17,8 @@
 #include "core/table/TableDataManager.h"
 #include "economy/ads/LocalAdProvider.h"
 #include "economy/rewards/RewardBox.h"
+#include "platform/sdk/AdMediation.h"
+#include "platform/sdk/AdvertScreen.h"
 #include "economy/rewards/UI_ADPresent.h"
 #include "engine/MatchManager.h"
 #include "platform/object/GameObject.h"
@@ -56,6 +58,9 @@ protected:
         PlayerPrefs::DeleteAll();
         TableDataManager::LocalTextSetting("en");
         LocalAdProvider::Reset();
+        // The game's advert network answers at once and its adverts last a second.
+        AdMediation::Reset();
+        AdMediation::Configure({.loadSeconds = 0.1f, .watchSeconds = 1, .closableSeconds = 1});
         RegisterScenes(Stage);
         ASSERT_TRUE(SceneManager::LoadScene("Threematch"));
         LocalizedLabels::Install();
@@ -81,6 +86,7 @@ protected:
         Templates::Clear();
         Popup_Manager::services = {};
         LocalAdProvider::Reset();
+        AdMediation::Reset();
         PlayerPrefs::Close();
         std::filesystem::remove_all(prefsDir);
     }
@@ -105,6 +111,23 @@ protected:
     }
     void Steps(int n) {
         for (int i = 0; i < n; ++i) ASSERT_TRUE(World::Step());
+    }
+    // The advert a click asked for, watched to its end and closed by its close button, as a player does.
+    void WatchTheAdvert() {
+        for (int i = 0; i < 120 && !AdvertScreen::Current(); ++i) ASSERT_TRUE(World::Step());
+        AdvertScreen* advert = AdvertScreen::Current();
+        ASSERT_NE(advert, nullptr) << "an advert shows";
+        for (int i = 0; i < 600 && advert->SecondsLeft() > 0; ++i) ASSERT_TRUE(World::Step());
+        Transform* close = advert->transform()->Find("AdvertPanel/CloseButton");
+        ASSERT_NE(close, nullptr);
+        const Camera* eye = advert->gameObject()->GetComponent<Camera>();
+        ASSERT_NE(eye, nullptr);
+        const SDL_Point p = Pixel(eye->WorldToScreen(close->position()));
+        PushMouse(backend->window(), SDL_MOUSEBUTTONDOWN, p);
+        ASSERT_TRUE(World::Step());
+        PushMouse(backend->window(), SDL_MOUSEBUTTONUP, p);
+        for (int i = 0; i < 120 && AdvertScreen::Current(); ++i) ASSERT_TRUE(World::Step());
+        ASSERT_EQ(AdvertScreen::Current(), nullptr);
     }
     // Until the board waits for a move in play, with the goals shown and any lesson skipped as a player may.
     void ReachPlay() {
@@ -156,6 +179,7 @@ TEST_F(AdvertRewardsWindow, TheBalloonAndTheGiftBoxOfAStagePastThirtyAreTakenByM
     ASSERT_TRUE(Popups().IsOpen(TwoImageButtonPopup::Slot)) << "the offer";
     EXPECT_FALSE(balloon.m_RewardBoxObj->activeInHierarchy());
     Click(Child(TwoImageButtonPopup::Slot, "OkButton"));
+    ASSERT_NO_FATAL_FAILURE(WatchTheAdvert());
     Steps(40);
     switch (prize.type) {
         case FreeBox::GoldType:
@@ -185,6 +209,7 @@ TEST_F(AdvertRewardsWindow, TheBalloonAndTheGiftBoxOfAStagePastThirtyAreTakenByM
     Steps(40);
     const int rainbows = Rainbows();
     Click(gift.Box);
+    ASSERT_NO_FATAL_FAILURE(WatchTheAdvert());
     for (int i = 0; i < 300 && !gift.MoveItems.front()->enabled(); ++i) ASSERT_TRUE(World::Step());
     ASSERT_TRUE(gift.MoveItems.front()->enabled()) << "the icon flies to its cell";
     Steps(20);
