@@ -19,7 +19,7 @@ namespace {
 AdvertScreen* open = nullptr;
 }
 
-AdvertScreen* AdvertScreen::Show(const Spec& spec) {
+AdvertScreen* AdvertScreen::Show(const Showing& showing) {
     UISprite* poster = nullptr;
     UISprite* icon = nullptr;
     UILabel* headline = nullptr;
@@ -46,15 +46,15 @@ AdvertScreen* AdvertScreen::Show(const Spec& spec) {
         return nullptr;
     }
     auto* screen = built.root->AddComponent<AdvertScreen>();
-    screen->spec = spec;
-    screen->left = std::max(spec.seconds, 0.f);
+    screen->showing = showing;
+    screen->left = std::max(showing.seconds, 0.f);
     screen->countdown = countdown;
     screen->closeButton = close->gameObject();
-    poster->SetSpriteName(spec.creative.poster);
-    icon->SetSpriteName(spec.creative.icon);
-    headline->SetText(spec.creative.headline);
-    body->SetText(spec.creative.body);
-    action->SetText(spec.creative.callToAction);
+    poster->SetSpriteName(showing.creative.poster);
+    icon->SetSpriteName(showing.creative.icon);
+    headline->SetText(showing.creative.headline);
+    body->SetText(showing.creative.body);
+    action->SetText(showing.creative.callToAction);
     creative->onClick.push_back([] { AdMediation::Click(); });
     actionButton->onClick.push_back([] { AdMediation::Click(); });
     close->onClick.push_back([screen] { screen->Close(); });
@@ -68,13 +68,13 @@ AdvertScreen* AdvertScreen::Current() { return open; }
 void AdvertScreen::Update() {
     if (done || left <= 0) return;
     left = std::max(0.f, left - Time::deltaTime());
-    if (left <= 0 && spec.rewarded) AdMediation::RewardEarned();
+    if (left <= 0 && showing.rewarded) AdMediation::RewardEarned();
     Refresh();
 }
 
 void AdvertScreen::Refresh() {
     const int seconds = static_cast<int>(std::ceil(left));
-    if (spec.rewarded) {
+    if (showing.rewarded) {
         countdown->SetText(left > 0 ? "Reward in " + std::to_string(seconds) + " s" : "Reward granted");
         closeButton->SetActive(true);
     } else {

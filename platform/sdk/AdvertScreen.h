@@ -14,13 +14,13 @@ class GameObject;
 class AdvertScreen : public Component {
 public:
     static constexpr const char* LayoutName = "Advert_FullScreen";
-    struct Spec {
+    struct Showing {
         bool rewarded = false;
         float seconds = 0;  // rewarded: until the reward; interstitial: until it may be closed
         AdCreatives::Creative creative;
     };
     // Opens the panel; null (nothing shown) when the layout does not load.
-    static AdvertScreen* Show(const Spec& spec);
+    static AdvertScreen* Show(const Showing& showing);
     static AdvertScreen* Current();
 
     // The close button: ends the advert (a rewarded one before its countdown ends is declined) and goes away.
@@ -33,7 +33,7 @@ protected:
 
 private:
     void Refresh();
-    Spec spec;
+    Showing showing;
     float left = 0;
     bool done = false;
     UILabel* countdown = nullptr;
