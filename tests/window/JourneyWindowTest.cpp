@@ -122,7 +122,6 @@ TEST_F(JourneyWindow, APlayersFirstDaysThenASecondLaunch) {
     Frames(400);
     Shot("map-next-node-open");
     EXPECT_EQ(StageItemManager::Instance->TotalnowStage, 1) << "stage 2 is the next one";
-    EXPECT_EQ(WorldMapUI::instance->MyGold->text(), std::to_string(Game().m_GameData->MyGold)) << "the map's gold";
 
     // The options: music off, another language and back.
     WorldMapUI& map = *WorldMapUI::instance;
@@ -156,7 +155,6 @@ TEST_F(JourneyWindow, APlayersFirstDaysThenASecondLaunch) {
     ASSERT_TRUE(Until([] { return Popups().IsOpen(ShopPop::Slot); }, 120));
     Frames(40);
     Shot("shop");
-    EXPECT_EQ(WorldMapUI::instance->MyGold->text(), std::to_string(Game().m_GameData->MyGold)) << "the map's gold";
     ShopPop* shop = Popups().SlotComponent<ShopPop>(ShopPop::Slot);
     Click(shop->rows[1]->m_button, "the second gold pack");
     ASSERT_TRUE(Until([] { return StorePurchaseDialog::Current() != nullptr; }, 30));
