@@ -531,7 +531,8 @@ TEST_F(EditorRecords, ObjectsClearTheSlotsTheyCannotShare) {
 }
 
 // Palette icons are the game's own pieces and layers; only the random piece, the gap, the spawner gap (the game
-// draws nothing for it), the drop arrows and the focus mark have editor pictures, having none in the game.
+// draws nothing for it), the drop arrows and the focus mark have editor pictures, having none in the game, and so
+// may pieces and layers of a random colour, which must not pass for the red ones.
 TEST_F(EditorRecords, PaletteIconsAreTheGamesSprites) {
     Open(1);
     std::vector<std::pair<std::string, Comp*>> entries;
@@ -552,7 +553,26 @@ TEST_F(EditorRecords, PaletteIconsAreTheGamesSprites) {
                                (panel && (panel->m_PanelType == PanelType::Default_Empty ||
                                           panel->m_PanelType == PanelType::Creator_Empty)) ||
                                (!item && !panel);
-        EXPECT_EQ(c->IconSprite.rfind("Editor_", 0) == 0, editorOwn) << what << ": " << c->IconSprite;
+        const bool randomColour = (item && item->m_ColorType == ColorType::Rnd) ||
+                                  (panel && (panel->m_PanelType == PanelType::Cracker || panel->m_PanelType == PanelType::Ring) &&
+                                   panel->Defence == static_cast<int>(ColorType::Rnd));
+        if (editorOwn) {
+            EXPECT_EQ(c->IconSprite.rfind("Editor_", 0), 0u) << what << ": " << c->IconSprite;
+        } else if (!randomColour) {
+            EXPECT_NE(c->IconSprite.rfind("Editor_", 0), 0u) << what << ": " << c->IconSprite;
+        }
+    }
+    // A random colour does not look like red.
+    for (ItemType t : {ItemType::Butterfly, ItemType::Line_X, ItemType::Line_Y, ItemType::Line_C, ItemType::Bomb})
+        EXPECT_NE(CompManager::GetItemComp(t, ColorType::Rnd)->IconSprite, CompManager::GetItemComp(t, ColorType::RED)->IconSprite)
+            << EnumRegistry::Name(t);
+    for (PanelType t : {PanelType::Cracker, PanelType::Ring})
+        EXPECT_NE(Layer(t, static_cast<int>(ColorType::Rnd))->IconSprite, Layer(t, static_cast<int>(ColorType::RED))->IconSprite)
+            << EnumRegistry::Name(t);
+    for (ItemType t : {ItemType::TimeBomb, ItemType::Chameleon, ItemType::JellyMon}) {
+        bool known = false;
+        EXPECT_EQ(platform::SpriteBook::Recipe(CompManager::GetItemComp(t, ColorType::Rnd)->IconSprite, &known).colorIndex, 0)
+            << EnumRegistry::Name(t) << " of a random colour is drawn in no piece colour";
     }
 }
 
