@@ -72,6 +72,24 @@ TEST_F(StageSource, AnEditorSavedStagePacksBackIntoTheTextTheEditorWrote) {
     EXPECT_TRUE(fs::exists(edited)) << "the editor's own file stays until the designer removes it";
 }
 
+// A stage begun in the editor has no goals or moves yet: it becomes a source all the same (where they are written
+// in), and the packer takes it only once they are.
+TEST_F(StageSource, ANewStageWithoutGoalsBecomesASourceThePackerRefusesUntilFinished) {
+    Stage fresh;
+    for (Pannels& cell : fresh.panels) cell.listinfo = {PanelData{PanelType::Default_Full, -1, 0, {}}};
+    fresh.items.fill(ItemType::Normal);
+    fresh.colors.fill(ColorType::Rnd);
+    fresh.defaultSpawnLine.fill(true);
+    fresh.appearColor.fill(true);
+    ASSERT_TRUE(DataManager::SaveStage(60, fresh, 0));
+    const std::string dirs = " '" + (dir / "assets").string() + "' '" + (dir / "src").string() + "'";
+    ASSERT_EQ(Tool("stage_source", "60 A" + dirs), 0) << Read(dir / "out.txt");
+    ASSERT_TRUE(fs::exists(dir / "src/60.json"));
+    EXPECT_NE(Tool("pack_stages", "'" + (dir / "src").string() + "' '" + (dir / "assets/Data/Stage").string() + "'"), 0)
+        << "a stage without goals or moves is not packed";
+    EXPECT_FALSE(fs::exists(dir / "assets/Data/Stage/60.txt"));
+}
+
 TEST_F(StageSource, RefusesWhatIsNoEditorStage) {
     const std::string dirs = " '" + (dir / "assets").string() + "' '" + (dir / "src").string() + "'";
     EXPECT_EQ(Tool("stage_source", "12 A" + dirs), 1) << "no editor file";
