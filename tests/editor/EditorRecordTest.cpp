@@ -138,7 +138,7 @@ TEST_F(EditorRecords, SaveLoadSaveIsByteForByteAndEditsReachTheFile) {
 }
 
 TEST_F(EditorRecords, BeltStrokesAndTheLoopRule) {
-    EditorManager& e = Open(1);
+    Open(1);
     Select(Layer(PanelType::ConveyerBelt, 1));
     // Three cells left to right.
     Paint({10, 11, 12});
