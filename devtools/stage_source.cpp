@@ -1,8 +1,9 @@
 // Turns a stage the editor saved into its stage source.
 //
-// Reads the editor file <assets>/Data/Stage/<letter>/<n>.txt (packed stage text), checks that it reads and
-// validates, and writes its canonical pretty JSON to <source>/<n>.json, where pack_stages packs it into the very
-// text the editor wrote. The world file must name the stage (a new stage needs its line there).
+// Reads the editor file <assets>/Data/Stage/<letter>/<n>.txt (packed stage text), checks that it reads and that
+// its board is sound (its goals and moves may still be missing), and writes its canonical pretty JSON to
+// <source>/<n>.json, where pack_stages packs it into the very text the editor wrote. The world file must name the
+// stage (a new stage needs its line there, and its goals and moves before pack_stages takes it).
 //
 // Usage: stage_source <n> [letter [assets-dir [source-dir]]]
 //   defaults: letter A, <repo>/assets and <repo>/assets-src/Stage
@@ -50,8 +51,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "stage_source: cannot read %s\n", file.string().c_str());
         return 1;
     }
+    // Read as the editor reads it: a stage still without its goals or moves becomes a source to finish them in
+    // (pack_stages packs it only once it plays).
     std::string why;
-    const std::optional<Stage> stage = DataManager::ParseStage(DataManager::UnContraction(*packed), &why);
+    const std::optional<Stage> stage =
+        DataManager::ParseStage(DataManager::UnContraction(*packed), &why, DataManager::StageUse::Edit);
     if (!stage) {
         std::fprintf(stderr, "stage_source: %s does not read: %s\n", file.string().c_str(), why.c_str());
         return 1;

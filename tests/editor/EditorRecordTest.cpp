@@ -10,17 +10,21 @@
 #include "core/data/DataManager.h"
 #include "core/data/MatchDefine.h"
 #include "platform/log/Log.h"
+#include "platform/render/SpriteBook.h"
+#include "core/enums/EnumRegistry.h"
 #include "platform/object/Scene.h"
 #include "platform/object/Templates.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/store/TextAssets.h"
 #include "platform/widgets/UIToggle.h"
+#include "platform/widgets/UILabel.h"
 #include "tools/editor/CompManager.h"
 #include "tools/editor/DropComp.h"
 #include "tools/editor/DropEBoard.h"
 #include "tools/editor/EBoard.h"
 #include "tools/editor/EditorManager.h"
 #include "tools/editor/EditorScene.h"
+#include "tools/editor/EtcComp.h"
 #include "tools/editor/ItemComp.h"
 #include "tools/editor/PanelComp.h"
 #include "tools/editor/EditorStatusRow.h"
@@ -134,7 +138,7 @@ TEST_F(EditorRecords, SaveLoadSaveIsByteForByteAndEditsReachTheFile) {
 }
 
 TEST_F(EditorRecords, BeltStrokesAndTheLoopRule) {
-    EditorManager& e = Open(1);
+    Open(1);
     Select(Layer(PanelType::ConveyerBelt, 1));
     // Three cells left to right.
     Paint({10, 11, 12});
@@ -186,6 +190,29 @@ TEST_F(EditorRecords, BeltStrokesAndTheLoopRule) {
     EXPECT_EQ(Belt(9).Type, ConveyerBeltType::End);
 }
 
+// A belt taken off a cell leaves its record behind; closing a loop looks only at cells that hold a belt, so a
+// start never joins the end of a belt that is gone.
+TEST_F(EditorRecords, TheLoopLooksOnlyAtCellsHoldingABelt) {
+    Open(1);
+    Select(Layer(PanelType::ConveyerBelt, 1));
+    Paint({40, 41});
+    Cell(41).Wheel(-1, false);
+    Cell(41).Wheel(-1, false);  // the end's output turned back toward the start: Right, Bottom, Left
+    ASSERT_EQ(Belt(41).Dir_Out, ConveyerBeltDir::Left);
+    ASSERT_EQ(Belt(41).Type, ConveyerBeltType::End);
+    Select(Layer(PanelType::Cracker, 1));
+    Paint({41}, 1);  // the belt comes off; the cell's belt record stays as it was
+    ASSERT_EQ(Kinds(41), std::vector<PanelType>{PanelType::Default_Full});
+    Select(Layer(PanelType::ConveyerBelt, 1));
+    Paint({40, 49});
+    Cell(40).Wheel(-1, false);
+    Cell(40).Wheel(-1, false);  // the start's input toward the empty cell 41: Left, Top, Right
+    EXPECT_EQ(Belt(40).Dir_In, ConveyerBeltDir::Right);
+    EXPECT_EQ(Belt(40).Type, ConveyerBeltType::Start);
+    EXPECT_EQ(Belt(49).Type, ConveyerBeltType::End);
+    EXPECT_TRUE(Cell(40).PanelUn_Img_Sub.shown);
+}
+
 TEST_F(EditorRecords, CakesAndJewelTreesStayInsideTheBoard) {
     EditorManager& e = Open(1);
     (void)e;
@@ -232,12 +259,19 @@ TEST_F(EditorRecords, StelesOfTheFiveShapesAndOverlapRefused) {
 
 TEST_F(EditorRecords, SavingWithoutGravityStripsOnlyTheWrittenCopy) {
     EditorManager& e = Open(1);
+    // A row line set while the switch shows the Y lines.
+    e.ToggleSwitch->SetValue(false);
+    Step();
+    e.List_Toggle_Key[2]->SetValue(false, false);
     ASSERT_TRUE(e.SaveStage());
     std::optional<Stage> written = DataManager::UnContractionStage(ReadFile(EditorFile(1)).substr(3));
     ASSERT_TRUE(written);
     EXPECT_FALSE(written->isUseGravity);
     EXPECT_TRUE(written->DropDirs.empty());
+    EXPECT_EQ(written->KeySpawnLineY, Stage().KeySpawnLineY) << "no sideways gravity: the row lines go as they start";
     EXPECT_EQ(e.CSD->DropDirs.size(), 81u) << "the record being edited keeps its directions";
+    EXPECT_FALSE(e.CSD->KeySpawnLineY[2]) << "and its row lines";
+    EXPECT_FALSE(e.List_Toggle_Key[2]->value());
     // Editing goes on: a sideways arrow, saved with the directions and the row lines.
     Select(CompManager::GetDropComp(DROP_DIR::L));
     Paint({30});
@@ -247,6 +281,8 @@ TEST_F(EditorRecords, SavingWithoutGravityStripsOnlyTheWrittenCopy) {
     EXPECT_TRUE(written->isUseGravity);
     ASSERT_EQ(written->DropDirs.size(), 81u);
     EXPECT_EQ(written->DropDirs[30], (std::vector<DROP_DIR>{DROP_DIR::U, DROP_DIR::L}));
+    EXPECT_FALSE(written->KeySpawnLineY[2]);
+    EXPECT_TRUE(written->KeySpawnLineY[3]);
     // Arrows painted on an emptied cell come back in the overlay's order.
     Paint({31}, 1);
     Select(CompManager::GetDropComp(DROP_DIR::L));
@@ -258,17 +294,24 @@ TEST_F(EditorRecords, SavingWithoutGravityStripsOnlyTheWrittenCopy) {
 
 TEST_F(EditorRecords, SwitchingXYTwiceChangesNoLineAndTheSummaryCounts) {
     EditorManager& e = Open(20);
+    // Column and row lines that differ, so that lines swapped or copied across show.
+    e.CSD->foodSpawnLine[4] = true;
+    e.CSD->foodSpawnLineY[4] = false;
+    e.CSD->KeySpawnLineY = Stage::Filled<9>(false);
+    e.ToggleBoxLoad();
     const Stage before = *e.CSD;
     ASSERT_NE(e.ToggleSwitch, nullptr);
     e.ToggleSwitch->SetValue(false);
     Step();
     EXPECT_FALSE(e.ToggleOn);
+    EXPECT_FALSE(e.List_Toggle_Food[4]->value()) << "the boxes show the row lines";
+    EXPECT_EQ(e.ToggleSwitchText->text(), "Y");
     e.ToggleSwitch->SetValue(true);
     Step();
+    EXPECT_TRUE(e.List_Toggle_Food[4]->value());
+    EXPECT_EQ(e.ToggleSwitchText->text(), "X");
     e.ToggleBoxSave();
-    EXPECT_EQ(e.CSD->defaultSpawnLine, before.defaultSpawnLine);
-    EXPECT_EQ(e.CSD->defaultSpawnLineY, before.defaultSpawnLineY);
-    EXPECT_EQ(e.CSD->KeySpawnLineY, before.KeySpawnLineY);
+    EXPECT_EQ(*e.CSD, before);
 
     e.SetStage(0, 1);
     ASSERT_TRUE(e.LoadStage());
@@ -365,11 +408,172 @@ TEST_F(EditorRecords, PaletteActionsOnOneCell) {
 TEST_F(EditorRecords, AStoredLayerWithoutAPaletteEntryIsReportedAndKept) {
     Stage s = *DataManager::LoadStage(1);
     s.panels[12].listinfo.push_back({PanelType::Ring, 9, 0, {}});
+    s.items[13] = ItemType::Bomb;
+    s.colors[13] = ColorType::None;
     ASSERT_TRUE(DataManager::SaveStage(5, s, 0));
     EditorManager& e = Open(5);
     EXPECT_NE(e.Status.find("Ring 9 at cell 12"), std::string::npos) << e.Status;
+    EXPECT_NE(e.Status.find("Bomb None at cell 13"), std::string::npos) << e.Status;
     ASSERT_TRUE(e.SaveStage());
-    EXPECT_EQ(DataManager::LoadEditorStage(5, 0)->panels[12].listinfo.back(), (PanelData{PanelType::Ring, 9, 0, {}}));
+    const std::optional<Stage> saved = DataManager::LoadEditorStage(5, 0);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->panels[12].listinfo.back(), (PanelData{PanelType::Ring, 9, 0, {}}));
+    EXPECT_EQ(saved->items[13], ItemType::Bomb);
+    EXPECT_EQ(saved->colors[13], ColorType::None);
+    // An edit of another slot of the cell keeps it; a piece painted over the unlisted one replaces it.
+    Select(Layer(PanelType::Ice_Cage, 1));
+    Paint({12});
+    EXPECT_EQ(Kinds(12), (std::vector<PanelType>{PanelType::Default_Full, PanelType::Ring, PanelType::Ice_Cage}));
+    Select(CompManager::GetItemComp(ItemType::Line_X, ColorType::RED));
+    Paint({13});
+    EXPECT_EQ(e.CSD->items[13], ItemType::Line_X);
+    EXPECT_EQ(e.CSD->colors[13], ColorType::RED);
+}
+
+// Every entry of the palette, left-clicked on an open cell, lands in the record (and in the summary); the right
+// button with the same entry takes it off again.
+TEST_F(EditorRecords, EveryPaletteEntryGoesOnWithTheLeftButtonAndOffWithTheRight) {
+    EditorManager& e = Open(1);
+    constexpr int At = 40;
+    const auto holds = [&](PanelType t, int d) {
+        const std::vector<PanelData>& layers = e.CSD->panels[At].listinfo;
+        return std::any_of(layers.begin(), layers.end(), [&](const PanelData& l) { return l.paneltype == t && l.defence == d; });
+    };
+    const auto counted = [&](std::string_view name) { return e.TextInfoText().find(std::string(name) + "\n") != std::string::npos; };
+    ASSERT_GE(CompManager::m_ListPanelComp.size(), 60u);
+    for (PanelComp* p : std::vector<PanelComp*>(CompManager::m_ListPanelComp)) {
+        const PanelType t = p->m_PanelType;
+        const std::string what = std::string(EnumRegistry::Name(t)) + " " + std::to_string(p->Defence);
+        ASSERT_TRUE(e.LoadStage());
+        ASSERT_TRUE(holds(PanelType::Default_Full, -1)) << "an open cell";
+        Select(p);
+        Paint({At});
+        EXPECT_TRUE(holds(t, p->Defence)) << what;
+        const bool floorKind = t == PanelType::Default_Full || t == PanelType::Default_Empty || t == PanelType::Creator_Empty;
+        if (!floorKind) {
+            EXPECT_TRUE(counted(EnumRegistry::Name(t))) << what << ": " << e.TextInfoText();
+        }
+        Paint({At}, 1);
+        if (t == PanelType::Default_Full) {
+            EXPECT_EQ(Kinds(At), std::vector<PanelType>{PanelType::Default_Empty}) << what;
+        } else if (floorKind) {
+            EXPECT_EQ(Kinds(At), std::vector<PanelType>{PanelType::Default_Full}) << what;
+            EXPECT_EQ(e.CSD->items[At], ItemType::Normal) << what << ": an open cell gets a random piece";
+        } else {
+            EXPECT_FALSE(holds(t, p->Defence)) << what;
+            EXPECT_TRUE(holds(PanelType::Default_Full, -1)) << what;
+            // The other cells of a stele keep theirs.
+            if (t != PanelType::Stele) {
+                EXPECT_FALSE(counted(EnumRegistry::Name(t))) << what;
+            }
+        }
+    }
+    for (ItemComp* c : std::vector<ItemComp*>(CompManager::m_ListItemComp)) {
+        const std::string what = std::string(EnumRegistry::Name(c->m_ItemType)) + " " + std::string(EnumRegistry::Name(c->m_ColorType));
+        ASSERT_TRUE(e.LoadStage());
+        Select(c);
+        Paint({At});
+        EXPECT_EQ(e.CSD->items[At], c->m_ItemType) << what;
+        EXPECT_EQ(e.CSD->colors[At], c->m_ColorType) << what;
+        Paint({At}, 1);
+        EXPECT_EQ(e.CSD->items[At], ItemType::Normal) << what;
+        EXPECT_EQ(e.CSD->colors[At], ColorType::Rnd) << what;
+    }
+    ASSERT_EQ(CompManager::m_ListDropComp.size(), 5u);
+    for (DropComp* d : std::vector<DropComp*>(CompManager::m_ListDropComp)) {
+        ASSERT_TRUE(e.LoadStage());
+        Select(d);
+        Paint({At});
+        const std::vector<DROP_DIR>& dirs = e.CSD->DropDirs[At];
+        EXPECT_NE(std::find(dirs.begin(), dirs.end(), d->m_DropDir), dirs.end()) << EnumRegistry::Name(d->m_DropDir);
+        Paint({At}, 1);
+        EXPECT_EQ(e.CSD->DropDirs[At], std::vector<DROP_DIR>{DROP_DIR::U});
+    }
+}
+
+// A multi-cell object clears what it cannot stand on: a creator empties every slot but the floor and takes the
+// piece, a jewel tree takes the stele and the floor cover as well, a cake leaves the floor cover.
+TEST_F(EditorRecords, ObjectsClearTheSlotsTheyCannotShare) {
+    EditorManager& e = Open(1);
+    struct Case {
+        PanelType type;
+        int defence;
+        std::vector<PanelType> left;
+        bool piece;
+    };
+    for (const Case& c : {Case{PanelType::Creator_Key, 1, {PanelType::Default_Full, PanelType::Creator_Key}, false},
+                          Case{PanelType::JewelTree_A, 1, {PanelType::Default_Full, PanelType::JewelTree_A}, false},
+                          Case{PanelType::Cake_A, 3, {PanelType::Default_Full, PanelType::Stele, PanelType::Wafer_floor, PanelType::Cake_A}, false},
+                          Case{PanelType::Ice_Cage, 1,
+                               {PanelType::Default_Full, PanelType::Stele, PanelType::Wafer_floor, PanelType::Cracker, PanelType::Ice_Cage,
+                                PanelType::FoodArrive},
+                               true}}) {
+        ASSERT_TRUE(e.LoadStage());
+        for (PanelComp* p : {Layer(PanelType::Stele, 1), Layer(PanelType::Wafer_floor, 1), Layer(PanelType::Cracker, 1),
+                             Layer(PanelType::Lolly_Cage, 2), Layer(PanelType::FoodArrive, 1)}) {
+            Select(p);
+            Paint({30});
+        }
+        Select(Layer(c.type, c.defence));
+        Paint({30});
+        EXPECT_EQ(Kinds(30), c.left) << EnumRegistry::Name(c.type);
+        EXPECT_EQ(e.CSD->items[30] != ItemType::None, c.piece) << EnumRegistry::Name(c.type);
+    }
+    // A food exit over a warp drops the warp's number; the warp's number shows on its cell.
+    Select(Layer(PanelType::Warp_Out, 1));
+    Paint({50});
+    Cell(50).Wheel(1, true);
+    EXPECT_EQ(Cell(50).PanelT_Text.label->text(), "1");
+    Select(Layer(PanelType::FoodArrive, 1));
+    Paint({50});
+    EXPECT_EQ(e.CSD->panels[50].listinfo.back(), (PanelData{PanelType::FoodArrive, 1, 0, {}}));
+    EXPECT_FALSE(Cell(50).PanelT_Text.label->gameObject()->activeSelf());
+}
+
+// Palette icons are the game's own pieces and layers; only the random piece, the gap, the spawner gap (the game
+// draws nothing for it), the drop arrows and the focus mark have editor pictures, having none in the game, and so
+// may pieces and layers of a random colour, which must not pass for the red ones.
+TEST_F(EditorRecords, PaletteIconsAreTheGamesSprites) {
+    Open(1);
+    std::vector<std::pair<std::string, Comp*>> entries;
+    for (ItemComp* c : CompManager::m_ListItemComp)
+        entries.emplace_back(std::string(EnumRegistry::Name(c->m_ItemType)) + " " + std::string(EnumRegistry::Name(c->m_ColorType)), c);
+    for (PanelComp* c : CompManager::m_ListPanelComp)
+        entries.emplace_back(std::string(EnumRegistry::Name(c->m_PanelType)) + " " + std::to_string(c->Defence), c);
+    for (DropComp* c : CompManager::m_ListDropComp) entries.emplace_back(std::string(EnumRegistry::Name(c->m_DropDir)), c);
+    for (EtcComp* c : CompManager::m_ListEtcComp) entries.emplace_back("focus", c);
+    ASSERT_GE(entries.size(), 120u);
+    for (const auto& [what, c] : entries) {
+        bool known = false;
+        platform::SpriteBook::Recipe(c->IconSprite, &known);
+        EXPECT_TRUE(known) << what << ": " << c->IconSprite;
+        const auto* item = dynamic_cast<const ItemComp*>(c);
+        const auto* panel = dynamic_cast<const PanelComp*>(c);
+        const bool editorOwn = (item && item->m_ItemType == ItemType::Normal && item->m_ColorType == ColorType::Rnd) ||
+                               (panel && (panel->m_PanelType == PanelType::Default_Empty ||
+                                          panel->m_PanelType == PanelType::Creator_Empty)) ||
+                               (!item && !panel);
+        const bool randomColour = (item && item->m_ColorType == ColorType::Rnd) ||
+                                  (panel && (panel->m_PanelType == PanelType::Cracker || panel->m_PanelType == PanelType::Ring) &&
+                                   panel->Defence == static_cast<int>(ColorType::Rnd));
+        if (editorOwn) {
+            EXPECT_EQ(c->IconSprite.rfind("Editor_", 0), 0u) << what << ": " << c->IconSprite;
+        } else if (!randomColour) {
+            EXPECT_NE(c->IconSprite.rfind("Editor_", 0), 0u) << what << ": " << c->IconSprite;
+        }
+    }
+    // A random colour does not look like red.
+    for (ItemType t : {ItemType::Butterfly, ItemType::Line_X, ItemType::Line_Y, ItemType::Line_C, ItemType::Bomb})
+        EXPECT_NE(CompManager::GetItemComp(t, ColorType::Rnd)->IconSprite, CompManager::GetItemComp(t, ColorType::RED)->IconSprite)
+            << EnumRegistry::Name(t);
+    for (PanelType t : {PanelType::Cracker, PanelType::Ring})
+        EXPECT_NE(Layer(t, static_cast<int>(ColorType::Rnd))->IconSprite, Layer(t, static_cast<int>(ColorType::RED))->IconSprite)
+            << EnumRegistry::Name(t);
+    for (ItemType t : {ItemType::TimeBomb, ItemType::Chameleon, ItemType::JellyMon}) {
+        bool known = false;
+        EXPECT_EQ(platform::SpriteBook::Recipe(CompManager::GetItemComp(t, ColorType::Rnd)->IconSprite, &known).colorIndex, 0)
+            << EnumRegistry::Name(t) << " of a random colour is drawn in no piece colour";
+    }
 }
 
 }  // namespace

@@ -185,13 +185,19 @@ TEST_F(EditorWindow, PaintSaveTestPlayAutoPlayAndBack) {
     EXPECT_EQ(EditorManager::Instance->CSD->panels, saved.panels) << "the next load opens what was saved";
 
     Click(Named("AutoPlay"));
+    bool playedTheSavedStage = false;
     ASSERT_TRUE([&] {
         for (int i = 0; i < 4000; ++i) {
             if (!World::Step()) return false;
+            if (const MatchManager* m = MatchManager::Instance(); m && m->m_CSD && !playedTheSavedStage)
+                playedTheSavedStage = m->m_CSD->panels[22].listinfo.back().paneltype == PanelType::Cracker;
             if (AutoPlayBatch::Report().stages.size() == 1 || AutoPlayBatch::Done()) return true;
         }
         return false;
     }());
+    EXPECT_TRUE(playedTheSavedStage) << "the auto-play looks in the editor's files first";
+    ASSERT_EQ(AutoPlayBatch::Report().stages.size(), 1u);
+    EXPECT_EQ(AutoPlayBatch::Report().stages[0].runs, EditorManager::AutoPlayRuns);
     Frames(240);  // the last run's sparkles settle
     Shoot("editor_autoplay.png");
     Click(Named("StopButtonObj"));
@@ -199,6 +205,15 @@ TEST_F(EditorWindow, PaintSaveTestPlayAutoPlayAndBack) {
     ASSERT_NE(EditorManager::Instance, nullptr) << "Stop returns to the editor";
     EXPECT_EQ(EditorManager::Instance->CSD->panels, saved.panels);
     Shoot("editor_back.png");
+
+    // The editor's back button opens the editor afresh, on what was saved: an edit not saved is gone.
+    Click(Named("Group_Cracker"));
+    Click(CellPixel(60));
+    ASSERT_NE(EditorManager::Instance->CSD->panels, saved.panels);
+    Click(Named("Back"));
+    Frames(3);
+    ASSERT_NE(EditorManager::Instance, nullptr);
+    EXPECT_EQ(EditorManager::Instance->CSD->panels, saved.panels);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/object/Templates.h"
+#include "platform/render/SpriteBook.h"
 #include "platform/widgets/UISprite.h"
 #include "tools/editor/DropComp.h"
 #include "tools/editor/EtcComp.h"
@@ -55,6 +56,18 @@ std::vector<std::string> SpritesOf(const std::string& templateName, bool item) {
     }
     platform::DestroyImmediate(probe);
     return sprites;
+}
+// A piece or layer of a random colour has no picture in the game, which draws it in the colour it gets in play.
+// Where the game's picture of the kind shows its colour, the entry takes the editor's colourless version of it
+// ("Item_LineX_red" -> "Editor_Random_LineX"), so that it does not pass for the red one.
+std::string RandomColour(const std::string& gameSprite) {
+    bool known = false;
+    const platform::SpriteRecipe recipe = platform::SpriteBook::Recipe(gameSprite, &known);
+    const size_t kind = gameSprite.find('_');
+    const size_t colour = gameSprite.rfind("_red");
+    if (!known || recipe.colorIndex == 0 || kind == std::string::npos || colour == std::string::npos || colour <= kind)
+        return gameSprite;
+    return "Editor_Random_" + gameSprite.substr(kind + 1, colour - kind - 1);
 }
 }  // namespace
 
@@ -110,8 +123,9 @@ std::string EditorPalette::ItemSprite(ItemType type, ColorType color) {
     if (type == ItemType::Normal && color == ColorType::Rnd) return "Editor_RandomPiece";
     const std::vector<std::string> sprites = SpritesOf("Item_" + std::string(EnumRegistry::Name(type)), true);
     if (sprites.empty()) return "Editor_RandomPiece";
+    if (color == ColorType::Rnd) return RandomColour(sprites.front());
     const int c = static_cast<int>(color);
-    const size_t at = c >= 1 && static_cast<size_t>(c) <= sprites.size() && color != ColorType::Rnd ? static_cast<size_t>(c - 1) : 0;
+    const size_t at = c >= 1 && static_cast<size_t>(c) <= sprites.size() ? static_cast<size_t>(c - 1) : 0;
     return sprites[at];
 }
 
@@ -120,6 +134,9 @@ std::string EditorPalette::PanelSprite(PanelType type, int defence) {
     if (type == PanelType::Default_Empty) return "Editor_Gap";
     const std::vector<std::string> sprites = SpritesOf(PanelTemplates::NameOf(type), false);
     if (sprites.empty()) return "Editor_Cell";
+    // Crackers and rings count their defence in colours, the last one standing for a random colour.
+    if ((type == PanelType::Cracker || type == PanelType::Ring) && defence == static_cast<int>(ColorType::Rnd))
+        return RandomColour(sprites.front());
     const size_t at = defence >= 1 && static_cast<size_t>(defence) <= sprites.size() ? static_cast<size_t>(defence - 1) : 0;
     return sprites[at];
 }
