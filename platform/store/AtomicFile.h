@@ -12,8 +12,12 @@ public:
     static std::string Resolve(const std::string& path);
     // The temp file a write of `target` goes through.
     static std::string TempPath(const std::string& target) { return target + ".tmp"; }
+    // True when `temp` is a write that was never finished (its process died), not one going on in another
+    // process right now.
+    static bool Unfinished(const std::string& temp);
     // Writes `text` as the whole file `path` stands for (a symbolic link is written through, not replaced):
-    // temp file beside the target, fsync, rename over the target, fsync of its folder. False with `error` set
+    // temp file beside the target, fsync, rename over the target, fsync of its folder. Writers in
+    // several processes take turns on the temp file. False with `error` set
     // when it failed; the old file is then untouched.
     static bool Write(const std::string& path, std::string_view text, std::string& error);
 };

@@ -97,8 +97,10 @@ bool PlayerPrefs::Open(const std::string& folder) {
     const std::string path = FilePath(folder);
     const std::string target = AtomicFile::Resolve(path);
     const std::string temp = AtomicFile::TempPath(target);
-    if (fs::exists(fs::symlink_status(temp, ec))) {
-        // An unfinished write from an earlier run: the store itself is still the last whole write.
+    const fs::file_status tempStatus = fs::symlink_status(temp, ec);
+    if (fs::exists(tempStatus) && (!fs::is_regular_file(tempStatus) || AtomicFile::Unfinished(temp))) {
+        // An unfinished write from an earlier run (not one another process is making now): the store itself is
+        // still the last whole write.
         Log::Warning("preference store: discarding unfinished write " + temp);
         fs::remove(temp, ec);
     }
