@@ -77,7 +77,7 @@ void World::Start(std::unique_ptr<Backend> backend) {
     if (S().running) Shutdown();
     State& s = S();
     s.backend = backend ? std::move(backend) : std::make_unique<HeadlessBackend>();
-    s.clock = s.backend->RealTime() ? FrameClock::Real() : FrameClock::Fixed();
+    s.clock = s.backend->FixedFrames() ? FrameClock::Fixed() : FrameClock::Real();
     s.quit = false;
     s.running = true;
     Input::Reset();

@@ -17,6 +17,9 @@ public:
     virtual void Present() = 0;
     // True when frames follow real time (a window); false for fixed steps with no sleeping.
     virtual bool RealTime() const = 0;
+    // True when every frame advances the game clock by one fixed step: always without real time, and for a window
+    // opened to replay a game exactly (a seeded game then plays the same whatever the machine's speed).
+    virtual bool FixedFrames() const { return !RealTime(); }
     virtual const char* Name() const = 0;
     // False when nothing drawn is ever seen or kept (the headless backend), so purely visual work may be skipped.
     virtual bool Shows() const { return true; }

@@ -50,7 +50,10 @@ protected:
     // Starts the game in a window on the journey's data folder, as a launch of the program does.
     // `settings` is the player's own settings file (JSON), none when empty.
     bool Launch(const std::string& settings = "") {
-        if (const std::string reason = StartWindowWorld(backend); !reason.empty()) {
+        // Every frame is one fixed step of game time, so the journey plays the same on a fast or a slow machine.
+        platform::SdlBackend::Options options;
+        options.fixedFrames = true;
+        if (const std::string reason = StartWindowWorld(backend, options); !reason.empty()) {
             why = reason;
             return false;
         }

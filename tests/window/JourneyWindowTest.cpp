@@ -1,5 +1,7 @@
 #include "JourneyWindow.h"
 
+#include <cstdio>
+
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "engine/MatchManager.h"
@@ -9,6 +11,7 @@
 #include "ui/popups/GameContinuePop.h"
 #include "ui/popups/GameQuitPop.h"
 #include "services/crosspromo/Quorvane.h"
+#include "platform/random/Random.h"
 #include "platform/widgets/UIButton.h"
 #include "core/table/TableDataManager.h"
 #include "economy/shop/ShopItem.h"
@@ -22,6 +25,7 @@
 #include "ui/menu/Rate.h"
 #include "economy/collection/CollectionItem.h"
 #include "economy/collection/CollectionPop.h"
+#include "economy/trucks/RewardtruckPop.h"
 #include "economy/trucks/UI_CarPort.h"
 #include "ui/TutorialManager.h"
 #include "ui/flow/UI_Main.h"
@@ -42,18 +46,55 @@ std::string OpenSlots() {
     return open;
 }
 
-// The goal pieces still to collect on the stage in front.
-int GoalLeft() {
-    const MissionManager* goals = MissionManager::Instance();
-    int left = 0;
-    for (const MissionInfo& m : goals->List_MsInfo_PC) left += goals->GetMissionLeftCnt(m.type, m.kind);
-    return left;
+// A special piece (line, bomb, rainbow) that a swap sets off, uncovered, at (x, y).
+bool IsSpecial(int x, int y) {
+    const ::Board* b = Driver().GetBoard(x, y);
+    const Item* item = b ? b->m_Item.Get() : nullptr;
+    if (!item || !b->m_ListPanel.empty()) return false;
+    const ItemType t = item->m_ItemType;
+    return t == ItemType::Line_X || t == ItemType::Line_Y || t == ItemType::Line_C || t == ItemType::Bomb ||
+           t == ItemType::Rainbow;
+}
+
+// The swap a player out for points makes: two special pieces side by side set off together, else a rainbow
+// swapped into a plain piece, else the longest line, low on the board where more falls after.
+std::optional<std::pair<SDL_Point, SDL_Point>> SwapForPoints() {
+    std::optional<std::pair<SDL_Point, SDL_Point>> rainbow;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+                const int x2 = x + dx, y2 = y + dy;
+                if (x2 > 8 || y2 > 8) continue;
+                if (IsSpecial(x, y) && IsSpecial(x2, y2)) return std::pair{CellPixel(x, y), CellPixel(x2, y2)};
+                const ::Board* a = Driver().GetBoard(x, y);
+                const ::Board* b = Driver().GetBoard(x2, y2);
+                const bool aRainbow = IsSpecial(x, y) && a->m_Item->m_ItemType == ItemType::Rainbow;
+                const bool bRainbow = IsSpecial(x2, y2) && b->m_Item->m_ItemType == ItemType::Rainbow;
+                if (!rainbow && aRainbow && WindowStagePlay::Color(x2, y2) >= 0) rainbow = std::pair{CellPixel(x, y), CellPixel(x2, y2)};
+                if (!rainbow && bRainbow && WindowStagePlay::Color(x, y) >= 0) rainbow = std::pair{CellPixel(x2, y2), CellPixel(x, y)};
+            }
+    if (rainbow) return rainbow;
+    return ChooseSwap([](int, SDL_Point to, int lined) { return lined * 1000 + to.y; });
 }
 
 bool IsGoalColour(int colour) {
     for (const MissionInfo& m : MissionManager::Instance()->List_MsInfo_PC)
         if (static_cast<int>(m.kind) == colour) return true;
     return false;
+}
+
+// The colour goal with the most pieces still to collect; -1 when the stage has none left.
+int MostWantedColour() {
+    const MissionManager* goals = MissionManager::Instance();
+    int colour = -1, most = 0;
+    for (const MissionInfo& m : goals->List_MsInfo_PC) {
+        const int left = goals->GetMissionLeftCnt(m.type, m.kind);
+        if (IsGoalColour(static_cast<int>(m.kind)) && left > most) {
+            most = left;
+            colour = static_cast<int>(m.kind);
+        }
+    }
+    return colour;
 }
 
 // Drags a match until the stage in front has ended (cleared, bonus time over, or failed), then waits for its end.
@@ -74,8 +115,10 @@ void PlayToTheEnd(SDL_Window* window, int maxMoves = 60) {
 
 // The stages played between the second launch and the later one.
 constexpr int LaterFrontier = 24;
-// A stage of that stretch that a player clears with three stars.
-constexpr int EasyStage = 19;
+// The seed of the random service for the stages of the later launch: every frame being one fixed step, the
+// journey plays the same game on every machine, and with this seed the lost stage gone on with reaches its third
+// star. A change to the game's draws can take that away; TL_JOURNEY_SEED then tries another.
+constexpr uint32_t JourneySeed = 7;
 
 TEST_F(JourneyWindow, APlayersFirstDaysThenASecondLaunch) {
     // First launch: the opening picture, the logos, the title, then straight into stage 1 and its lesson.
@@ -245,16 +288,19 @@ TEST_F(JourneyWindow, APlayersFirstDaysThenASecondLaunch) {
     Click(SlotChild(Rate::Slot, "CloseButton"), "the rating request's close button");
     ASSERT_TRUE(Until([] { return OpenSlots().empty(); }, 120));
     Frames(30);
-    // The next stages through their previews, a hammer taken along, until one is lost: this player lines up the
-    // other colours first, near the top where little falls after.
-    int hammers = 0;
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    // The next stages through their previews, a hammer taken along, until one is lost and gone on with and a
+    // truck is won. The first go of a stage lines up the other colours first, near the top where little falls
+    // after; gone on for gold, the player is out for points: the result's third star carries a truck.
+    bool continued = false, truckWon = false;
+    // From here on one seeded game, as the command line's --seed gives.
+    platform::Random::SetSeed(std::getenv("TL_JOURNEY_SEED") ? static_cast<uint32_t>(std::atoi(std::getenv("TL_JOURNEY_SEED"))) : JourneySeed);
+    for (int attempt = 0; attempt < 4 && !(continued && truckWon); ++attempt) {
         const bool first = attempt == 0;
         ClickWorld(StageItemManager::Instance->Node(LaterFrontier + attempt));
         ASSERT_TRUE(Until([] { return Popups().IsOpen(StagePreviewPop::Slot); }, 120)) << OpenSlots();
         Frames(40);
         if (first) Shot("later-stage-preview");
-        hammers = Game().m_GameData->MyItemCnt[0];
+        const int hammers = Game().m_GameData->MyItemCnt[0];
         if (hammers > 0) Click(SlotChild(StagePreviewPop::Slot, "Booster_0"), "the hammer");
         Frames(20);
         if (first) Shot("later-stage-preview-hammer");
@@ -264,58 +310,89 @@ TEST_F(JourneyWindow, APlayersFirstDaysThenASecondLaunch) {
         if (first) Shot("later-stage");
         ASSERT_TRUE(StepUntilIdle(1200));
         for (int n = 0; n < 80 && !Ended(); ++n) {
-            const auto d = ChooseSwap([](int c, SDL_Point to) { return (IsGoalColour(c) ? 0 : 10000) - to.y; });
+            const auto d = ChooseSwap([](int c, SDL_Point to, int lined) {
+                return (IsGoalColour(c) ? 0 : 100000) - lined * 1000 - to.y;
+            });
             ASSERT_TRUE(d) << "no swap on the board";
             Drag(backend->window(), *d);
             ASSERT_TRUE(StepUntilIdle(1200));
         }
         ASSERT_TRUE(Until([] { return Popups().IsOpen(GameContinuePop::Slot) || Popups().IsOpen(GameResultPop::Slot); }, 3000));
-        if (Popups().IsOpen(GameContinuePop::Slot)) break;
-        // Cleared all the same: on to the next one from the map.
-        Frames(200);
+        if (Popups().IsOpen(GameContinuePop::Slot) && !continued) {
+            continued = true;
+            Frames(40);
+            Shot("later-stage-continue-offer");
+            EXPECT_EQ(Game().m_GameData->MyItemCnt[0], std::max(hammers - 1, 0)) << "the hammer came along";
+            // Gone on for gold, as often as it takes. Short of the third star with gold left for another go, the
+            // stage is kept open by leaving the goal colour with most to collect alone.
+            const int thirdStar = Driver().m_CSD->scoreStar3;
+            const int dearest = GameContinuePop::PriceFor(StageItemManager::Instance->TotalnowStage, 3);
+            for (int continues = 0; continues < 8 && Driver().m_MatchState != MatchState::GameClear; ++continues) {
+                ASSERT_TRUE(Until([] { return Popups().IsOpen(GameContinuePop::Slot); }, 900));
+                Frames(30);
+                const int goldBeforeContinue = Game().m_GameData->MyGold;
+                Click(SlotChild(GameContinuePop::Slot, "continueGold"), "continue for gold");
+                ASSERT_TRUE(Until([] { return Driver().m_MatchState == MatchState::Playing && !Popups().IsOpen(GameContinuePop::Slot); }, 600));
+                EXPECT_LT(Game().m_GameData->MyGold, goldBeforeContinue) << "the continue is paid in gold";
+                if (continues == 0) {
+                    Frames(30);
+                    Shot("later-stage-continued");
+                }
+                ASSERT_TRUE(StepUntilIdle(1200));
+                for (int n = 0; n < 20 && !Ended(); ++n) {
+                    const int keep = MostWantedColour();
+                    const bool forPoints = Driver().GameScore < thirdStar && keep >= 0 && Game().m_GameData->MyGold >= dearest;
+                    auto d = forPoints ? ChooseSwap([keep](int c, SDL_Point to, int lined) {
+                        return (c == keep ? 0 : 100000) + lined * 1000 - to.y;
+                    })
+                                             : SwapForPoints();
+                    if (!d) d = SwapForPoints();
+                    ASSERT_TRUE(d) << "no swap on the board";
+                    Drag(backend->window(), *d);
+                    ASSERT_TRUE(StepUntilIdle(1200));
+                }
+                ASSERT_TRUE(Until([] { return Driver().m_MatchState == MatchState::GameClear || Popups().IsOpen(GameContinuePop::Slot); }, 6000));
+            }
+            ASSERT_TRUE(Until([] { return Driver().m_MatchState == MatchState::GameClear; }, 6000));
+            ASSERT_TRUE(Until([] { return Popups().IsOpen(GameResultPop::Slot); }, 900));
+            Frames(80);
+            Shot("later-stage-result");
+        } else if (Popups().IsOpen(GameContinuePop::Slot)) {
+            // Lost again: given up, and on to the next one.
+            Frames(40);
+            Click(SlotChild(GameContinuePop::Slot, "EndButton"), "the offer's give-up button");
+            ASSERT_TRUE(Until([] { return Game().GetGameState() == GAMESTATE::WorldMap; }, 1800));
+            Frames(100);
+            ASSERT_TRUE(Until([] { return OpenSlots().empty(); }, 300)) << OpenSlots();
+            continue;
+        }
+        GameResultPop* result = Popups().SlotComponent<GameResultPop>(GameResultPop::Slot);
+        std::printf("journey: stage %d ends with %d points (third star %d), %d gold left\n",
+                    LaterFrontier + attempt + 1, Driver().GameScore, static_cast<int>(Driver().m_CSD->scoreStar3), Game().m_GameData->MyGold);
+        if (result->truckwon && !truckWon) {
+            // Three stars: the truck the result showed is won.
+            truckWon = true;
+            ASSERT_TRUE(Until([] { return Popups().IsOpen(RewardtruckPop::Slot); }, 900));
+            RewardtruckPop* truck = Popups().SlotComponent<RewardtruckPop>(RewardtruckPop::Slot);
+            ASSERT_TRUE(Until([&] { return truck->okbtn->activeInHierarchy(); }, 300));
+            Frames(30);
+            Shot("truck-won");
+            Click(truck->okbtn, "the truck popup's OK button");
+            ASSERT_TRUE(Until([] { return !Popups().IsOpen(RewardtruckPop::Slot); }, 300));
+        }
+        // On to the map once the result shows its buttons.
+        ASSERT_TRUE(Until([&] { return result->restart->activeInHierarchy(); }, 900));
+        Frames(30);
         Key(SDLK_ESCAPE);
         ASSERT_TRUE(Until([] { return Game().GetGameState() == GAMESTATE::WorldMap; }, 900));
         Frames(100);
+        // The rating request comes back on the map; closed again.
         if (Popups().IsOpen(Rate::Slot)) Click(SlotChild(Rate::Slot, "CloseButton"), "the rating request's close button");
         ASSERT_TRUE(Until([] { return OpenSlots().empty(); }, 300)) << OpenSlots();
-        Frames(150);
+        Frames(100);
     }
-    ASSERT_TRUE(Popups().IsOpen(GameContinuePop::Slot)) << "out of moves, the offer to go on";
-    Frames(40);
-    Shot("later-stage-continue-offer");
-    EXPECT_EQ(Game().m_GameData->MyItemCnt[0], std::max(hammers - 1, 0)) << "the hammer came along";
-    // Gone on for gold, as often as it takes, playing the goal colours.
-    for (int continues = 0; continues < 8 && Driver().m_MatchState != MatchState::GameClear; ++continues) {
-        ASSERT_TRUE(Until([] { return Popups().IsOpen(GameContinuePop::Slot); }, 900));
-        Frames(30);
-        const int goldBeforeContinue = Game().m_GameData->MyGold;
-        Click(SlotChild(GameContinuePop::Slot, "continueGold"), "continue for gold");
-        ASSERT_TRUE(Until([] { return Driver().m_MatchState == MatchState::Playing && !Popups().IsOpen(GameContinuePop::Slot); }, 600));
-        EXPECT_LT(Game().m_GameData->MyGold, goldBeforeContinue) << "the continue is paid in gold";
-        if (continues == 0) {
-            Frames(30);
-            Shot("later-stage-continued");
-        }
-        ASSERT_TRUE(StepUntilIdle(1200));
-        for (int n = 0; n < 20 && !Ended(); ++n) {
-            const auto d = ChooseSwap([](int c) { return IsGoalColour(c) ? 1 : 0; });
-            ASSERT_TRUE(d) << "no swap on the board";
-            Drag(backend->window(), *d);
-            ASSERT_TRUE(StepUntilIdle(1200));
-        }
-        ASSERT_TRUE(Until([] { return Driver().m_MatchState == MatchState::GameClear || Popups().IsOpen(GameContinuePop::Slot); }, 6000));
-    }
-    ASSERT_TRUE(Until([] { return Driver().m_MatchState == MatchState::GameClear; }, 6000));
-    ASSERT_TRUE(Until([] { return Popups().IsOpen(GameResultPop::Slot); }, 900));
-    Frames(80);
-    Shot("later-stage-result");
-    Key(SDLK_ESCAPE);
-    ASSERT_TRUE(Until([] { return Game().GetGameState() == GAMESTATE::WorldMap; }, 900));
-    Frames(100);
-    // The rating request comes back on the map; closed again.
-    if (Popups().IsOpen(Rate::Slot)) Click(SlotChild(Rate::Slot, "CloseButton"), "the rating request's close button");
-    ASSERT_TRUE(Until([] { return OpenSlots().empty(); }, 300)) << OpenSlots();
-    Frames(100);
+    ASSERT_TRUE(continued) << "no stage was lost and gone on with";
+    ASSERT_TRUE(truckWon) << "no third star and its truck";
 
     // The car port from the map's bottom bar, and back.
     Click(Find("CarPortButton"), "the map's car-port button");

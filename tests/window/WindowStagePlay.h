@@ -64,10 +64,29 @@ inline int Color(int x, int y) {
     return static_cast<int>(item->m_Color);
 }
 
-// The neighbour swap that lines up three of the colour (and at the window pixel) `rank` scores highest (the first found among equals), as
-// the pixels to drag between; none when no swap lines up three.
+// How many pieces the swap of (fx, fy) onto (tx, ty) lines up with the piece it moves there: the row and the column
+// through the target that reach three, counted once where they cross; 0 when it lines up nothing.
+inline int LinedUp(int fx, int fy, int tx, int ty) {
+    const int c = Color(fx, fy);
+    if (c < 0 || Color(tx, ty) < 0 || c == Color(tx, ty)) return 0;
+    auto same = [&](int px, int py) {
+        return px >= 0 && px < 9 && py >= 0 && py < 9 && !(px == fx && py == fy) && Color(px, py) == c;
+    };
+    auto run = [&](int dx, int dy) {
+        int n = 0;
+        while (same(tx + dx * (n + 1), ty + dy * (n + 1))) ++n;
+        return n;
+    };
+    const int across = run(-1, 0) + run(1, 0) + 1, down = run(0, -1) + run(0, 1) + 1;
+    const int lined = (across >= 3 ? across : 0) + (down >= 3 ? down : 0);
+    return across >= 3 && down >= 3 ? lined - 1 : lined;
+}
+
+// The neighbour swap that lines up three or more of a colour that `rank` scores highest (given the colour, the
+// target pixel and how many pieces it lines up; the first found among equals), as the pixels to drag between; none
+// when no swap lines up three.
 inline std::optional<std::pair<SDL_Point, SDL_Point>> ChooseSwap(
-    const std::function<int(int colour, SDL_Point to)>& rank) {
+    const std::function<int(int colour, SDL_Point to, int lined)>& rank) {
     std::optional<std::pair<SDL_Point, SDL_Point>> best;
     int bestRank = 0;
     for (int y = 0; y < 9; ++y)
@@ -76,17 +95,10 @@ inline std::optional<std::pair<SDL_Point, SDL_Point>> ChooseSwap(
                 const int x2 = x + dx, y2 = y + dy;
                 if (x2 > 8 || y2 > 8) continue;
                 for (const auto& [fx, fy, tx, ty] : {std::tuple{x, y, x2, y2}, std::tuple{x2, y2, x, y}}) {
-                    const int c = Color(fx, fy);
-                    if (c < 0 || Color(tx, ty) < 0 || c == Color(tx, ty)) continue;
-                    auto same = [&](int px, int py) {
-                        return px >= 0 && px < 9 && py >= 0 && py < 9 && !(px == fx && py == fy) && Color(px, py) == c;
-                    };
-                    const bool line = (same(tx - 1, ty) && same(tx - 2, ty)) || (same(tx + 1, ty) && same(tx + 2, ty)) ||
-                                      (same(tx - 1, ty) && same(tx + 1, ty)) || (same(tx, ty - 1) && same(tx, ty - 2)) ||
-                                      (same(tx, ty + 1) && same(tx, ty + 2)) || (same(tx, ty - 1) && same(tx, ty + 1));
-                    if (!line) continue;
+                    const int lined = LinedUp(fx, fy, tx, ty);
+                    if (lined < 3) continue;
                     const SDL_Point to = CellPixel(tx, ty);
-                    const int r = rank(c, to);
+                    const int r = rank(Color(fx, fy), to, lined);
                     if (!best || r > bestRank) {
                         best = std::pair{CellPixel(fx, fy), to};
                         bestRank = r;
@@ -94,6 +106,11 @@ inline std::optional<std::pair<SDL_Point, SDL_Point>> ChooseSwap(
                 }
             }
     return best;
+}
+
+inline std::optional<std::pair<SDL_Point, SDL_Point>> ChooseSwap(
+    const std::function<int(int colour, SDL_Point to)>& rank) {
+    return ChooseSwap([&rank](int c, SDL_Point to, int) { return rank(c, to); });
 }
 
 inline std::optional<std::pair<SDL_Point, SDL_Point>> ChooseSwap(const std::function<int(int colour)>& rank) {

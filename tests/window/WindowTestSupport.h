@@ -19,11 +19,11 @@ inline GameManager::UtcTime QuietHour() {
 
 // Starts the world in a real window (an X server is started when none is running), with the device clock pinned
 // to QuietHour(). Empty on success, else why there is no window; `backend` then stays untouched.
-inline std::string StartWindowWorld(platform::SdlBackend*& backend) {
+inline std::string StartWindowWorld(platform::SdlBackend*& backend, const platform::SdlBackend::Options& options = {}) {
     GameManager::DeviceClock = [] { return QuietHour(); };
     std::string why;
     if (!XServer::Ensure(&why)) return "no X server: " + why;
-    auto created = platform::SdlBackend::Create({}, &why);
+    auto created = platform::SdlBackend::Create(options, &why);
     if (!created) return "no window: " + why;
     backend = created.get();
     platform::World::Start(std::move(created));

@@ -25,6 +25,7 @@ public:
         bool hidden = false;    // no visible window (benchmarks, tests that only read pixels)
         bool software = false;  // SDL's software renderer instead of a GPU one
         bool pace = true;       // sleep to about 60 frames a second when vsync does not
+        bool fixedFrames = false;  // every frame one fixed step of game time, however long it really took
     };
 
     // Opens the window; null (with the reason in `error`) when there is no display or SDL fails.
@@ -35,6 +36,7 @@ public:
     void Draw() override;
     void Present() override;
     bool RealTime() const override { return true; }
+    bool FixedFrames() const override { return opts.fixedFrames; }
     const char* Name() const override { return "sdl"; }
     // Draws the current scene again and writes the back buffer as PNG.
     bool SaveScreenshot(const std::string& path) override;
