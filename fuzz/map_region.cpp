@@ -1,6 +1,7 @@
 // A world-map part's data file and the road built from it as the world map builds it: any text reads as a part
 // or fails with a reason; a part that reads has a positive height and a road that ends on a stage point, and
 // its road, rebuilt, gives points and stage fractions that are finite and in range.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -12,19 +13,22 @@
 #include "ui/map/MotionPath.h"
 
 namespace {
-// The road is built only within what a map part can hold: the arc table takes (points - 1) * samples steps of a
-// float, so far larger counts never end (the reader does not bound them yet); the shipped parts use 12 points,
-// 8 samples and coordinates of a few thousand map units.
-constexpr int kMostSamples = 64;
-constexpr size_t kMostRoadPoints = 256;
-constexpr float kFarthest = 1e5f;
-
 bool Finite(const platform::Vector3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
-bool Buildable(const MapPartData& part) {
-    if (part.samples > kMostSamples || part.road.size() > kMostRoadPoints) return false;
+// Roads are built while their arc tables take at most this many steps ((points - 1) * samples): that holds the
+// largest sample count with up to 64 points and the most points with 64 samples, and keeps an input well inside
+// the run's time-out under the sanitizers. Stage fractions are checked for the first points only (each one
+// measures the road up to it).
+constexpr long kMostArcSteps = 1 << 16;
+constexpr int kFractionsChecked = 128;
+
+// What the reader lets through stays within the limits it names.
+bool WithinLimits(const MapPartData& part) {
+    if (part.samples < 0 || part.samples > MapPartData::MaxSamples) return false;
+    if (part.road.size() > MapPartData::MaxRoadPoints) return false;
+    const float e = MapPartData::MaxExtent;
     for (const platform::Vector3& p : part.road)
-        if (!(std::fabs(p.x) <= kFarthest && std::fabs(p.y) <= kFarthest && std::fabs(p.z) <= kFarthest)) return false;
+        if (!(std::fabs(p.x) <= e && std::fabs(p.y) <= e && std::fabs(p.z) <= e)) return false;
     return true;
 }
 
@@ -41,7 +45,7 @@ void CheckRoad(const MapPartData& part) {
         FUZZ_CHECK(Finite(path->PointOnNormalizedPath(uv)));
         FUZZ_CHECK(Finite(path->PointOnNormalizedPathTruck(uv)));
     }
-    for (int i = 0; i < static_cast<int>(part.road.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(part.road.size()) && i < kFractionsChecked; ++i) {
         if (part.road[static_cast<size_t>(i)].z != 0.f) continue;
         const float uv = path->GetNormalizedUV(i);
         FUZZ_CHECK(std::isfinite(uv) && uv >= 0.f && uv <= 1.f + 1e-4f);
@@ -61,6 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     FUZZ_CHECK(part->height > 0);
     FUZZ_CHECK(part->StagePoints() >= 2 && part->road.back().z == 0.f);
-    if (Buildable(*part)) CheckRoad(*part);
+    FUZZ_CHECK(WithinLimits(*part));
+    const long steps = static_cast<long>(part->road.size() - 1) * std::max(part->samples, 2);
+    if (steps <= kMostArcSteps) CheckRoad(*part);
     return 0;
 }

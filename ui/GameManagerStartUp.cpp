@@ -25,8 +25,8 @@
 #include "ui/flow/Loading.h"
 #include "ui/flow/UI_Main.h"
 #include "ui/kovalink/KovalinkScreens.h"
-#include "ui/popups/NoticePop.h"
 #include "ui/popups/Popup_Manager.h"
+#include "ui/popups/StoredDataNotice.h"
 
 namespace {
 
@@ -44,27 +44,6 @@ constexpr int SaleDrawRange = 100, SaleDrawBelow = 50;
 
 void Tick() {
     if (UI_Main* title = UI_Main::Instance()) title->ProgressState();
-}
-
-// Texts of the notice on the player's stored data.
-constexpr int StoreSetAsideText = 3300, StoreRestoredText = 3301, StoreNotSavedText = 3302;
-
-// Tells the player, once, what the preference store ran into: damaged data set aside, an earlier copy restored,
-// a data folder it cannot write.
-void TellStoreTroubles() {
-    const platform::PlayerPrefs::Troubles troubles = platform::PlayerPrefs::TakeTroubles();
-    if (!troubles.Any()) return;
-    Popup_Manager* popups = Popup_Manager::INSTANCE;
-    auto* notice = popups ? popups->SlotComponent<NoticePop>(Popup_Manager::SlotNotice) : nullptr;
-    if (!notice) return;
-    std::string text;
-    for (const auto& [due, number] : {std::pair{troubles.setAside, StoreSetAsideText},
-                                      std::pair{troubles.restored, StoreRestoredText},
-                                      std::pair{troubles.notSaved, StoreNotSavedText}}) {
-        if (due) text += (text.empty() ? "" : "\n") + TableDataManager::GetLocalizeText(number);
-    }
-    notice->notice_setting(std::move(text), nullptr, nullptr);
-    Popup_Manager::PushSlot(Popup_Manager::SlotNotice);
 }
 
 }  // namespace
@@ -156,7 +135,7 @@ void GameManager::GameStart() {
     if (UI_Main* title = UI_Main::Instance()) title->PlayClick();
     if (Loading* overlay = Loading::Instance()) overlay->Hide();
     isInit = true;
-    TellStoreTroubles();
+    StoredDataNotice::Tell();
 }
 
 void GameManager::KovalinkInit() {

@@ -108,6 +108,7 @@ bool PlayerPrefs::Open(const std::string& folder) {
         Log::Error("preference store: the folder of " + target + " is not writable (" + std::strerror(errno) +
                    "); changes will not be kept");
         s.troubles.notSaved = true;
+        s.failureReported = true;  // the writes that fail next are this same trouble
     }
     std::string text, error;
     const RegularFile::Status status = RegularFile::Read(target, text, error);
@@ -243,9 +244,12 @@ bool PlayerPrefs::Save() {
     if (s.fileWhole) KeepBackup(AtomicFile::Resolve(path));
     std::string error;
     if (!AtomicFile::Write(path, PrefsFile::Encode(s.entries), error)) {
-        if (!s.failureReported) Log::Error("preference store: writing " + path + " failed: " + error);
+        // Told once per run of failures: the frame end tries again every frame.
+        if (!s.failureReported) {
+            Log::Error("preference store: writing " + path + " failed: " + error);
+            s.troubles.notSaved = true;
+        }
         s.failureReported = true;
-        s.troubles.notSaved = true;
         s.dirty = true;
         return false;
     }

@@ -10,6 +10,7 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "core/table/TableDataManager.h"
+#include "core/util/Saturating.h"
 #include "platform/crypto/Base64.h"
 #include "platform/log/Log.h"
 #include "services/ServiceScreens.h"
@@ -146,7 +147,7 @@ void NetWorkManager::DeleteMailsFrom(std::shared_ptr<MailRun> run) {
             return Finish(run->done, false);
         }
         if (GameData* save = ServiceScreens::Get().Save()) {
-            save->MyGold += gold;
+            SaturatingAddTo(save->MyGold, gold);
             SecurityPlayerPrefs::SetInt("MyGold", save->MyGold);
         }
         ++run->next;

@@ -209,10 +209,11 @@ TEST_F(PurchaseProcess, KilledAtRandomMomentsEveryTakenPurchaseIsGrantedExactlyO
     EXPECT_TRUE(end.ledger.empty());
     EXPECT_EQ(granted, taken);
     EXPECT_EQ(end.gold, PackGold * static_cast<int>(taken.size()));
-    std::printf("[ counts   ] %d kills (%d before the buyer was ready, %d runs ended first), %zu purchases taken, "
-                "%zu granted, %d delivered again at a start, %d seen granted while still on the ledger\n",
-                Kills, killedBeforeReady, finishedFirst, taken.size(), granted.size(), deliveredAgain,
-                grantedStillListed);
+    std::printf("[ counts   ] %d runs, %d of them killed (%d before the buyer was ready) and %d ended first; "
+                "%zu purchases taken, %zu granted, %d delivered again at a start, %d seen granted while still on the "
+                "ledger\n",
+                Kills, Kills - finishedFirst, killedBeforeReady, finishedFirst, taken.size(), granted.size(),
+                deliveredAgain, grantedStillListed);
 }
 
 }  // namespace

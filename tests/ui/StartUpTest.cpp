@@ -47,6 +47,7 @@
 #include "ui/popups/MissionPop.h"
 #include "ui/popups/NoticePop.h"
 #include "ui/popups/Popup_Manager.h"
+#include "ui/popups/StoredDataNotice.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ TEST_F(StartUp, DamagedOrUnsavableStoredDataIsToldOnceWithANotice) {
     };
     Launch();
     Step(2);
-    EXPECT_EQ(noticeText(), TableDataManager::GetLocalizeText(3300));
+    EXPECT_EQ(noticeText(), TableDataManager::GetLocalizeText(StoredDataNotice::SetAsideText));
     EXPECT_NE(noticeText(), "NULL Data");
 
     // A later launch with nothing wrong shows none.
@@ -254,8 +255,51 @@ TEST_F(StartUp, DamagedOrUnsavableStoredDataIsToldOnceWithANotice) {
     SecurityPlayerPrefs::SetInt("MyGold", 12);  // something to write
     Launch();
     Step(2);
-    EXPECT_EQ(noticeText(), TableDataManager::GetLocalizeText(3302));
+    EXPECT_EQ(noticeText(), TableDataManager::GetLocalizeText(StoredDataNotice::NotSavedText));
     fs::remove_all(file + ".tmp");
+    platform::PlayerPrefs::Close();
+    fs::remove_all(folder);
+}
+
+// A data folder that stops taking writes during play (full, or made read-only) is told at the next map entry,
+// once for the whole run of failed writes; once writes go through again, a new failure is told again.
+TEST_F(StartUp, WritesThatFailDuringPlayAreToldAtTheNextMapEntryOnce) {
+    namespace fs = std::filesystem;
+    const std::string folder = std::string(TL_BINARY_DIR) + "/startup-full-" + std::to_string(getpid());
+    fs::remove_all(folder);
+    platform::PlayerPrefs::Open(folder);
+    const std::string blocker = folder + "/" + platform::PlayerPrefs::kFileName + ".tmp/in-the-way";
+    Launch();  // the first launch plays stage 1
+    Popup_Manager* popups = Popup_Manager::INSTANCE;
+    auto* notice = popups->SlotComponent<NoticePop>(Popup_Manager::SlotNotice);
+    const auto enterMap = [&] {
+        Game().dailyrewardchk = false;
+        Game().SetGameState(GAMESTATE::Main);
+        Game().SetGameState(GAMESTATE::WorldMap);
+        Step(2);
+        return popups->IsOpen(Popup_Manager::SlotNotice) ? notice->notice_txt->text() : std::string();
+    };
+    const std::string told = TableDataManager::GetLocalizeText(StoredDataNotice::NotSavedText);
+    EXPECT_EQ(enterMap(), "");
+    int gold = 100;
+    const auto spendAndPlay = [&] {
+        SecurityPlayerPrefs::SetInt("MyGold", ++gold);
+        Step(5);  // every frame end tries to write
+    };
+
+    fs::create_directories(blocker);
+    spendAndPlay();
+    EXPECT_EQ(enterMap(), told);
+    spendAndPlay();
+    EXPECT_EQ(enterMap(), "") << "the same failure is told once";
+
+    fs::remove_all(fs::path(blocker).parent_path());
+    spendAndPlay();
+    EXPECT_EQ(enterMap(), "");
+    fs::create_directories(blocker);
+    spendAndPlay();
+    EXPECT_EQ(enterMap(), told) << "a new failure after writes went through";
+    fs::remove_all(fs::path(blocker).parent_path());
     platform::PlayerPrefs::Close();
     fs::remove_all(folder);
 }

@@ -83,6 +83,11 @@ protected:
         Popup_Manager::services = {};
         platform::PlayerPrefs::Close();
         platform::DesktopBridge::dataFolder.clear();
+        // A launch's own settings (an advert fill of 0) end with it: the tests after the journey start from the
+        // packaged settings and advert SDKs that read them again.
+        platform::Settings::LoadFrom(platform::TextAssets::PathOf(platform::Settings::kAssetPath), "");
+        platform::AdMediation::Reset();
+        platform::MobileAds::Reset();
         backend = nullptr;
     }
 

@@ -19,6 +19,7 @@
 #include "ui/map/WorldMapUI.h"
 #include "ui/popups/NoticePop.h"
 #include "ui/popups/Popup_Manager.h"
+#include "ui/popups/StoredDataNotice.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ void UI_WorldMap::StartUI() {
     if (controls) controls->FreeCoinSetting();
     Show(MyStarGroup, true);
     Show(MySteminaGroup, false);
+    // Stored data that could not be written since the last notice (a data folder that filled up during play).
+    StoredDataNotice::Tell();
 }
 
 void UI_WorldMap::MyDataSetting() {

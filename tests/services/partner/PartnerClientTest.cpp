@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,20 @@ TEST_F(Partner, MailListDeletesEachMailInOrderAndAddsItsGold) {
     EXPECT_EQ(gm->m_GameData->MyGold, 650);
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", 0), 650);
     EXPECT_FALSE(loading->m_isShow);
+}
+
+// Mail gold is the server's figure: near the largest count the gold stops there instead of wrapping.
+TEST_F(Partner, MailGoldNearTheLargestCountStopsThere) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    const std::string id = DeviceId();
+    service->AddMail(id, {"m1", "", "", "100"});
+    service->AddMail(id, {"m2", "", "", std::to_string(Most)});
+    gm->m_GameData->MyGold = Most - 150;
+    const Completion c = Run([&](NetWorkManager::Done d) { client->requestGetMailList(d); });
+    EXPECT_TRUE(c.ok);
+    EXPECT_EQ(service->DeletedMails(), (std::vector<std::string>{"m1", "m2"}));
+    EXPECT_EQ(gm->m_GameData->MyGold, Most);
+    EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", 0), Most);
 }
 
 TEST_F(Partner, AMailThatIsNotGoldEndsTheRunAndTheEarlierOnesKeepTheirs) {
