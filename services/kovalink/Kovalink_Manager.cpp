@@ -170,6 +170,8 @@ void Kovalink_Manager::PostKL(int point, std::function<void(bool, int)> done) {
 // ---- Exchanges, one at a time -----------------------------------------------------------------------------------
 
 void Kovalink_Manager::Enqueue(Job job) {
+    // A new lookup stands for the account until its reply: posts asked meanwhile find the player logged out.
+    if (job.kind == ExchangeKind::Lookup) _isLogin = false;
     jobs.push_back(std::move(job));
     if (!sending) {
         sending = true;
@@ -204,7 +206,6 @@ void Kovalink_Manager::SendFront() {
             break;
         }
         case ExchangeKind::Lookup: {
-            _isLogin = false;
             const GameGetDAccountReq req{endpoints.cSN, endpoints.gSN, _gameAccountType, _gameAccountTypeID};
             PacketReq envelope{endpoints.gSN, AES::AESEncrypt256(req.ToJson(), endpoints.signKey).value_or("")};
             request.url = endpoints.lookupUrl;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "http_server/TestAuthority.h"
+#include "platform/object/Application.h"
 #include "platform/object/GameObject.h"
 #include "platform/sdk/GamesService.h"
 #include "platform/sdk/UrlOpener.h"
@@ -280,6 +283,7 @@ TEST_F(KovalinkTest, EachPostResultIsHandledAsTheServiceMeansIt) {
         EXPECT_EQ(notices, c.notices);
         EXPECT_EQ(popupResets, c.resets);
         EXPECT_EQ(icon->_ActiveButton->activeSelf(), c.buttonActiveAfter);
+        EXPECT_FALSE(service->Exchanges().back().plain.empty()) << "sealed with a key the service never handed out";
     }
     EXPECT_TRUE(tosses.empty());
 }
@@ -361,6 +365,52 @@ TEST_F(KovalinkTest, LookupFailuresLeaveThePlayerLoggedOut) {
     }
 }
 
+TEST_F(KovalinkTest, ComingBackToTheAppLooksTheAccountUpAgain) {
+    StartService();
+    SignIn();
+    bool advertPlaying = false;
+    Kovalink_Manager::hooks.advertPlaying = [&] { return advertPlaying; };
+    auto comeBack = [&] {
+        platform::Application::InjectPause(true);
+        Step();
+        platform::Application::InjectPause(false);
+        Step();
+    };
+    // Back from the background while a slow post is out: a fresh lookup waits its turn, and the player counts as
+    // logged out from the moment it is asked until its reply.
+    Next slow;
+    slow.stallMillis = 300;
+    service->ScriptPost(slow);
+    std::optional<bool> first;
+    manager->PostKL(1, [&](bool ok, int) { first = ok; });
+    Step();
+    comeBack();
+    EXPECT_FALSE(manager->_isLogin);
+    bool answered = false;
+    manager->PostKL(3, [&](bool, int) { answered = true; });
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(manager->_isLogin);
+    EXPECT_TRUE(first.value_or(false));
+    EXPECT_FALSE(answered) << "a post asked while the lookup waited is not sent";
+    EXPECT_EQ(popupResets, 1);
+    auto lookups = [&] {
+        int n = 0;
+        for (const auto& e : service->Exchanges()) n += e.path == "/GameGetDAccountQzcry";
+        return n;
+    };
+    EXPECT_EQ(lookups(), 2);
+    EXPECT_EQ(service->Exchanges().size(), 3u);
+    // Not while an advert plays (the advert itself takes the app away), nor while disabled.
+    advertPlaying = true;
+    comeBack();
+    advertPlaying = false;
+    manager->DisableKovalink();
+    comeBack();
+    Step(5);
+    EXPECT_TRUE(manager->_isLogin);
+    EXPECT_EQ(lookups(), 2);
+}
+
 TEST_F(KovalinkTest, TheDailyLoginGoesOncePerUtcDayAndAServerErrorCountsAsDone) {
     StartService();
     Next error;
@@ -391,15 +441,32 @@ TEST_F(KovalinkTest, AStalledDailyLoginTimesOutWhileFramesKeepRunning) {
     stall.stallMillis = 6000;
     service->ScriptDailyLogin(stall);
     Manager().initialize();
-    int frames = 0;
+    // Each frame is timed on its own (the short sleep between frames lets the answers in).
+    std::vector<double> frameMillis;
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(Until([&] { return manager->_isLogin; }, &frames));
+    while (!manager->_isLogin && std::chrono::steady_clock::now() - start < WallLimit) {
+        const auto begun = std::chrono::steady_clock::now();
+        Step();
+        frameMillis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count());
+        std::this_thread::sleep_for(1ms);
+    }
     const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(manager->_isLogin) << "the lookup follows the timed-out daily login";
     EXPECT_GE(took, 2900ms);
     EXPECT_LT(took, 5500ms);
-    // Frames went on at about a millisecond each the whole time.
-    EXPECT_GT(frames, 100);
     EXPECT_FALSE(save.DailyDayCheck) << "a time-out is not a daily login";
+    // A client that waited inside a frame would show one frame as long as the stall.
+    std::vector<double> sorted = frameMillis;
+    std::sort(sorted.begin(), sorted.end());
+    const double longest = sorted.back();
+    const double median = sorted[sorted.size() / 2];
+    RecordProperty("frames", static_cast<int>(sorted.size()));
+    RecordProperty("longestFrameMicros", static_cast<int>(longest * 1000));
+    RecordProperty("medianFrameMicros", static_cast<int>(median * 1000));
+    std::printf("stalled daily login: %zu frames in %.0f ms, longest frame %.3f ms, median %.3f ms\n",
+                sorted.size(), std::chrono::duration<double, std::milli>(took).count(), longest, median);
+    EXPECT_GT(sorted.size(), 100u);
+    EXPECT_LT(longest, 1000.0);
 }
 
 TEST_F(KovalinkTest, TheLiveServiceIsReachedOverVerifiedTls) {
