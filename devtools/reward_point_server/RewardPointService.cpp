@@ -138,7 +138,7 @@ HttpTestServer::Reply RewardPointService::Account(const HttpTestServer::Request&
     const Json inner = Json::parse(s.plain, nullptr, false);
     if (!inner.is_object()) return Answer(next, ResultIncorrectParameter, "", s.keyUsed);
 
-    const std::string rolled = NewKey();
+    const std::string rolled = next.handOut.value_or(NewKey());
     if (lookup) {
         const bool known = inner.value("cSN", int64_t{-1}) == options.cSN && inner.value("gSN", int64_t{-1}) == options.gSN;
         Json account;

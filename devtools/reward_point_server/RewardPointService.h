@@ -37,6 +37,7 @@ public:
         long truncateAfter = -1;
         bool huge = false;           // a 10 MB body
         bool garbage = false;
+        std::optional<std::string> handOut;  // the key the reply's data hands out instead of a fresh one
     };
     // What the service read in one lookup or post.
     struct Seen {
