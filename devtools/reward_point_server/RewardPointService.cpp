@@ -16,6 +16,11 @@ constexpr int ResultIncorrectParameter = 1001;
 constexpr int ResultAccountNotFound = 10300;
 constexpr std::size_t HugeBytes = std::size_t{10} << 20;
 
+// Whether the scripted reply reaches the client whole, with its data readable.
+bool Delivers(const RewardPointService::Next& next) {
+    return !next.withoutData && !next.huge && !next.garbage && next.truncateAfter < 0 && next.httpStatus == 200;
+}
+
 template <class T>
 std::optional<T> PopFront(std::deque<T>& q) {
     if (q.empty()) return std::nullopt;
@@ -133,14 +138,14 @@ HttpTestServer::Reply RewardPointService::Account(const HttpTestServer::Request&
     const Json inner = Json::parse(s.plain, nullptr, false);
     if (!inner.is_object()) return Answer(next, ResultIncorrectParameter, "", s.keyUsed);
 
-    const std::string rolled = NewKey();
+    const std::string rolled = next.handOut.value_or(NewKey());
     if (lookup) {
         const bool known = inner.value("cSN", int64_t{-1}) == options.cSN && inner.value("gSN", int64_t{-1}) == options.gSN;
         Json account;
         account["dAccountSN"] = options.accountSN;
         account["auk"] = rolled;
-        if (!next.withoutData) currentKey = rolled;
         if (!known) return Answer(next, ResultAccountNotFound, "", s.keyUsed);
+        if (Delivers(next)) currentKey = rolled;
         return Answer(next, ResultOk, account.dump(), s.keyUsed);
     }
     const int asked = inner.value("kl", 0);
@@ -153,7 +158,7 @@ HttpTestServer::Reply RewardPointService::Account(const HttpTestServer::Request&
     points["overUserKL"] = 0;
     points["overGameKL"] = 0;
     points["auk"] = rolled;
-    if (!next.withoutData) currentKey = rolled;
+    if (Delivers(next)) currentKey = rolled;
     return Answer(next, result, points.dump(), s.keyUsed);
 }
 

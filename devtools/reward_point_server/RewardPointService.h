@@ -11,8 +11,9 @@
 
 // The reward-point service as the tests and a developer need it, on loopback: the account lookup and the point
 // post on one port, the daily login on another, plain HTTP or HTTPS. Lookups and posts are decrypted and checked
-// as the service does; every reply that carries data rolls the post key. What the next replies do can be
-// scripted: a result code, a stall, a cut-off, a huge body or bytes that are not HTTP.
+// as the service does; every reply that hands the client its data rolls the post key (one without data, cut short,
+// refused or not HTTP leaves the key as it was). What the next replies do can be scripted: a result code, a stall,
+// a cut-off, a huge body or bytes that are not HTTP.
 class RewardPointService {
 public:
     struct Options {
@@ -36,6 +37,7 @@ public:
         long truncateAfter = -1;
         bool huge = false;           // a 10 MB body
         bool garbage = false;
+        std::optional<std::string> handOut;  // the key the reply's data hands out instead of a fresh one
     };
     // What the service read in one lookup or post.
     struct Seen {

@@ -170,6 +170,8 @@ void Kovalink_Manager::PostKL(int point, std::function<void(bool, int)> done) {
 // ---- Exchanges, one at a time -----------------------------------------------------------------------------------
 
 void Kovalink_Manager::Enqueue(Job job) {
+    // A new lookup stands for the account until its reply: posts asked meanwhile find the player logged out.
+    if (job.kind == ExchangeKind::Lookup) _isLogin = false;
     jobs.push_back(std::move(job));
     if (!sending) {
         sending = true;
@@ -204,23 +206,31 @@ void Kovalink_Manager::SendFront() {
             break;
         }
         case ExchangeKind::Lookup: {
-            _isLogin = false;
             const GameGetDAccountReq req{endpoints.cSN, endpoints.gSN, _gameAccountType, _gameAccountTypeID};
-            PacketReq envelope{endpoints.gSN, AES::AESEncrypt256(req.ToJson(), endpoints.signKey).value_or("")};
+            const auto sealed = AES::AESEncrypt256(req.ToJson(), endpoints.signKey);
+            if (!sealed) return FailUnsent("the sign key is not 32 bytes");
             request.url = endpoints.lookupUrl;
-            request.body = envelope.ToJson();
+            request.body = PacketReq{endpoints.gSN, *sealed}.ToJson();
             break;
         }
         case ExchangeKind::Post: {
             const GameKLUPDReq req{endpoints.cSN, endpoints.gSN,     _gameAccountType,
                                    _gameAccountTypeID, job.point, _dAccountSN};
-            PacketReq envelope{_dAccountSN, AES::AESEncrypt256(req.ToJson(), _AuthKey).value_or("")};
+            const auto sealed = AES::AESEncrypt256(req.ToJson(), _AuthKey);
+            if (!sealed) return FailUnsent("the key the service handed out is not 32 bytes");
             request.url = endpoints.postUrl;
-            request.body = envelope.ToJson();
+            request.body = PacketReq{_dAccountSN, *sealed}.ToJson();
             break;
         }
     }
     http->Send(std::move(request), [this](const platform::HttpReply& reply) { OnReply(reply); });
+}
+
+void Kovalink_Manager::FailUnsent(std::string why) {
+    // A request that cannot be sealed is not sent: it ends as a failed exchange, and the next one takes its turn.
+    platform::HttpReply reply;
+    reply.failure = std::move(why);
+    OnReply(reply);
 }
 
 void Kovalink_Manager::OnReply(const platform::HttpReply& reply) {
@@ -361,6 +371,8 @@ void Kovalink_Manager::FinishDailyLogin(const platform::HttpReply& reply, const 
         SecurityPlayerPrefs::SetBool(DailyCheckKey, true);
         SecurityPlayerPrefs::Save();
         SetMakerState(true);
+    } else {
+        Debug::LogWarning("[KL]_CO_Request_DailyLoginReward failed: " + reply.failure);
     }
     if (job.done) job.done(true);
 }

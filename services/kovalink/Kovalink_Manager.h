@@ -135,6 +135,7 @@ private:
     platform::Routine Co_SendNext();
     void SendFront();
     void OnReply(const platform::HttpReply& reply);
+    void FailUnsent(std::string why);
     void FinishLookup(const platform::HttpReply& reply, const Job& job);
     void FinishPost(const platform::HttpReply& reply, const Job& job);
     void FinishDailyLogin(const platform::HttpReply& reply, const Job& job);

@@ -16,7 +16,7 @@ public:
     static constexpr float HoldSeconds = 1.2f;
     static constexpr float FadeSeconds = 0.6f;
     static inline const platform::Vector3 HiddenPosition{0, 610, 0};
-    static inline const platform::Vector3 ShownPosition{0, 420, 0};
+    static inline const platform::Vector3 ShownPosition{0, 470, 0};  // clear of the top bar and of a popup's title
 
     platform::GameObject* _RewardNoticePop = nullptr;
     platform::UILabel* _RewardNoticeLavel = nullptr;

@@ -10,16 +10,25 @@
 #include "platform/object/Templates.h"
 #include "platform/object/World.h"
 #include "platform/render/sdl/SdlBackend.h"
+#include "platform/sdk/AdMediation.h"
 #include "platform/sdk/Device.h"
+#include "platform/sdk/MobileAds.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/Settings.h"
+#include "platform/store/TextAssets.h"
 
-// A real window with a clean store and device, ready to run the game's own start-up ("movie" onwards).
+// A real window with a clean store, device, settings and advert SDKs, ready to run the game's own start-up
+// ("movie" onwards).
 class GameStartWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         if (const std::string why = StartWindowWorld(backend); !why.empty()) GTEST_SKIP() << why;
         platform::PlayerPrefs::DeleteAll();
         platform::Device::Reset();
+        // Whatever an earlier test left: the packaged settings alone, the advert SDKs fresh as in a new process.
+        platform::Settings::LoadFrom(platform::TextAssets::PathOf(platform::Settings::kAssetPath), "");
+        platform::AdMediation::Reset();
+        platform::MobileAds::Reset();
         RegisterScenes(0);
     }
     void TearDown() override {

@@ -15,6 +15,7 @@
 #include "platform/object/SceneManager.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/sdk/AdvertScreen.h"
 #include "platform/sdk/Device.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/Settings.h"
@@ -128,7 +129,14 @@ TEST_F(KovalinkWindow, OnAKoreanDeviceTheRewardPointPopupShowsTheAccountAndAnAdv
     // An advert watched from the popup posts three points; the notice flies in and the counters grow.
     Click(Scene::Current().Find("AdButton"));
     ASSERT_TRUE(StepUntil([&] { return popup->_Total_KL_Point == Kovalink_Popup::AdvertPoints; }, 1200));
-    Steps(30);
+    // The advert stays on screen, over the popup, until the player closes it.
+    AdvertScreen* advert = AdvertScreen::Current();
+    ASSERT_NE(advert, nullptr);
+    Transform* close = advert->transform()->Find("AdvertPanel/CloseButton");
+    ASSERT_NE(close, nullptr);
+    Click(close->gameObject());
+    ASSERT_TRUE(StepUntil([] { return AdvertScreen::Current() == nullptr; }, 120));
+    Steps(10);
     EXPECT_EQ(popup->_Daily_KL_Show_AD_Count_Label->text(), "[ 1 / 5 ]");
     EXPECT_EQ(popup->_Daily_KL_Point_Label->text(), "3/100 KL");
     EXPECT_EQ(service->GrantedToday(), Kovalink_Popup::AdvertPoints);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -13,6 +15,8 @@
 #include "core/prefs/SecurityPlayerPrefs.h"
 #include "core/save/GameData.h"
 #include "http_server/TestAuthority.h"
+#include "platform/object/Application.h"
+#include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/sdk/GamesService.h"
 #include "platform/sdk/UrlOpener.h"
@@ -57,8 +61,12 @@ protected:
         Kovalink_Manager::hooks.resetPopup = [this] { ++popupResets; };
         Kovalink_Manager::hooks.toss = [this](int kl) { tosses.push_back(kl); };
         Kovalink_Manager::hooks.inStage = [this] { return inStage; };
+        previousSink = platform::Log::SetSink([this](platform::LogLevel, std::string_view line) {
+            logged.emplace_back(line);
+        });
     }
     void TearDown() override {
+        platform::Log::SetSink(previousSink);
         Kovalink_Manager::hooks = {};
         platform::GamesService::Reset();
         platform::UrlOpener::observer = nullptr;
@@ -145,6 +153,12 @@ protected:
     std::function<void()> lastOk;
     int popupResets = 0;
     std::vector<int> tosses;
+    platform::Log::Sink previousSink;
+    std::vector<std::string> logged;
+    // Whether some log line holds `text`.
+    bool Logged(const std::string& text) const {
+        return std::any_of(logged.begin(), logged.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
+    }
 };
 
 TEST(KovalinkPackets, RecordsWriteTheServicesJson) {
@@ -280,6 +294,7 @@ TEST_F(KovalinkTest, EachPostResultIsHandledAsTheServiceMeansIt) {
         EXPECT_EQ(notices, c.notices);
         EXPECT_EQ(popupResets, c.resets);
         EXPECT_EQ(icon->_ActiveButton->activeSelf(), c.buttonActiveAfter);
+        EXPECT_FALSE(service->Exchanges().back().plain.empty()) << "sealed with a key the service never handed out";
     }
     EXPECT_TRUE(tosses.empty());
 }
@@ -315,6 +330,88 @@ TEST_F(KovalinkTest, ALimitReplyRollsTheKeyAndASuccessClearsTheLimitFlags) {
     service->ScriptPost(limit);
     ASSERT_TRUE(Post(3));
     EXPECT_EQ(notices, (std::vector<std::string>{Msg::OverMaxUserKL}));
+}
+
+TEST_F(KovalinkTest, APostTheHandedOutKeyCannotSealIsNotSent) {
+    StartService();
+    Next shortKey;
+    shortKey.handOut = "K7";
+    service->ScriptLookup(shortKey);
+    SignIn();
+    ASSERT_EQ(manager->_AuthKey, "K7");
+    const auto got = Post(3);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got, std::make_pair(false, 0));
+    EXPECT_EQ(service->Exchanges().size(), 1u) << "a post went out unsealed";
+    EXPECT_TRUE(Logged("[KL]CO_PostKL_ERR: "));
+    // The next lookup hands out a usable key, and posts go again.
+    std::optional<bool> looked;
+    manager->RequestGetAccountSN([&](bool ok) { looked = ok; });
+    ASSERT_TRUE(Until([&] { return looked.has_value(); }));
+    const auto again = Post(2);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, std::make_pair(true, 2));
+}
+
+TEST_F(KovalinkTest, NoLogLineCarriesAKey) {
+    StartService();
+    SignIn();
+    std::vector<std::string> keys{SignKey};
+    ASSERT_TRUE(Post(3));
+    Next limit;
+    limit.result = 10201;
+    service->ScriptPost(limit);
+    ASSERT_TRUE(Post(3));
+    Next garbage;
+    garbage.garbage = true;
+    service->ScriptPost(garbage);
+    ASSERT_TRUE(Post(3));
+    for (const auto& e : service->Exchanges()) keys.push_back(e.keyUsed);
+    keys.push_back(service->CurrentKey());
+    // The lines the service's people read are there...
+    for (const char* line : {"[Kovalink]SocialLogin Success!", "[KL]AccountSN: 7000123", "[KL]CO_PostKL_point: 3",
+                             "[KL]CO_PostKL_result: 10201", "[KL]CO_PostKL_ERR: "})
+        EXPECT_TRUE(Logged(line)) << line;
+    // ...and none of them gives a key away, whole or as its first half.
+    for (const std::string& key : keys) {
+        ASSERT_EQ(key.size(), 32u);
+        EXPECT_FALSE(Logged(key.substr(0, 16))) << key;
+    }
+}
+
+TEST_F(KovalinkTest, TheInformationPanelShowsOnlyToAPlayerWithoutAnAccount) {
+    StartService();
+    Manager();
+    platform::GameObject* info = MakeObject("Info");
+    info->SetActive(false);
+    manager->_Info = info;
+    std::vector<bool> closed;
+    auto keep = [&](bool fromClose) { closed.push_back(fromClose); };
+    manager->ActiveKLInfo(keep);
+    EXPECT_FALSE(info->activeSelf()) << "not set up yet";
+    platform::GamesService::SetLoginSucceeds(false);
+    manager->initialize();
+    Step(3);
+    manager->ActiveKLInfo(keep);
+    EXPECT_TRUE(info->activeSelf());
+    std::vector<std::string> opened;
+    platform::UrlOpener::observer = [&](const std::string& url) { opened.push_back(url); };
+    // Its log-in button opens the account page, answers false and keeps the callback for the close.
+    manager->OnClickKLInfoLogin();
+    EXPECT_FALSE(info->activeSelf());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].find("/QZLGame/?CSN=1001&GSN=20417"), std::string::npos);
+    EXPECT_EQ(closed, (std::vector<bool>{false}));
+    manager->CloseKLInfo();
+    manager->CloseKLInfo();
+    EXPECT_EQ(closed, (std::vector<bool>{false, true})) << "the close answers once, then the callback is gone";
+    // Logged in, it stays away.
+    platform::GamesService::SetLoginSucceeds(true);
+    manager->RequestGetAccountSN([this](bool ok) { manager->SetButtonState(ok); });
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(manager->_isLogin);
+    manager->ActiveKLInfo(keep);
+    EXPECT_FALSE(info->activeSelf());
 }
 
 TEST_F(KovalinkTest, LookupFailuresLeaveThePlayerLoggedOut) {
@@ -361,6 +458,52 @@ TEST_F(KovalinkTest, LookupFailuresLeaveThePlayerLoggedOut) {
     }
 }
 
+TEST_F(KovalinkTest, ComingBackToTheAppLooksTheAccountUpAgain) {
+    StartService();
+    SignIn();
+    bool advertPlaying = false;
+    Kovalink_Manager::hooks.advertPlaying = [&] { return advertPlaying; };
+    auto comeBack = [&] {
+        platform::Application::InjectPause(true);
+        Step();
+        platform::Application::InjectPause(false);
+        Step();
+    };
+    // Back from the background while a slow post is out: a fresh lookup waits its turn, and the player counts as
+    // logged out from the moment it is asked until its reply.
+    Next slow;
+    slow.stallMillis = 300;
+    service->ScriptPost(slow);
+    std::optional<bool> first;
+    manager->PostKL(1, [&](bool ok, int) { first = ok; });
+    Step();
+    comeBack();
+    EXPECT_FALSE(manager->_isLogin);
+    bool answered = false;
+    manager->PostKL(3, [&](bool, int) { answered = true; });
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(manager->_isLogin);
+    EXPECT_TRUE(first.value_or(false));
+    EXPECT_FALSE(answered) << "a post asked while the lookup waited is not sent";
+    EXPECT_EQ(popupResets, 1);
+    auto lookups = [&] {
+        int n = 0;
+        for (const auto& e : service->Exchanges()) n += e.path == "/GameGetDAccountQzcry";
+        return n;
+    };
+    EXPECT_EQ(lookups(), 2);
+    EXPECT_EQ(service->Exchanges().size(), 3u);
+    // Not while an advert plays (the advert itself takes the app away), nor while disabled.
+    advertPlaying = true;
+    comeBack();
+    advertPlaying = false;
+    manager->DisableKovalink();
+    comeBack();
+    Step(5);
+    EXPECT_TRUE(manager->_isLogin);
+    EXPECT_EQ(lookups(), 2);
+}
+
 TEST_F(KovalinkTest, TheDailyLoginGoesOncePerUtcDayAndAServerErrorCountsAsDone) {
     StartService();
     Next error;
@@ -391,15 +534,33 @@ TEST_F(KovalinkTest, AStalledDailyLoginTimesOutWhileFramesKeepRunning) {
     stall.stallMillis = 6000;
     service->ScriptDailyLogin(stall);
     Manager().initialize();
-    int frames = 0;
+    // Each frame is timed on its own (the short sleep between frames lets the answers in).
+    std::vector<double> frameMillis;
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(Until([&] { return manager->_isLogin; }, &frames));
+    while (!manager->_isLogin && std::chrono::steady_clock::now() - start < WallLimit) {
+        const auto begun = std::chrono::steady_clock::now();
+        Step();
+        frameMillis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count());
+        std::this_thread::sleep_for(1ms);
+    }
     const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(manager->_isLogin) << "the lookup follows the timed-out daily login";
     EXPECT_GE(took, 2900ms);
     EXPECT_LT(took, 5500ms);
-    // Frames went on at about a millisecond each the whole time.
-    EXPECT_GT(frames, 100);
     EXPECT_FALSE(save.DailyDayCheck) << "a time-out is not a daily login";
+    EXPECT_TRUE(Logged("[KL]_CO_Request_DailyLoginReward failed: "));
+    // A client that waited inside a frame would show one frame as long as the stall.
+    std::vector<double> sorted = frameMillis;
+    std::sort(sorted.begin(), sorted.end());
+    const double longest = sorted.back();
+    const double median = sorted[sorted.size() / 2];
+    RecordProperty("frames", static_cast<int>(sorted.size()));
+    RecordProperty("longestFrameMicros", static_cast<int>(longest * 1000));
+    RecordProperty("medianFrameMicros", static_cast<int>(median * 1000));
+    std::printf("stalled daily login: %zu frames in %.0f ms, longest frame %.3f ms, median %.3f ms\n",
+                sorted.size(), std::chrono::duration<double, std::milli>(took).count(), longest, median);
+    EXPECT_GT(sorted.size(), 100u);
+    EXPECT_LT(longest, 1000.0);
 }
 
 TEST_F(KovalinkTest, TheLiveServiceIsReachedOverVerifiedTls) {
