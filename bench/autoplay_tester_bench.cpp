@@ -6,8 +6,8 @@
 // How far eight processes can scale is bounded by the machine as much as by the tester: cores other work is
 // using, caches or cores shared underneath a virtual machine. So the eight-process benchmark measures two
 // control workloads the same way and at the same moment: a multiply chain that lives in registers, and a walk
-// over a working set the size of one core's L2 cache (about what the tester's frames touch). A tester scaling
-// below the controls' points at the tester; one matching them points at the machine.
+// over a working set too large for one core's L1 cache and small enough for its L2 (as the tester's frames
+// are). A tester scaling below the L2 walk points at the tester; one matching it points at the machine.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
