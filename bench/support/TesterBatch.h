@@ -12,9 +12,9 @@
 #include "tools/autoplay/AutoPlayBatch.h"
 #include "tools/autoplay/AutoPlayScene.h"
 
-// Plays one batch of the auto-play tester in this process, as `--scene Threematch_Auto --headless` does: `runs`
-// runs of `stage` with `seed`, in a fresh world.
-inline void PlayTesterBatch(int stage, int runs, uint32_t seed) {
+// Starts one batch of the auto-play tester in this process, as `--scene Threematch_Auto --headless` does: `runs`
+// runs of `stage` with `seed`, in a fresh world whose scene is loaded but not yet stepped.
+inline void StartTesterBatch(int stage, int runs, uint32_t seed) {
     platform::Settings::LoadFrom(platform::TextAssets::PathOf(platform::Settings::kAssetPath), "");
     platform::PlayerPrefs::DeleteAll();
     platform::SceneManager::Register("Threematch_Auto", [](platform::Scene& s) { AutoPlayScene::Build(s); });
@@ -28,7 +28,17 @@ inline void PlayTesterBatch(int stage, int runs, uint32_t seed) {
     AutoPlayBatch::ResetStatics();
     platform::World::Start(std::make_unique<platform::HeadlessBackend>());
     platform::SceneManager::LoadScene("Threematch_Auto");
+}
+
+// Steps the started batch until it asks to quit, then ends the world.
+inline void FinishTesterBatch() {
     while (platform::World::Step()) {
     }
     platform::World::Shutdown();
+}
+
+// Plays one whole batch: start and finish.
+inline void PlayTesterBatch(int stage, int runs, uint32_t seed) {
+    StartTesterBatch(stage, runs, seed);
+    FinishTesterBatch();
 }
