@@ -21,13 +21,6 @@ using Partner = PartnerFixture;
 
 std::string DeviceId() { return Native_Brige::GetUUID(); }
 
-// The Base64 field of the client's backup for a save.
-std::string BackupField(const GameData& save) {
-    const std::string json = DataManager::Serialize(save);
-    const auto cipher = Encrypt::EncryptByteArray(std::vector<uint8_t>(json.begin(), json.end()));
-    return platform::crypto::Base64Encode(*cipher);
-}
-
 }  // namespace
 
 TEST(PartnerForm, Utf16LengthCountsCodeUnits) {

@@ -67,7 +67,9 @@ TEST_F(KovalinkScreensTest, TheDailyLoginIsDueAgainAtUtcMidnightOfTheNetworkTime
         EXPECT_EQ(save.DailyDay, c.day);
         EXPECT_EQ(client->PendingExchanges() - before, c.sent ? 1 : 0);
         EXPECT_EQ(answered, !c.sent) << "done for the day answers at once";
-        if (c.sent) EXPECT_FALSE(save.DailyDayCheck);
+        if (c.sent) {
+            EXPECT_FALSE(save.DailyDayCheck);
+        }
     }
 }
 
