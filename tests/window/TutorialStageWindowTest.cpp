@@ -35,6 +35,8 @@ namespace {
 class TutorialStageWindow : public StageOneWindow {
 protected:
     void SetUp() override {
+        // The lesson's pages follow game time: one fixed step a frame, so a busy machine plays them as an idle one.
+        windowOptions.fixedFrames = true;
         StageOneWindow::SetUp();
         if (!Ready()) return;
         TutorialSetUp::Build(UI_ThreeMatch::Instance);

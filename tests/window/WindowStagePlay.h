@@ -147,8 +147,10 @@ inline void Shoot(platform::SdlBackend* backend, const std::string& name) {
 // adds to the set-up returns early when this one skipped or failed (`Ready()` false).
 class StageOneWindow : public ::testing::Test {
 protected:
+    // The window the stage opens in (a fixture that must not depend on the machine's speed steps fixed frames).
+    platform::SdlBackend::Options windowOptions;
     void SetUp() override {
-        if (const std::string why = StartWindowWorld(backend); !why.empty()) GTEST_SKIP() << why;
+        if (const std::string why = StartWindowWorld(backend, windowOptions); !why.empty()) GTEST_SKIP() << why;
         platform::PlayerPrefs::DeleteAll();
         TableDataManager::LocalTextSetting("en");
         RegisterScenes(1);
