@@ -61,22 +61,29 @@ void StagePlayer::Update() {
     if (auto* clicks = GetComponent<platform::Collider2D>())
         clicks->SetEnabled(onStage && (now == Phase::Goals || now == Phase::Cleared || now == Phase::Failed));
 
-    if (platform::Input::KeyDown('r') && current > 0) {
-        Play(current);
-        return;
-    }
-    const int step = platform::Input::KeyDown('n') ? 1 : platform::Input::KeyDown('p') ? -1 : 0;
-    if (step != 0) {
-        for (int s = current + step; s >= 1 && std::abs(s - current) <= MaxStageGap; s += step)
-            if (Play(s)) return;
-        return;
-    }
-    for (char key : {'1', '2', '3'})
-        if (platform::Input::KeyDown(key) && now == Phase::Playing) ArmBooster(key - '1');
+    // The developer's keys (restart, next and previous stage, a booster handed over) belong to a stage played at
+    // once from the command line; in the game's own flow they would skip stages and give boosters away.
+    if (StartStage > 0 && DeveloperKeys(now)) return;
     if (now == Phase::Goals) {
         goalsShownFor += platform::Time::deltaTime();
         if (goalsShownFor >= GoalsShowTime) Begin();
     }
+}
+
+bool StagePlayer::DeveloperKeys(Phase now) {
+    if (platform::Input::KeyDown('r') && current > 0) {
+        Play(current);
+        return true;
+    }
+    const int step = platform::Input::KeyDown('n') ? 1 : platform::Input::KeyDown('p') ? -1 : 0;
+    if (step != 0) {
+        for (int s = current + step; s >= 1 && std::abs(s - current) <= MaxStageGap; s += step)
+            if (Play(s)) return true;
+        return true;
+    }
+    for (char key : {'1', '2', '3'})
+        if (platform::Input::KeyDown(key) && now == Phase::Playing) ArmBooster(key - '1');
+    return false;
 }
 
 void StagePlayer::ArmBooster(int item) {

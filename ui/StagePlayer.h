@@ -34,6 +34,8 @@ protected:
     void Update() override;
 
 private:
+    // R, N, P and 1-3 of a stage played at once; true when a stage was started.
+    bool DeveloperKeys(Phase now);
     // Arms booster `item` on the in-stage screen, handing one over first when none is owned.
     static void ArmBooster(int item);
     // Lets the stage begin: closes the goal popup.

@@ -138,6 +138,21 @@ TEST_F(MainScene, KeysRestartOrStepThroughThePackagedStages) {
     EXPECT_EQ(StageTitle(), "1 " + TableDataManager::GetLocalizeText(151));
 }
 
+// The same keys in a stage the game's own flow started would skip stages and hand boosters over for nothing.
+TEST_F(MainScene, AStageOfTheGamesOwnFlowTakesNoDeveloperKeys) {
+    Begin();
+    Player().StartStage = 0;
+    const int moves = Driver().m_CSD->limit_Move;
+    Key('n');
+    Key('p');
+    Key('r');
+    EXPECT_EQ(Player().stage(), 2);
+    EXPECT_EQ(Player().phase(), StagePlayer::Phase::Playing) << "not started again";
+    EXPECT_EQ(Driver().m_CSD->limit_Move, moves);
+    Key('1');
+    EXPECT_EQ(UI_ThreeMatch::Instance->SelectedBooster, -1) << "no booster armed";
+}
+
 TEST(StageStatusTextNames, GoalsReadAsWordsWithTheirCounts) {
     TableDataManager::LocalTextSetting("en");
     EXPECT_EQ(StageStatusText::GoalText({MissionType::OrderN, MissionKind::StrawberryCake, 4}), "Strawberry Cake 4");
