@@ -120,6 +120,15 @@ void AdMediation::Configure(Config config) {
 
 const AdMediation::Config& AdMediation::Settings() { return Conf(); }
 
+namespace {
+// Whether the network has an advert to give: the random service is drawn only when the outcome is in doubt, so a
+// full fill (or none) leaves the game's draws alone.
+bool Fills() {
+    const double rate = Conf().fillRate;
+    return rate >= 1 || (rate > 0 && Random::Value() < rate);
+}
+}  // namespace
+
 void AdMediation::Load(Format format, const std::string& unit) {
     Record("Load " + unit);
     Unit& u = S().units[unit];
@@ -129,9 +138,7 @@ void AdMediation::Load(Format format, const std::string& unit) {
     SdkTimers::After(Conf().loadSeconds, [format, unit] {
         auto it = S().units.find(unit);
         if (it == S().units.end() || it->second.state != UnitState::Loading) return;
-        const double rate = Conf().fillRate;
-        // The random service is drawn only when the outcome is in doubt, so a full fill leaves game draws alone.
-        const bool filled = rate >= 1 || (rate > 0 && Random::Value() < rate);
+        const bool filled = Fills();
         it->second.state = filled ? UnitState::Ready : UnitState::Idle;
         const Events& e = EventsOf(format);
         if (filled) {
@@ -236,6 +243,8 @@ void AdMediation::ShowBanner(const std::string& unit) {
     Record("ShowBanner " + unit);
     State& s = S();
     if (unit != s.bannerUnit || s.bannerShown) return;
+    // A banner the network has nothing for stays away, and earns nothing.
+    if (!Fills()) return;
     s.bannerShown = true;
     if (InWindow()) AdvertBanner::Show(s.bannerColor, AdCreatives::Pick(s.shows));
     Later([unit] {

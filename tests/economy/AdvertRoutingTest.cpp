@@ -54,7 +54,9 @@ TEST_P(AdvertRouting, EachOutcomeReachesWhoAskedOnce) {
     }
     StepSeconds(WatchSeconds + 1);
 
-    if (r.kind == Kind::Rewarded) EXPECT_EQ(shown, r.shownAnswer);
+    if (r.kind == Kind::Rewarded) {
+        EXPECT_EQ(shown, r.shownAnswer);
+    }
     EXPECT_EQ(answers, r.answers);
     EXPECT_EQ(mapRewards, r.mapRewards);
     EXPECT_EQ(pointPosts, r.pointPosts);
@@ -154,6 +156,17 @@ TEST_F(AdvertReloads, TheBannerSitsAtTheTopCentreOnWhiteAndFollowsTheScreens) {
     EXPECT_FALSE(AdMediation::BannerShown());
     AdManager::ShowBanner(true);
     EXPECT_FALSE(AdMediation::BannerShown()) << "a destroyed banner stays away";
+}
+
+// A network with no advert to give shows no banner and pays no revenue for one.
+TEST_F(AdvertReloads, ABannerWithoutFillStaysAwayAndEarnsNothing) {
+    ASSERT_NO_FATAL_FAILURE(StartLoaded());
+    Configure({.fillRate = 0});
+    platform::Attribution::Clear();
+    AdManager::ShowBanner(true);
+    Step(2);
+    EXPECT_FALSE(AdMediation::BannerShown());
+    EXPECT_TRUE(platform::Attribution::TrackedAdRevenue().empty());
 }
 
 // A scene going away takes its banner along: the next scene's start of the SDK begins without one, and its own
