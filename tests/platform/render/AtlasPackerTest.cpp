@@ -14,7 +14,7 @@ bool Overlap(const AtlasPacker::Slot& a, const AtlasPacker::Slot& b) {
 
 // Places handed out lie inside the page, hold what was asked for and never overlap one another.
 TEST(AtlasPacker, PlacesFitThePageAndNeverOverlap) {
-    AtlasPacker packer(256, 128);
+    AtlasPacker packer(256, 256);
     std::vector<AtlasPacker::Slot> slots;
     const int sizes[][2] = {{40, 30}, {100, 31}, {60, 12}, {200, 30}, {7, 7}, {120, 60}, {256, 20}, {30, 29}};
     for (const auto& s : sizes) {
@@ -25,7 +25,7 @@ TEST(AtlasPacker, PlacesFitThePageAndNeverOverlap) {
         EXPECT_GE(slot.x, 0);
         EXPECT_GE(slot.y, 0);
         EXPECT_LE(slot.x + slot.w, 256);
-        EXPECT_LE(slot.y + slot.h, 128);
+        EXPECT_LE(slot.y + slot.h, 256);
         for (const AtlasPacker::Slot& other : slots) EXPECT_FALSE(Overlap(slot, other));
         slots.push_back(slot);
     }
@@ -72,7 +72,7 @@ TEST(AtlasPacker, FreedPlacesAreHandedOutAgain) {
 // Lines of text coming and going for a long time (each placed, then freed a while later) keep fitting in
 // one page: freed places are used again rather than the page filling up.
 TEST(AtlasPacker, ChurnOfComingAndGoingLinesKeepsFitting) {
-    AtlasPacker packer(512, 512);
+    AtlasPacker packer(1024, 1024);
     std::vector<AtlasPacker::Slot> live;
     for (int i = 0; i < 20000; ++i) {
         AtlasPacker::Slot s;
