@@ -12,29 +12,18 @@ namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
 
-// The cosine and sine of a turn; an unturned transform (the usual case) skips the library calls, whose answers
-// for 0 are exactly 1 and 0.
-void Turn(float rotZ, float& c, float& n) {
-    if (rotZ == 0) {
-        c = 1, n = 0;
-        return;
-    }
-    c = std::cos(rotZ * kDegToRad);
-    n = std::sin(rotZ * kDegToRad);
-}
-
 // This transform's own step from local space to its parent's space.
 Vector3 ToParent(const Vector3& p, const Vector3& pos, float rotZ, const Vector3& s) {
-    float c, n;
-    Turn(rotZ, c, n);
+    const float c = std::cos(rotZ * kDegToRad);
+    const float n = std::sin(rotZ * kDegToRad);
     const float x = p.x * s.x;
     const float y = p.y * s.y;
     return {pos.x + c * x - n * y, pos.y + n * x + c * y, pos.z + p.z * s.z};
 }
 
 Vector3 FromParent(const Vector3& q, const Vector3& pos, float rotZ, const Vector3& s) {
-    float c, n;
-    Turn(rotZ, c, n);
+    const float c = std::cos(rotZ * kDegToRad);
+    const float n = std::sin(rotZ * kDegToRad);
     const float dx = q.x - pos.x;
     const float dy = q.y - pos.y;
     const float x = c * dx + n * dy;
