@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/render/sdl/SdlLeakCheckPause.h"
+
 namespace platform {
 
 SdlAtlas::SdlAtlas(SDL_Renderer* renderer) : ren(renderer) {
@@ -26,7 +28,11 @@ bool SdlAtlas::Add(const uint32_t* argb, int w, int h, int pitch, SdlTexturePart
         if (pages[i].packer.Place(w + 2, h + 2, slot)) page = static_cast<int>(i);
     if (page < 0) {
         if (static_cast<int>(pages.size()) >= kMaxPages) return false;
-        SDL_Texture* t = SDL_CreateTexture(ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pageSide, pageSide);
+        SDL_Texture* t = nullptr;
+        {
+            [[maybe_unused]] SdlLeakCheckPause pause;  // the driver's own, made with a page
+            t = SDL_CreateTexture(ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pageSide, pageSide);
+        }
         if (!t) return false;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         pages.push_back({t, AtlasPacker(pageSide, pageSide)});
@@ -45,6 +51,7 @@ bool SdlAtlas::Add(const uint32_t* argb, int w, int h, int pitch, SdlTexturePart
         to[sw - 1] = row[w - 1];
     }
     const SDL_Rect r{slot.x, slot.y, sw, sh};
+    [[maybe_unused]] SdlLeakCheckPause pause;  // the driver's own, made on a page's first upload
     if (SDL_UpdateTexture(pages[static_cast<size_t>(page)].texture, &r, staging.data(), sw * 4) != 0) {
         pages[static_cast<size_t>(page)].packer.Free(slot);
         return false;
