@@ -2,6 +2,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -13,7 +14,10 @@
 
 #include "XServer.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/sdl/SdlAtlas.h"
 #include "platform/render/sdl/SdlDrawer.h"
+#include "platform/render/sdl/SdlFonts.h"
+#include "platform/render/sdl/SdlTextTextures.h"
 
 using namespace platform;
 
@@ -96,6 +100,26 @@ protected:
         d.outlineWidth = outlineWidth;
         return d;
     }
+    // The frame a drawer that never batched and keeps every picture in a texture of its own leaves.
+    std::vector<uint8_t> OneByOne(const std::vector<DrawItem>& items) {
+        SdlDrawer reference(renderer);
+        reference.SetBatching(false);
+        return Draw(reference, items);
+    }
+    // Pixels whose colour differs by more than the rounding of blending (2 of 255), with a message naming the
+    // count and the largest difference.
+    static int Unlike(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, std::string* message) {
+        int differing = 0, worst = 0, unlike = 0;
+        for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
+            int d = 0;
+            for (size_t c = 0; c < 3; ++c) d = std::max(d, std::abs(int(a[i + c]) - int(b[i + c])));
+            differing += d > 0;
+            unlike += d > 2;
+            worst = std::max(worst, d);
+        }
+        *message = std::to_string(differing) + " pixels differ, by up to " + std::to_string(worst);
+        return unlike;
+    }
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlDrawer> drawer;
@@ -158,22 +182,32 @@ TEST_F(BatchedDraw, BatchesAndCombinedOutlinesDrawTheFrameOfItemsDrawnOneByOne) 
     DrawItem turnedText = Label("Turned", At(180, 215), Color::white(), Color::black(), 2);
     turnedText.rotation = 15;
     items.push_back(turnedText);
+    // Overlapping items whose order shows, all from the shared atlas: a label under a sprite under a label,
+    // a grey sprite between two coloured ones, a clipped label over a clipped sliced panel.
+    items.push_back(Label("Under", At(230, 178), Color::white(), Color::black(), 2));
+    items.push_back(Sprite("UI_Icon_Gold", At(250, 180), {30, 30}, Color(1, 1, 1, 0.8f)));
+    items.push_back(Label("Over", At(240, 182), Color(1, 0.9f, 0.3f, 1), Color::black(), 0));
+    DrawItem gray = Sprite("UI_Button_Green", At(290, 200), {26, 26});
+    items.push_back(Sprite("UI_Button_Green", At(280, 195), {26, 26}));
+    gray.gray = true;
+    items.push_back(gray);
+    items.push_back(Sprite("UI_Icon_Gold", At(300, 205), {26, 26}));
+    DrawItem panel = Sprite("UI_Panel_Light", At(260, 228), {90, 30});
+    panel.clipped = true;
+    panel.clipMin = At(225, 238);
+    panel.clipMax = At(300, 218);
+    items.push_back(panel);
+    DrawItem clippedText = Label("Clipped label", At(222, 228), Color(0.2f, 0.2f, 0.6f, 1), Color::white(), 1);
+    clippedText.clipped = true;
+    clippedText.clipMin = panel.clipMin;
+    clippedText.clipMax = panel.clipMax;
+    items.push_back(clippedText);
 
     const std::vector<uint8_t> batched = Draw(items);
-    drawer->SetBatching(false);
-    const std::vector<uint8_t> oneByOne = Draw(items);
-    drawer->SetBatching(true);
+    const std::vector<uint8_t> oneByOne = OneByOne(items);
     EXPECT_EQ(Draw(items), batched) << "the same frame drawn again";
-
-    int differing = 0, worst = 0, unlike = 0;
-    for (size_t i = 0; i < batched.size(); i += 4) {
-        int d = 0;
-        for (size_t c = 0; c < 3; ++c) d = std::max(d, std::abs(int(batched[i + c]) - int(oneByOne[i + c])));
-        differing += d > 0;
-        unlike += d > 2;
-        worst = std::max(worst, d);
-    }
-    EXPECT_EQ(unlike, 0) << differing << " pixels differ, by up to " << worst;
+    std::string differences;
+    EXPECT_EQ(Unlike(batched, oneByOne, &differences), 0) << differences;
     // The frame has what the items draw: the background shows only where nothing is.
     auto rgb = [&](int x, int y) {
         const uint8_t* p = &batched[(static_cast<size_t>(y) * kWidth + x) * 4];
@@ -203,6 +237,68 @@ TEST_F(BatchedDraw, ChangedAndReorderedTextsDrawAsFresh) {
         SdlDrawer fresh(renderer);
         EXPECT_EQ(Draw(fresh, frame(frames[f])), seen) << "frame " << f;
     }
+}
+
+// Labels whose texts keep changing for longer than an unused line is kept: their atlas places are freed and
+// handed to newer lines, and every frame still draws as a drawer that never batched draws it.
+TEST_F(BatchedDraw, LabelsChangingForLongDrawAsFreshWhileTheirAtlasPlacesAreReused) {
+    auto frame = [&](int f) {
+        std::vector<DrawItem> items;
+        items.push_back(Sprite("UI_Icon_Gold", At(40, 30), {40, 40}));
+        items.push_back(Label("Gold " + std::to_string(4000 + f), At(20, 30), Color::white(), Color::black(), 2));
+        items.push_back(Label("Stage 12", At(20, 70), Color(1, 0.8f, 0.2f, 1), Color::black(), 2));
+        items.push_back(Label(f % 2 ? "Moves " + std::to_string(30 - f % 30) : "", At(20, 110), Color::white(),
+                              Color::black(), 0));
+        return items;
+    };
+    for (int f = 0; f <= 400; ++f) {
+        const std::vector<DrawItem> items = frame(f);
+        if (f % 100 != 0 && f != 363) {
+            Draw(items);
+            continue;
+        }
+        const std::vector<uint8_t> seen = Draw(items);
+        std::string differences;
+        EXPECT_EQ(Unlike(seen, OneByOne(items), &differences), 0) << "frame " << f << ": " << differences;
+    }
+}
+
+// The text cache's lines in the atlas: a line in use keeps its place, lines unused for long give theirs back
+// to newer lines, and no two lines of a frame share texels, so a long run of changing texts stays in one page.
+TEST_F(BatchedDraw, TextLinesGiveTheirAtlasPlacesBackAndNeverShareOne) {
+    SdlFonts fonts;
+    SdlAtlas atlas(renderer);
+    SdlTextTextures texts(renderer, fonts, &atlas);
+    using Entry = SdlTextTextures::Entry;
+    auto line = [&](const std::string& text) -> const Entry& {
+        const auto lines = texts.GetLines(text, "", 0, 24, 2, false, 0x000000ff, true);
+        EXPECT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0], nullptr);
+        return *lines[0];
+    };
+    auto placeOf = [](const SdlTexturePart& p) { return std::to_string(p.page) + ":" + std::to_string(p.slotX) + "," + std::to_string(p.slotY); };
+    auto overlap = [](const SdlTexturePart& a, const SdlTexturePart& b) {
+        return a.page == b.page && a.slotX < b.slotX + b.slotW && b.slotX < a.slotX + a.slotW &&
+               a.slotY < b.slotY + b.slotH && b.slotY < a.slotY + a.slotH;
+    };
+    std::vector<std::string> early;
+    std::string stagePlace;
+    int reused = 0;
+    for (int f = 0; f < 3000; ++f) {
+        const Entry stage = line("Stage 12");
+        const Entry gold = line("Gold " + std::to_string(10000 + f));
+        ASSERT_TRUE(stage.glyphs.inAtlas() && stage.outline.inAtlas() && gold.glyphs.inAtlas() && gold.outline.inAtlas());
+        if (f == 0) stagePlace = placeOf(stage.glyphs);
+        EXPECT_EQ(placeOf(stage.glyphs), stagePlace) << "frame " << f << ": a line in use keeps its place";
+        const SdlTexturePart parts[] = {stage.glyphs, stage.outline, gold.glyphs, gold.outline};
+        for (int i = 0; i < 4; ++i)
+            for (int j = i + 1; j < 4; ++j) EXPECT_FALSE(overlap(parts[i], parts[j])) << "frame " << f;
+        if (f < 10) early.push_back(placeOf(gold.glyphs));
+        if (f > 200 && std::find(early.begin(), early.end(), placeOf(gold.glyphs)) != early.end()) ++reused;
+        texts.EndFrame();
+    }
+    EXPECT_GT(reused, 0) << "the first lines' places were handed out again";
+    EXPECT_EQ(atlas.pageCount(), 1);
 }
 
 }  // namespace

@@ -10,10 +10,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "platform/input/Input.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/input/sdl/SdlTextInput.h"
@@ -21,6 +17,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/render/sdl/SdlDrawer.h"
+#include "platform/render/sdl/SdlLeakCheckPause.h"
 
 namespace platform {
 namespace {
@@ -38,14 +35,8 @@ bool HasDisplay() {
     return false;
 }
 
-// The system's graphics and desktop-bus libraries keep a few allocations for the life of the process; they
-// are not ours to free, so the leak checker is told to ignore what is allocated while the window opens.
-struct LeakCheckPause {
-#if defined(__SANITIZE_ADDRESS__)
-    LeakCheckPause() { __lsan_disable(); }
-    ~LeakCheckPause() { __lsan_enable(); }
-#endif
-};
+// The leak checker ignores what the graphics libraries keep while the window opens, presents and closes.
+using LeakCheckPause = SdlLeakCheckPause;
 
 }  // namespace
 

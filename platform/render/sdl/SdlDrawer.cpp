@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/render/TextMetrics.h"
+#include "platform/render/sdl/SdlAtlas.h"
 #include "platform/render/sdl/SdlFonts.h"
 #include "platform/render/sdl/SdlSpriteTextures.h"
 #include "platform/render/sdl/SdlTextTextures.h"
@@ -24,7 +25,11 @@ long Round(float v) {
     return d >= 0 ? static_cast<long>(d + 0.5) : -static_cast<long>(0.5 - d);
 }
 
-Uint8 Byte(float v) { return static_cast<Uint8>(Round(std::clamp(v, 0.f, 1.f) * 255.f)); }
+// Rounded as Round does (a float up to 255 plus one half is exact in float precision too); not a number is 0.
+Uint8 Byte(float v) {
+    const float c = v > 0.f ? (v < 1.f ? v : 1.f) : 0.f;
+    return static_cast<Uint8>(c * 255.f + 0.5f);
+}
 SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 // A texture's tint for one copy; the texture is left untinted after it (batched triangles carry their
@@ -68,13 +73,12 @@ void Measure(SdlFonts* f) {
 
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer)
-    : ren(renderer),
-      fonts(std::make_unique<SdlFonts>()),
-      sprites(std::make_unique<SdlSpriteTextures>(renderer)),
-      texts(std::make_unique<SdlTextTextures>(renderer, *fonts)) {
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : ren(renderer), fonts(std::make_unique<SdlFonts>()) {
     SDL_RendererInfo info{};
     software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (!software) atlas = std::make_unique<SdlAtlas>(renderer);
+    sprites = std::make_unique<SdlSpriteTextures>(renderer, atlas.get());
+    texts = std::make_unique<SdlTextTextures>(renderer, *fonts, atlas.get());
     Live().push_back(this);
     Measure(fonts.get());
 }
@@ -86,6 +90,7 @@ SdlDrawer::~SdlDrawer() {
     texts.reset();
     sprites.reset();
     fonts.reset();
+    atlas.reset();
 }
 
 void SdlDrawer::Draw(const DrawList& list) {
@@ -120,6 +125,7 @@ void SdlDrawer::Draw(const DrawList& list) {
     Flush();
     if (clipOn) SDL_RenderSetClipRect(ren, nullptr), clipOn = false;
     texts->EndFrame();
+    sprites->EndFrame();
 }
 
 void SdlDrawer::Use(SDL_Texture* tex) {
@@ -146,16 +152,16 @@ void SdlDrawer::AddQuad(SDL_Texture* tex, float l, float t, float r, float b, fl
     for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
 }
 
-void SdlDrawer::Copy(SDL_Texture* tex, int tw, int th, const SDL_Rect& src, const SDL_FRect& dst, const Color& tint) {
+void SdlDrawer::Copy(const SdlTexturePart& tex, const SDL_Rect& src, const SDL_FRect& dst, const Color& tint) {
     if (software) {
         Flush();
-        Tinted tinted(tex, tint);
-        SDL_RenderCopyF(ren, tex, &src, &dst);
+        Tinted tinted(tex.texture, tint);
+        const SDL_Rect from{src.x + tex.x, src.y + tex.y, src.w, src.h};
+        SDL_RenderCopyF(ren, tex.texture, &from, &dst);
         return;
     }
-    const float iw = 1.f / static_cast<float>(tw), ih = 1.f / static_cast<float>(th);
-    AddQuad(tex, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, src.x * iw, src.y * ih, (src.x + src.w) * iw,
-            (src.y + src.h) * ih, ToSdl(tint));
+    AddQuad(tex.texture, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, tex.U(float(src.x)), tex.V(float(src.y)),
+            tex.U(float(src.x + src.w)), tex.V(float(src.y + src.h)), ToSdl(tint));
 }
 
 void SdlDrawer::Clip(const DrawList& list, const DrawPass& pass, const DrawItem& item) {
@@ -176,11 +182,10 @@ void SdlDrawer::Clip(const DrawList& list, const DrawPass& pass, const DrawItem&
     clipOn = true;
 }
 
-void SdlDrawer::EmitQuads(SDL_Texture* tex, int tw, int th, const std::vector<Quad>& parts, float w, float h,
+void SdlDrawer::EmitQuads(const SdlTexturePart& tex, const std::vector<Quad>& parts, float w, float h,
                           const DrawItem& item, const Vector2& c) {
     const bool flipX = item.size.x < 0, flipY = item.size.y < 0;
     const SDL_Color tint = ToSdl(item.color);
-    const float iw = 1.f / static_cast<float>(tw), ih = 1.f / static_cast<float>(th);
     if (item.rotation == 0 && !flipX && !flipY) {
         const float x0 = c.x - w * 0.5f, y0 = c.y - h * 0.5f;
         if (parts.size() == 1) {
@@ -189,7 +194,7 @@ void SdlDrawer::EmitQuads(SDL_Texture* tex, int tw, int th, const std::vector<Qu
             const SDL_Rect src{static_cast<int>(Round(q.sx0)), static_cast<int>(Round(q.sy0)),
                                static_cast<int>(Round(q.sx1 - q.sx0)), static_cast<int>(Round(q.sy1 - q.sy0))};
             const SDL_FRect dst{x0 + q.dx0, y0 + q.dy0, q.dx1 - q.dx0, q.dy1 - q.dy0};
-            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) Copy(tex, tw, th, src, dst, item.color);
+            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) Copy(tex, src, dst, item.color);
             return;
         }
         // Slices meet on whole pixels, so no seam opens or doubles between them.
@@ -199,21 +204,22 @@ void SdlDrawer::EmitQuads(SDL_Texture* tex, int tw, int th, const std::vector<Qu
             const long l = Round(x0 + q.dx0), r = Round(x0 + q.dx1);
             const long t = Round(y0 + q.dy0), b = Round(y0 + q.dy1);
             if (su1 <= su0 || sv1 <= sv0 || r <= l || b <= t) continue;
-            AddQuad(tex, float(l), float(t), float(r), float(b), su0 * iw, sv0 * ih, su1 * iw, sv1 * ih, tint);
+            AddQuad(tex.texture, float(l), float(t), float(r), float(b), tex.U(float(su0)), tex.V(float(sv0)),
+                    tex.U(float(su1)), tex.V(float(sv1)), tint);
         }
         return;
     }
     // Turned or flipped: the quads as triangles, corners placed around the centre.
     const float a = item.rotation * kPi / 180.f;
     const float cs = std::cos(a), sn = std::sin(a);
-    Use(tex);
+    Use(tex.texture);
     auto corner = [&](float lx, float ly, float u, float v) {
         float x = lx - w * 0.5f, y = ly - h * 0.5f;  // from the centre, y down
         if (flipX) x = -x;
         if (flipY) y = -y;
         // Counter-clockwise on screen (y down) for a positive angle.
         const float rx = x * cs + y * sn, ry = -x * sn + y * cs;
-        vertices.push_back({{c.x + rx, c.y + ry}, tint, {u * iw, v * ih}});
+        vertices.push_back({{c.x + rx, c.y + ry}, tint, {tex.U(u), tex.V(v)}});
     };
     for (const Quad& q : parts) {
         const int base = static_cast<int>(vertices.size());
@@ -233,10 +239,10 @@ void SdlDrawer::DrawSprite(const DrawList& list, const DrawPass& pass, const Dra
     if (w < 0.5f || h < 0.5f || !OnScreen(c.x, c.y, 0.71f * (w + h), list.width, list.height)) return;
     const float amount = std::clamp(item.fillAmount, 0.f, 1.f);
     if (item.fill != FillMethod::None && amount <= 0) return;
-    const SdlSpriteTextures::Entry& e = sprites->Get(item.name, item.gray);
+    const SdlSpriteTextures::Entry& e = sprites->Get(item.name, item.gray, UseAtlas());
     if (!e.texture) return;
     if (item.fill == FillMethod::Radial360 && amount < 1) {
-        DrawRadial(e.texture, e.width, e.height, w, h, item, c);
+        DrawRadial(e, w, h, item, c);
         return;
     }
     const float tw = static_cast<float>(e.width), th = static_cast<float>(e.height);
@@ -289,15 +295,16 @@ void SdlDrawer::DrawSprite(const DrawList& list, const DrawPass& pass, const Dra
                 const SDL_Rect src{static_cast<int>(std::floor(q.sx0)), static_cast<int>(std::floor(q.sy0)),
                                    std::max(1, static_cast<int>(std::ceil(q.sx1) - std::floor(q.sx0))),
                                    std::max(1, static_cast<int>(std::ceil(q.sy1) - std::floor(q.sy0)))};
-                if (dst.w > 0 && dst.h > 0) SDL_RenderCopyF(ren, e.texture, &src, &dst);
+                const SDL_Rect from{src.x + e.x, src.y + e.y, src.w, src.h};
+                if (dst.w > 0 && dst.h > 0) SDL_RenderCopyF(ren, e.texture, &from, &dst);
             }
             return;
         }
     }
-    EmitQuads(e.texture, e.width, e.height, quads, w, h, item, c);
+    EmitQuads(e, quads, w, h, item, c);
 }
 
-void SdlDrawer::DrawRadial(SDL_Texture* tex, int tw, int th, float w, float h, const DrawItem& item, const Vector2& c) {
+void SdlDrawer::DrawRadial(const SdlTexturePart& tex, float w, float h, const DrawItem& item, const Vector2& c) {
     // A fan from the centre, clockwise from the top (counter-clockwise when inverted), over the covered angle.
     const float amount = std::clamp(item.fillAmount, 0.f, 1.f);
     const int steps = std::max(2, static_cast<int>(std::ceil(64 * amount)));
@@ -305,12 +312,12 @@ void SdlDrawer::DrawRadial(SDL_Texture* tex, int tw, int th, float w, float h, c
     const float cs = std::cos(a), sn = std::sin(a);
     const SDL_Color tint = ToSdl(item.color);
     const float fx = item.size.x < 0 ? -1.f : 1.f, fy = item.size.y < 0 ? -1.f : 1.f;
-    Use(tex);
+    Use(tex.texture);
     const int base = static_cast<int>(vertices.size());
     auto point = [&](float ux, float uy) {  // ux, uy in [-1, 1] across the sprite, y down
         const float x = ux * w * 0.5f * fx, y = uy * h * 0.5f * fy;
         const float rx = x * cs + y * sn, ry = -x * sn + y * cs;
-        vertices.push_back({{c.x + rx, c.y + ry}, tint, {(ux + 1) * 0.5f, (uy + 1) * 0.5f}});
+        vertices.push_back({{c.x + rx, c.y + ry}, tint, {tex.UOf((ux + 1) * 0.5f), tex.VOf((uy + 1) * 0.5f)}});
     };
     point(0, 0);
     for (int i = 0; i <= steps; ++i) {
@@ -325,7 +332,6 @@ void SdlDrawer::DrawRadial(SDL_Texture* tex, int tw, int th, float w, float h, c
             indices.push_back(base + i + 1);
         }
     }
-    (void)tw, (void)th;
 }
 
 void SdlDrawer::DrawText(const DrawList& list, const DrawPass& pass, const DrawItem& item) {
@@ -348,8 +354,8 @@ void SdlDrawer::DrawText(const DrawList& list, const DrawPass& pass, const DrawI
                          ((baked.r == 0 && baked.g == 0 && baked.b == 0) ||
                           (glyphTint.r == 255 && glyphTint.g == 255 && glyphTint.b == 255));
     const uint32_t bakedRgba = uint32_t(baked.r) << 24 | uint32_t(baked.g) << 16 | uint32_t(baked.b) << 8 | baked.a;
-    const std::vector<const SdlTextTextures::Entry*>& lines =
-        texts->GetLines(item.name, item.font, wrapLines, lineHeight, outline, combine, bakedRgba).lines;
+    const std::span<const SdlTextTextures::Entry* const> lines =
+        texts->GetLines(item.name, item.font, wrapLines, lineHeight, outline, combine, bakedRgba, UseAtlas());
     const float top = c.y - lines.size() * lineHeight * 0.5f;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!lines[i]) continue;
@@ -362,23 +368,25 @@ void SdlDrawer::DrawText(const DrawList& list, const DrawPass& pass, const DrawI
         const float o = static_cast<float>(e.outlinePixels);
         const SDL_FRect od{dst.x - o * stretch, dst.y - o, e.outlineWidth * stretch, float(e.outlineHeight)};
         if (e.combined) {
-            AddQuad(e.texture, od.x, od.y, od.x + od.w, od.y + od.h, 0, 0, 1, 1, glyphTint);
+            AddQuad(e.glyphs.texture, od.x, od.y, od.x + od.w, od.y + od.h, e.glyphs.UOf(0), e.glyphs.VOf(0),
+                    e.glyphs.UOf(1), e.glyphs.VOf(1), glyphTint);
             continue;
         }
         if (a == 0) {
-            if (e.outline) Copy(e.outline, e.outlineWidth, e.outlineHeight, {0, 0, e.outlineWidth, e.outlineHeight}, od, outlineColor);
-            Copy(e.texture, e.width, e.height, {0, 0, e.width, e.height}, dst, item.color);
+            if (e.outline.texture) Copy(e.outline, {0, 0, e.outlineWidth, e.outlineHeight}, od, outlineColor);
+            Copy(e.glyphs, {0, 0, e.width, e.height}, dst, item.color);
             continue;
         }
         // Turned text: each texture copied around the item's centre.
         Flush();
-        auto copy = [&](SDL_Texture* t, const SDL_FRect& d, const Color& col) {
-            Tinted tinted(t, col);
+        auto copy = [&](const SdlTexturePart& t, const SDL_FRect& d, const Color& col) {
+            Tinted tinted(t.texture, col);
             const SDL_FPoint pivot{c.x - d.x, c.y - d.y};
-            SDL_RenderCopyExF(ren, t, nullptr, &d, -item.rotation, &pivot, SDL_FLIP_NONE);
+            const SDL_Rect from{t.x, t.y, t.width, t.height};
+            SDL_RenderCopyExF(ren, t.texture, t.inAtlas() ? &from : nullptr, &d, -item.rotation, &pivot, SDL_FLIP_NONE);
         };
-        if (e.outline) copy(e.outline, od, outlineColor);
-        copy(e.texture, dst, item.color);
+        if (e.outline.texture) copy(e.outline, od, outlineColor);
+        copy(e.glyphs, dst, item.color);
     }
 }
 
@@ -410,19 +418,19 @@ void SdlDrawer::DrawRect(const DrawList& list, const DrawPass& pass, const DrawI
 void SdlDrawer::DrawMesh(const DrawList& list, const DrawPass& pass, const DrawItem& item) {
     const MeshData* m = item.mesh;
     if (!m || m->positions.empty()) return;
-    SDL_Texture* tex = nullptr;
+    static const SdlTexturePart none;
     const bool textured = !m->texture.empty() && m->uvs.size() == m->positions.size();
-    if (textured) tex = sprites->Get(m->texture, item.gray).texture;
+    const SdlTexturePart& part = textured ? sprites->Get(m->texture, item.gray, UseAtlas()) : none;
     const int count = static_cast<int>(m->positions.size());
     for (int k : m->indices)
         if (k < 0 || k >= count) return;  // a broken mesh draws nothing rather than reading past its vertices
     auto vertex = [&](int i, Vector2 uv) {
         const Vector2 p = list.ToScreen(pass, m->positions[static_cast<size_t>(i)]);
         const Color col = (static_cast<size_t>(i) < m->colors.size() ? m->colors[static_cast<size_t>(i)] : Color::white()) * item.color;
-        return SDL_Vertex{{p.x, p.y}, ToSdl(col), {uv.x, 1 - uv.y}};
+        return SDL_Vertex{{p.x, p.y}, ToSdl(col), {part.UOf(uv.x), part.VOf(1 - uv.y)}};
     };
     auto inRange = [](Vector2 uv) { return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1; };
-    Use(tex);
+    Use(part.texture);
     const int base = static_cast<int>(vertices.size());
     if (!textured || std::all_of(m->uvs.begin(), m->uvs.end(), inRange)) {
         for (int i = 0; i < count; ++i) vertices.push_back(vertex(i, textured ? m->uvs[static_cast<size_t>(i)] : Vector2{}));

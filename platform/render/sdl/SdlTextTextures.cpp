@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "platform/render/sdl/SdlAtlas.h"
 
 namespace platform {
 namespace {
@@ -22,10 +25,22 @@ SDL_Surface* RenderSurface(TTF_Font* font, const std::string& line) {
     return argb;
 }
 
-SDL_Texture* ToTexture(SDL_Renderer* ren, SDL_Surface* s) {
-    SDL_Texture* t = SDL_CreateTextureFromSurface(ren, s);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
+// A surface as a texture of its own.
+SdlTexturePart ToTexture(SDL_Renderer* ren, SDL_Surface* s) {
+    SdlTexturePart part;
+    part.texture = SDL_CreateTextureFromSurface(ren, s);
+    if (part.texture) SDL_SetTextureBlendMode(part.texture, SDL_BLENDMODE_BLEND);
+    part.width = part.textureWidth = s->w;
+    part.height = part.textureHeight = s->h;
+    return part;
+}
+
+// A 32-bit ARGB surface copied into the atlas.
+bool ToAtlas(SdlAtlas& atlas, SDL_Surface* s, SdlTexturePart& out) {
+    if (SDL_LockSurface(s) != 0) return false;
+    const bool added = atlas.Add(static_cast<const uint32_t*>(s->pixels), s->w, s->h, s->pitch, out);
+    SDL_UnlockSurface(s);
+    return added;
 }
 
 // The white glyphs laid over the outline (in the colour 0xRRGGBBAA) at `offset` pixels in, with premultiplied
@@ -64,19 +79,23 @@ SDL_Surface* Combine(SDL_Surface* glyphs, SDL_Surface* outline, int offset, uint
     return out;
 }
 
-void Destroy(SdlTextTextures::Entry& e) {
-    if (e.texture) SDL_DestroyTexture(e.texture);
-    if (e.outline) SDL_DestroyTexture(e.outline);
-}
-
 }  // namespace
+
+void SdlTextTextures::Destroy(Entry& e) {
+    for (SdlTexturePart* part : {&e.glyphs, &e.outline}) {
+        if (part->inAtlas()) atlas->Remove(*part);
+        else if (part->texture) SDL_DestroyTexture(part->texture);
+        *part = {};
+    }
+}
 
 SdlTextTextures::~SdlTextTextures() {
     for (auto& [key, e] : entries) Destroy(e);
 }
 
 const SdlTextTextures::Entry& SdlTextTextures::Find(const std::string& line, SdlFonts::Face face, int linePixels,
-                                                    int outlinePixels, uint32_t outlineRgba, bool combined) {
+                                                    int outlinePixels, uint32_t outlineRgba, bool combined,
+                                                    bool inAtlas) {
     probe.linePixels = linePixels;
     probe.outlinePixels = outlinePixels;
     probe.face = static_cast<int>(face);
@@ -95,29 +114,46 @@ const SdlTextTextures::Entry& SdlTextTextures::Find(const std::string& line, Sdl
     if (outline) e.outlineWidth = outline->w, e.outlineHeight = outline->h, e.outlinePixels = outlinePixels;
     SDL_Surface* both = combined && outline ? Combine(glyphs, outline, outlinePixels, outlineRgba) : nullptr;
     if (both) {
-        e.texture = SDL_CreateTextureFromSurface(ren, both);
+        e.glyphs = ToTexture(ren, both);
         static const SDL_BlendMode premultiplied =
             SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-        if (e.texture && SDL_SetTextureBlendMode(e.texture, premultiplied) != 0) SDL_DestroyTexture(e.texture), e.texture = nullptr;
-        e.combined = e.texture != nullptr;
+        if (e.glyphs.texture && SDL_SetTextureBlendMode(e.glyphs.texture, premultiplied) != 0) Destroy(e);
+        e.combined = e.glyphs.texture != nullptr;
         SDL_FreeSurface(both);
     }
-    if (!e.combined) {
-        if (glyphs) e.texture = ToTexture(ren, glyphs);
-        if (e.texture && outline) e.outline = ToTexture(ren, outline);
+    if (!e.combined && glyphs && inAtlas && atlas && !combined) {
+        // Both parts in the atlas, or neither.
+        if (ToAtlas(*atlas, glyphs, e.glyphs) && outline && !ToAtlas(*atlas, outline, e.outline)) Destroy(e);
+    }
+    if (!e.combined && glyphs && !e.glyphs.texture) {
+        e.glyphs = ToTexture(ren, glyphs);
+        if (e.glyphs.texture && outline) e.outline = ToTexture(ren, outline);
     }
     if (glyphs) SDL_FreeSurface(glyphs);
     if (outline) SDL_FreeSurface(outline);
     return entries.emplace(probe, e).first->second;
 }
 
-const SdlTextTextures::Lines& SdlTextTextures::GetLines(std::string_view text, std::string_view font, float wrapLines,
-                                                        int linePixels, int outlinePixels, bool combine,
-                                                        uint32_t outlineRgba) {
-    // The sizes' bytes, the font, a zero byte and the text.
-    combine = combine && outlinePixels > 0;
+std::span<const SdlTextTextures::Entry* const> SdlTextTextures::GetLines(std::string_view text, std::string_view font,
+                                                                        float wrapLines, int linePixels,
+                                                                        int outlinePixels, bool combine,
+                                                                        uint32_t outlineRgba, bool inAtlas) {
+    combine = combine && outlinePixels > 0 && !inAtlas;
     const uint32_t rgba = combine ? outlineRgba : 0;
+    const size_t at = recentAt++;
+    if (at < recent.size()) {
+        Recent& r = recent[at];
+        if (r.linePixels == linePixels && r.outlinePixels == outlinePixels && r.rgba == rgba && r.combine == combine &&
+            std::memcmp(&r.wrapLines, &wrapLines, sizeof wrapLines) == 0 && r.text == text && r.font == font) {
+            r.frame = frame;
+            if (!r.single) return r.lines->lines;
+            r.onlyAt = &r.only;
+            return {&r.onlyAt, 1};
+        }
+        Stamp(r);
+    }
+    // The sizes' bytes, the font, a zero byte and the text.
     textProbe.assign(reinterpret_cast<const char*>(&wrapLines), sizeof wrapLines);
     textProbe.append(reinterpret_cast<const char*>(&linePixels), sizeof linePixels);
     textProbe.append(reinterpret_cast<const char*>(&outlinePixels), sizeof outlinePixels);
@@ -126,25 +162,45 @@ const SdlTextTextures::Lines& SdlTextTextures::GetLines(std::string_view text, s
     textProbe += font;
     textProbe += '\0';
     textProbe += text;
-    const size_t at = recentAt++;
-    if (at < recent.size() && recent[at].key == textProbe) return Used(*recent[at].lines);
     const Lines* lines = nullptr;
     if (auto it = texts.find(textProbe); it != texts.end()) {
         lines = &Used(it->second);
     } else {
-        if (texts.size() >= kMaxTexts) texts.clear(), recent.clear();
+        if (texts.size() >= kMaxTexts) StampAll(), texts.clear(), recent.clear();
         const SdlFonts::Layout& layout = fonts.LayOut(text, font, wrapLines);
         Lines made;
         for (const std::string& line : layout.lines) {
             const Entry* e = nullptr;
-            if (!line.empty()) e = &Find(line, layout.face, linePixels, outlinePixels, outlineRgba, combine);
-            made.lines.push_back(e && e->texture ? e : nullptr);
+            if (!line.empty()) e = &Find(line, layout.face, linePixels, outlinePixels, outlineRgba, combine, inAtlas);
+            made.lines.push_back(e && e->glyphs.texture ? e : nullptr);
         }
         lines = &texts.emplace(textProbe, std::move(made)).first->second;
     }
-    if (at < recent.size()) recent[at] = {textProbe, lines};
-    else if (at == recent.size()) recent.push_back({textProbe, lines});
-    return *lines;
+    if (at > recent.size()) return lines->lines;
+    if (at == recent.size()) recent.emplace_back();
+    Recent& r = recent[at];
+    r.wrapLines = wrapLines;
+    r.linePixels = linePixels;
+    r.outlinePixels = outlinePixels;
+    r.rgba = rgba;
+    r.combine = combine;
+    r.font.assign(font);
+    r.text.assign(text);
+    r.lines = lines;
+    r.frame = frame;
+    r.single = lines->lines.size() == 1 && lines->lines[0];
+    if (r.single) r.only = *lines->lines[0];
+    return lines->lines;
+}
+
+void SdlTextTextures::Stamp(const Recent& r) {
+    if (!r.lines) return;
+    for (const Entry* e : r.lines->lines)
+        if (e) e->lastUsed = std::max(e->lastUsed, r.frame);
+}
+
+void SdlTextTextures::StampAll() {
+    for (const Recent& r : recent) Stamp(r);
 }
 
 const SdlTextTextures::Lines& SdlTextTextures::Used(const Lines& lines) const {
@@ -157,6 +213,7 @@ void SdlTextTextures::EndFrame() {
     ++frame;
     recentAt = 0;
     if (frame % 60 != 0) return;
+    StampAll();
     for (auto it = entries.begin(); it != entries.end();) {
         if (frame - it->second.lastUsed > kKeepFrames) {
             Destroy(it->second);
