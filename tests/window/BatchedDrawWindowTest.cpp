@@ -14,6 +14,7 @@
 
 #include "XServer.h"
 #include "platform/render/DrawList.h"
+#include "support/ScreenList.h"
 #include "platform/render/sdl/SdlAtlas.h"
 #include "platform/render/sdl/SdlDrawer.h"
 #include "platform/render/sdl/SdlFonts.h"
@@ -62,15 +63,9 @@ protected:
     }
     std::vector<uint8_t> Draw(const std::vector<DrawItem>& items) { return Draw(*drawer, items); }
     std::vector<uint8_t> Draw(SdlDrawer& with, const std::vector<DrawItem>& items) {
-        DrawList list;
-        list.width = kWidth;
-        list.height = kHeight;
-        DrawPass& pass = list.passes.emplace_back();
-        pass.orthographicSize = kHeight * 0.5f;
-        pass.center = {kWidth * 0.5f, kHeight * 0.5f};
-        pass.clears = true;
-        pass.background = Color::FromRgb(0x204060);
-        pass.items = items;
+        DrawList list = ScreenList(kWidth, kHeight, items);
+        list.passes[0].clears = true;
+        list.passes[0].background = Color::FromRgb(0x204060);
         [[maybe_unused]] LeakCheckPause pause;  // the graphics driver's own, made on first drawing
         with.Draw(list);
         std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "support/FrameDriver.h"
+#include "support/ScreenList.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -44,14 +45,7 @@ protected:
         ASSERT_NE(backend, nullptr) << why;
     }
     Image Draw(const std::vector<DrawItem>& items, int width = 200, int height = 100) {
-        DrawList list;
-        list.width = width;
-        list.height = height;
-        DrawPass& pass = list.passes.emplace_back();
-        pass.orthographicSize = height * 0.5f;
-        pass.center = {width * 0.5f, height * 0.5f};
-        pass.items = items;
-        backend->Submit(list);
+        backend->Submit(ScreenList(width, height, items));
         return backend->Capture();
     }
     static Vector2 At(float x, float y, int height = 100) { return {x, height - y}; }
